@@ -6,6 +6,7 @@
 #include "database/sqlutils.h"
 #include "field/ifieldmanager.h"
 #include "fieldlayout/ifieldlayoutsetupmodel.h"
+#include "fieldlayout/layoutservices.h"
 #include "logging/debuglogger.h"
 #include "startup/quorvelapp.h"
 
@@ -30,6 +31,7 @@ qint64 DrugAttributeTableModel::addRecord()
     const qint64 id = SqlUtils::insertEmptyRow(Database::kDrugAttributeTableName, kDrugIdColumnName);
     if (id == -1)
         return -1;
+    layoutservices::forgetDrug(id);
     publisher()->raiseRowInserted(id);
     return id;
 }
@@ -38,7 +40,9 @@ bool DrugAttributeTableModel::updateRow(qint64 id, const AVMap& values)
 {
     const QList<QString> columns = values.keys();
     publisher()->raiseRowAboutToUpdate(id, columns);
-    if (!m_table->updateOneRow(id, values))
+    const bool written = m_table->updateOneRow(id, values);
+    layoutservices::forgetDrug(id);
+    if (!written)
         return false;
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         adjustLayouts(it.key(), it.value());
@@ -49,7 +53,9 @@ bool DrugAttributeTableModel::updateRow(qint64 id, const AVMap& values)
 bool DrugAttributeTableModel::updateRow(qint64 id, const QString& column, const QVariant& value)
 {
     publisher()->raiseRowAboutToUpdate(id, {column});
-    if (!m_table->updateOneField(id, column, value))
+    const bool written = m_table->updateOneField(id, column, value);
+    layoutservices::forgetDrug(id);
+    if (!written)
         return false;
     adjustLayouts(column, value);
     publisher()->raiseRowUpdated(id, {column});

@@ -19,6 +19,7 @@
 #include "statemachine/isessionstatemachine.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QSet>
 
 namespace {
@@ -241,14 +242,47 @@ void DrugManager::setDrugVisibity(const Drug& drug, bool visible)
     emit drugVisibilityChanged(drug, visible);
 }
 
+namespace {
+FieldList dataEntryFormLayout()
+{
+    return drugFieldManager()->layouts()->fieldLayout(FieldLayoutSetupModel::kDataEntryFormFieldLayout, -1);
+}
+
+bool shownOn(FieldList& layout, const Drug& drug)
+{
+    if (!drug.dosageField())
+        return false;
+    const QSharedPointer<LayoutField> entry = layout.field(drug.dosageField()->name(), false);
+    return entry && entry->visible();
+}
+} // namespace
+
 bool DrugManager::drugVisible(const Drug& drug)
 {
     if (!drug.dosageField())
         return false;
-    FieldList layout =
-        drugFieldManager()->layouts()->fieldLayout(FieldLayoutSetupModel::kDataEntryFormFieldLayout, -1);
-    const QSharedPointer<LayoutField> entry = layout.field(drug.dosageField()->name(), false);
-    return entry && entry->visible();
+    FieldList layout = dataEntryFormLayout();
+    return shownOn(layout, drug);
+}
+
+QList<Drug> DrugManager::visibleDrugs()
+{
+    // Checking the form's layout costs as much as the catalogue is long: it
+    // is read once for all the drugs, not once for each.
+    const FieldList layout = dataEntryFormLayout();
+    // The first entry of a name counts, as FieldList::field finds it.
+    QHash<QString, bool> shown;
+    for (const QSharedPointer<LayoutField>& entry : layout) {
+        const FieldPtr field = entry ? entry->field() : FieldPtr();
+        if (field && !shown.contains(field->name()))
+            shown.insert(field->name(), entry->visible());
+    }
+    QList<Drug> visible;
+    for (const Drug& drug : allDrugs(true)) {
+        if (drug.dosageField() && shown.value(drug.dosageField()->name(), false))
+            visible << drug;
+    }
+    return visible;
 }
 
 void DrugManager::setDrugRepeat(const Drug& drug, bool repeat)
@@ -298,26 +332,35 @@ void DrugManager::setStateMachineAutoCalculation(const Drug& drug, bool autoCalc
 
 void DrugManager::_realizeDrug(const Drug& drug)
 {
-    for (const DrugFieldTemplate& field : drugFieldTemplates())
-        _addDrugField(drug, field.suffix, drugFieldLabel(field, drug), static_cast<int>(field.type), field.repeat);
+    QStringList made;
+    for (const DrugFieldTemplate& field : drugFieldTemplates()) {
+        const QString name =
+            _addDrugField(drug, field.suffix, drugFieldLabel(field, drug), static_cast<int>(field.type), field.repeat);
+        if (!name.isEmpty())
+            made << name;
+    }
+    // Shown together: each layout is checked and written once for the drug,
+    // not once for each of its fields.
+    drugFieldManager()->layouts()->setFieldsVisible(made, true);
     saveDrug(drug);
     emit drugInserted(drug);
 }
 
-void DrugManager::_addDrugField(const Drug& drug, const QString& suffix, const QString& label, int type, bool repeat)
+QString DrugManager::_addDrugField(const Drug& drug, const QString& suffix, const QString& label, int type,
+                                   bool repeat)
 {
     IFieldManager* fields = drugFieldManager();
     const QString name = fieldutils::generateCustomDrugFieldName(drug.drugId(), suffix);
     const FieldPtr field = fields->addNamedField(FieldLocation::TreatmentTable, name);
     if (!field) {
         QLOG(Log::Error | Log::Db) << "DrugManager::_addDrugField - field not created" << name;
-        return;
+        return QString();
     }
     field->setLabel(label);
     field->setType(static_cast<FieldType>(type));
     field->setCanRepeat(repeat);
     fields->saveField(field);
-    fields->layouts()->setFieldVisible(name, true);
+    return name;
 }
 
 void DrugManager::_renameDrugField(const Drug& drug, const QString& suffix, const QString& label)

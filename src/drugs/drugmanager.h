@@ -33,6 +33,7 @@ public:
     QList<Drug> allDrugs(bool excludeDeleted) override;
     void setDrugVisibity(const Drug& drug, bool visible) override;
     bool drugVisible(const Drug& drug) override;
+    QList<Drug> visibleDrugs() override;
     void setDrugRepeat(const Drug& drug, bool repeat) override;
     bool drugRepeat(const Drug& drug) override;
     void setDrugAutoCalculation(const Drug& drug, bool autoCalculation) override;
@@ -60,7 +61,8 @@ signals:
 
 private:
     void _realizeDrug(const Drug& drug);
-    void _addDrugField(const Drug& drug, const QString& suffix, const QString& label, int type, bool repeat);
+    // The made field's name; empty when none was made.
+    QString _addDrugField(const Drug& drug, const QString& suffix, const QString& label, int type, bool repeat);
     void _renameDrugField(const Drug& drug, const QString& suffix, const QString& label);
     void setStateMachineAutoCalculation(const Drug& drug, bool autoCalculation);
     void loadFavouriteDrug(FavouriteContainer* container, const QDomElement& element);

@@ -31,6 +31,16 @@ public:
     virtual void setDrugVisibity(const Drug& drug, bool visible) = 0;
     // Whether the dosage field is shown on the data-entry form.
     virtual bool drugVisible(const Drug& drug) = 0;
+    // The live drugs whose dosage field is shown on the data-entry form.
+    virtual QList<Drug> visibleDrugs()
+    {
+        QList<Drug> visible;
+        for (const Drug& drug : allDrugs(true)) {
+            if (drugVisible(drug))
+                visible << drug;
+        }
+        return visible;
+    }
     virtual void setDrugRepeat(const Drug& drug, bool repeat) = 0;
     virtual bool drugRepeat(const Drug& drug) = 0;
     virtual void setDrugAutoCalculation(const Drug& drug, bool autoCalculation) = 0;

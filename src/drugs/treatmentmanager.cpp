@@ -356,8 +356,8 @@ void TreatmentManager::eh_calculateDosage(double weight, bool stable)
     ILiveWeightModel* liveWeight = ILiveWeightModel::instance();
     const bool weighed = stable && liveWeight && liveWeight->isValidWeight();
     AVMap doses;
-    for (const Drug& drug : drugs->allDrugs(true)) {
-        if (!drugs->drugVisible(drug) || drug.dosage() <= 0 || !drugs->drugAutoCalculation(drug) || !drug.dosageField())
+    for (const Drug& drug : drugs->visibleDrugs()) {
+        if (drug.dosage() <= 0 || !drugs->drugAutoCalculation(drug) || !drug.dosageField())
             continue;
         const QString column = drug.dosageField()->name();
         QString value = weighed ? dosageText(drug, weight) : kNoDoseText;

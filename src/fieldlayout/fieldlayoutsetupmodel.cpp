@@ -10,6 +10,7 @@
 #include "startup/quorvelapp.h"
 #include "settings/datafieldserializer.h"
 
+#include <QHash>
 #include <QSet>
 
 namespace {
@@ -226,6 +227,43 @@ void FieldLayoutSetupModel::setFieldVisible(const QString& name, bool visible)
         setFieldLayout(key, list, -1);
     }
     _fixAffectedRelationalField(name, visible);
+}
+
+void FieldLayoutSetupModel::setFieldsVisible(const QStringList& names, bool visible)
+{
+    const bool oneByOne = !visible || names.contains(fieldnames::kSessionAnimalDataTable)
+        || names.contains(fieldnames::kDraftArrow);
+    if (oneByOne) {
+        for (const QString& name : names)
+            setFieldVisible(name, visible);
+        return;
+    }
+    // The layouts in the order the fields reach them, each with its fields.
+    QStringList keys;
+    QHash<QString, QStringList> namesOfKey;
+    for (const QString& name : names) {
+        const FieldPtr field = m_fieldManager->getField(name, true);
+        QStringList reached = _affectedLayoutkeys(field);
+        if (field && field->location() == FieldLocation::AnimalTable)
+            reached << kAllAnimalHistory;
+        for (const QString& key : qAsConst(reached)) {
+            if (!keys.contains(key))
+                keys << key;
+            namesOfKey[key] << name;
+        }
+    }
+    for (const QString& key : qAsConst(keys)) {
+        FieldList list = fieldLayout(key, -1);
+        for (const QString& name : namesOfKey.value(key)) {
+            const QSharedPointer<LayoutField> entry = list.field(name, true);
+            if (entry)
+                entry->setVisible(true);
+        }
+        _enforceLayoutRules(key, list);
+        setFieldLayout(key, list, -1);
+    }
+    for (const QString& name : names)
+        _fixAffectedRelationalField(name, true);
 }
 
 bool FieldLayoutSetupModel::showsFieldEverywhere(const QString& name)

@@ -75,6 +75,10 @@ public:
     void sortOneFieldInLayouts(QString name) override;
     void setFieldVisible(FieldPtr field, bool visible) override;
     void setFieldVisible(const QString& name, bool visible) override;
+    // Shows the fields with one check and one write of each layout they
+    // reach, not one for each field; hiding, and the two form entries that
+    // share one place, go one by one.
+    void setFieldsVisible(const QStringList& names, bool visible) override;
     // Whether each layout that setFieldVisible(name, true) writes already
     // shows the field, so that the call would change nothing. False for the
     // two form entries that share one place.
@@ -86,6 +90,9 @@ public:
 
     // True for the layouts kept once for all sessions.
     bool isLayoutGlobal(const QString& key) const;
+    // How many layouts were checked since the start, for the tests: a check
+    // costs as much as the layout is long.
+    static quint64 layoutChecks();
     // Makes a custom field of the animal or weight table and shows it; null
     // (logged) for another table, and when none was made.
     FieldPtr addNewFieldToLayout(FieldLocation location, const QString& label);

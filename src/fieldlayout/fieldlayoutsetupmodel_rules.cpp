@@ -20,6 +20,7 @@
 #include "settings/datafieldserializer.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QSet>
 
 namespace {
@@ -241,8 +242,18 @@ FieldList FieldLayoutSetupModel::fieldLayoutFromHint(IFieldAttributeTable* fat, 
     return result;
 }
 
+namespace {
+quint64 layoutChecksMade = 0;
+} // namespace
+
+quint64 FieldLayoutSetupModel::layoutChecks()
+{
+    return layoutChecksMade;
+}
+
 FieldList FieldLayoutSetupModel::_validateFieldLayout(const QString& key, FieldList list, qint64, bool)
 {
+    ++layoutChecksMade;
     FieldList result = list;
 
     QStringList mandatory;
@@ -269,6 +280,21 @@ FieldList FieldLayoutSetupModel::_validateFieldLayout(const QString& key, FieldL
     return result;
 }
 
+namespace {
+// The drug id a field's name carries, read once for each name: every check
+// of a layout asks it for each treatment entry.
+qint64 drugIdOfField(const QString& name)
+{
+    static QHash<QString, qint64> ids;
+    const auto known = ids.constFind(name);
+    if (known != ids.cend())
+        return known.value();
+    const qint64 id = fieldutils::fieldNameToDrugId(name);
+    ids.insert(name, id);
+    return id;
+}
+} // namespace
+
 void FieldLayoutSetupModel::addDrugFields(const FieldList& list, FieldList& result)
 {
     // A drug's dosage, batch and expiry fields are never shown apart. The
@@ -279,12 +305,19 @@ void FieldLayoutSetupModel::addDrugFields(const FieldList& list, FieldList& resu
         if (entry)
             listed.insert(entry->field().data());
     }
+    // A drug's fields are looked up once for its several entries.
+    QHash<qint64, QList<FieldPtr>> fieldsOfDrug;
     for (const Entry& entry : list) {
         const FieldPtr field = entry->field();
         if (!field || field->location() != FieldLocation::TreatmentTable)
             continue;
-        const QList<FieldPtr> drugFields = layoutservices::drugFields(field);
-        for (const FieldPtr& drugField : drugFields) {
+        const qint64 drugId = drugIdOfField(field->name());
+        if (drugId < 0)
+            continue;
+        auto known = fieldsOfDrug.find(drugId);
+        if (known == fieldsOfDrug.end())
+            known = fieldsOfDrug.insert(drugId, layoutservices::drugFields(field));
+        for (const FieldPtr& drugField : qAsConst(known.value())) {
             if (listed.contains(drugField.data()))
                 continue;
             const Entry added = result.field(drugField, true);
@@ -369,6 +402,10 @@ QList<QString> FieldLayoutSetupModel::_findRelationalFieldNames(const QString& n
 
 void FieldLayoutSetupModel::_fixAffectedRelationalField(const QString& name, bool show)
 {
+    // Most fields have no dam fields: nothing to check the form for.
+    const QList<QString> damNames = _findRelationalFieldNames(name);
+    if (damNames.isEmpty())
+        return;
     const FieldPtr field = m_fieldManager->getField(name, true);
     QStringList keys = _affectedLayoutkeys(field);
 
@@ -384,7 +421,6 @@ void FieldLayoutSetupModel::_fixAffectedRelationalField(const QString& name, boo
     // Dam fields never get entries on the data-entry form from here.
     keys.removeAll(kDataEntryFormFieldLayout);
 
-    const QList<QString> damNames = _findRelationalFieldNames(name);
     for (const QString& damName : damNames) {
         for (const QString& key : qAsConst(keys)) {
             FieldList list = fieldLayout(key, -1);

@@ -8,6 +8,7 @@
 #include "database/ifieldattributetable.h"
 #include "database/sessiontablemodel.h"
 #include "database/sqltransaction.h"
+#include "database/preparedstatements.h"
 #include "database/sqlutils.h"
 #include "field/fieldutils.h"
 #include "field/ifieldmanager.h"
@@ -349,11 +350,21 @@ bool FieldLayoutTable::Writer::setFieldList(qint64 sessionId, const QString& key
     const QString insertion = QStringLiteral("INSERT INTO %1(%2,%3,%4,%5,%6) VALUES (?,?,?,?,?)")
                                   .arg(Database::kFieldLayoutTableName, kSessionIdColumnName, kLayoutKeyColumnName,
                                        kColumnNameColumnName, kIsVisibleColumnName, kFieldOrderColumnName);
+    // A layout is written whole at each change of it: the row statement
+    // stays prepared, a layout of many drugs spent more on preparing it than
+    // on running it.
+    QSqlQuery* insert = PreparedStatements::get("FieldLayoutTable::Writer::setFieldList", insertion);
+    if (!insert)
+        allDone = false;
     int order = 0;
-    for (const QSharedPointer<LayoutField>& entry : shown) {
+    for (const QSharedPointer<LayoutField>& entry : insert ? shown : FieldList(key, sessionId)) {
         const QString column = entryColumnName(*entry);
-        const bool inserted = SqlUtils::execSqlCommand(SqlUtils::parameterizedQuery(
-            insertion, QList<QVariant>{boundSessionId(sessionId), key, column, entry->visible(), order}));
+        const QList<QVariant> values{boundSessionId(sessionId), key, column, entry->visible(), order};
+        // As parameterizedQuery binds them: an empty text as SQL NULL.
+        for (int i = 0; i < values.size(); ++i)
+            insert->bindValue(i, values.at(i).toString().isEmpty() ? QVariant() : values.at(i));
+        const bool inserted = SqlUtils::execSqlCommand(*insert);
+        insert->finish();
         if (!inserted) {
             QLOG(Log::System) << "FieldLayoutTable::Writer::setFieldList - error" << insertion << sessionId << key
                               << column << (entry->visible() ? "true" : "false") << QString::number(order + 1);

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QSharedPointer>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 class LayoutField;
@@ -32,6 +33,12 @@ public:
     virtual void adjustAllLayouts(qint64 sessionId, FieldPtr field, const QVariant& value) = 0;
     virtual void setFieldVisible(const QString& name, bool visible) = 0;
     virtual void setFieldVisible(FieldPtr field, bool visible) = 0;
+    // As setFieldVisible for each name, in order.
+    virtual void setFieldsVisible(const QStringList& names, bool visible)
+    {
+        for (const QString& name : names)
+            setFieldVisible(name, visible);
+    }
     virtual void sortOneFieldInLayouts(QString name) = 0;
     virtual QObject* toQObject() = 0;
 };

@@ -17,6 +17,7 @@
 #include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "startup/quorvelapp.h"
+#include <QHash>
 #include <QSqlQuery>
 
 namespace layoutservices {
@@ -47,6 +48,65 @@ FieldType historicTypeChecker(const FieldPtr& field)
     return field ? HistoricField::historicTypeChecker(field) : FieldType::Unknown;
 }
 
+namespace {
+
+struct DrugsRead
+{
+    QHash<qint64, bool> named;
+    quint64 generation = 0;
+    quint64 reads = 0;
+};
+
+DrugsRead& drugsRead()
+{
+    static DrugsRead read;
+    return read;
+}
+
+// Whether the drug's row holds a name. Asked for every drug field each time
+// a layout is checked: the answer is kept until the drug's row is written or
+// the connection's statements were dropped (another database).
+bool drugNamed(qint64 drugId)
+{
+    const QString statement = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                                  .arg(DrugAttributeTableModel::kNameColumnName, Database::kDrugAttributeTableName,
+                                       DrugAttributeTableModel::kDrugIdColumnName);
+    // Looked up first: it tells when the connection is no longer the one
+    // the kept answers were read on.
+    QSqlQuery* query = PreparedStatements::get("layoutservices::drugFields", statement);
+    if (!query)
+        return false;
+    DrugsRead& read = drugsRead();
+    if (read.generation != PreparedStatements::generation()) {
+        read.named.clear();
+        read.generation = PreparedStatements::generation();
+    }
+    const auto kept = read.named.constFind(drugId);
+    if (kept != read.named.cend())
+        return kept.value();
+    query->bindValue(0, drugId);
+    bool ok = false;
+    const QString drugName = SqlUtils::execSqlScalarStringQuery(*query, &ok);
+    query->finish();
+    ++read.reads;
+    if (!ok)
+        return false;
+    read.named.insert(drugId, !drugName.isEmpty());
+    return !drugName.isEmpty();
+}
+
+} // namespace
+
+void forgetDrug(qint64 drugId)
+{
+    drugsRead().named.remove(drugId);
+}
+
+quint64 drugReads()
+{
+    return drugsRead().reads;
+}
+
 QList<FieldPtr> drugFields(const FieldPtr& field)
 {
     if (!field || field->location() != FieldLocation::TreatmentTable)
@@ -54,19 +114,7 @@ QList<FieldPtr> drugFields(const FieldPtr& field)
     const qint64 drugId = fieldutils::fieldNameToDrugId(field->name());
     if (drugId < 0)
         return {};
-    const QString statement = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                                  .arg(DrugAttributeTableModel::kNameColumnName, Database::kDrugAttributeTableName,
-                                       DrugAttributeTableModel::kDrugIdColumnName);
-    // Asked for every drug field each time a layout is checked: the
-    // statement stays prepared between the checks.
-    QSqlQuery* query = PreparedStatements::get("layoutservices::drugFields", statement);
-    if (!query)
-        return {};
-    query->bindValue(0, drugId);
-    bool ok = false;
-    const QString drugName = SqlUtils::execSqlScalarStringQuery(*query, &ok);
-    query->finish();
-    if (!ok || drugName.isEmpty())
+    if (!drugNamed(drugId))
         return {};
     IFieldManager* manager = Singleton<QuorvelApp>::instance().fieldManager();
     QList<FieldPtr> fields;

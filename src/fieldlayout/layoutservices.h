@@ -21,7 +21,12 @@ bool securityEnabled();
 FieldType historicTypeChecker(const FieldPtr& field);
 // The dosage, batch and expiry fields of the drug that owns a per-drug
 // treatment field; empty for any other field and for an unknown drug.
+// What is read of the drug catalogue for this is kept per drug: a writer of a
+// drug's row calls forgetDrug with its id.
 QList<FieldPtr> drugFields(const FieldPtr& field);
+void forgetDrug(qint64 drugId);
+// How often drugFields has read the drug catalogue, for the tests.
+quint64 drugReads();
 // Whether the current session holds data for the field: a value in its column
 // on one of the session's records, or for a drug's field the drug applied in
 // the session. False (and hasData untouched) when that cannot be told.

@@ -1,5 +1,7 @@
 #include "drugs/drug.h"
 #include "field/field.h"
+#include "fieldlayout/fieldlayoutsetupmodel.h"
+#include "fieldlayout/layoutservices.h"
 #include "settings/favouritecontainer.h"
 
 #include "drugs_fixture.h"
@@ -43,6 +45,7 @@ private slots:
     void savesAndRenames();
     void deletesAndRestores();
     void carriesDrugsInFavouritesOnly();
+    void addsDrugsAtCostsOfTheirOwn();
 
 private:
     std::unique_ptr<DrugsFixture> m_fixture;
@@ -349,4 +352,32 @@ void TestDrugManager::carriesDrugsInFavouritesOnly()
 }
 
 QTEST_GUILESS_MAIN(TestDrugManager)
+void TestDrugManager::addsDrugsAtCostsOfTheirOwn()
+{
+    // Ten drugs added onto ten and onto thirty cost the same reads of the
+    // catalogue and checks of the layouts: what grew with the catalogue made
+    // a document of many drugs hold the program for seconds.
+    DrugManager* drugs = m_fixture->drugs();
+    struct Cost
+    {
+        quint64 drugReads;
+        quint64 layoutChecks;
+    };
+    auto addTen = [&]() {
+        const quint64 reads = layoutservices::drugReads();
+        const quint64 checks = FieldLayoutSetupModel::layoutChecks();
+        for (int i = 0; i < 10; ++i)
+            [&] { QVERIFY(drugs->newDrug().drugId() >= 0); }();
+        return Cost{layoutservices::drugReads() - reads, FieldLayoutSetupModel::layoutChecks() - checks};
+    };
+    addTen();
+    const Cost ontoTen = addTen();
+    addTen();
+    const Cost ontoThirty = addTen();
+    QCOMPARE(drugs->allDrugs(true).size(), 40);
+    QCOMPARE(ontoThirty.drugReads, ontoTen.drugReads);
+    QCOMPARE(ontoThirty.layoutChecks, ontoTen.layoutChecks);
+    QVERIFY(drugs->drugVisible(drugs->allDrugs(true).constLast()));
+}
+
 #include "tst_drugmanager.moc"

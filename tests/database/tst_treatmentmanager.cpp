@@ -1,6 +1,7 @@
 // QUORVEL_TEST_TIMEZONES
 #include "drugs/treatmentmanager.h"
 #include "field/field.h"
+#include "fieldlayout/fieldlayoutsetupmodel.h"
 #include "mvp/liveweight/iliveweightmodel.h"
 
 #include "drugs_fixture.h"
@@ -66,6 +67,7 @@ private slots:
     void calculatesDoses_data();
     void calculatesDoses();
     void userOverridesAutomaticDoses();
+    void dosesAllDrugsWithOneLayoutCheck();
 
 private:
     Drug makeDrug(const QString& name, double dosage, bool proRata, double increment, int whpDays, int esiDays);
@@ -313,4 +315,26 @@ void TestTreatmentManager::userOverridesAutomaticDoses()
 }
 
 QTEST_GUILESS_MAIN(TestTreatmentManager)
+void TestTreatmentManager::dosesAllDrugsWithOneLayoutCheck()
+{
+    // A check of the form's layout costs as much as the catalogue is long:
+    // one for each drug dosed made a drug's save cost its square.
+    DrugManager* drugs = m_fixture->drugs();
+    QList<int> checks;
+    for (int count : {3, 12}) {
+        while (drugs->allDrugs(true).size() < count) {
+            const Drug drug = makeDrug(QStringLiteral("D%1").arg(drugs->allDrugs(true).size()), 1, true, 1, -1, -1);
+            drugs->setDrugAutoCalculation(drug, true);
+        }
+        QSignalSpy features(m_manager, &TreatmentManager::featuresUpdated);
+        const quint64 before = FieldLayoutSetupModel::layoutChecks();
+        calculate(50, true);
+        checks << int(FieldLayoutSetupModel::layoutChecks() - before);
+        QCOMPARE(features.count(), 1);
+        QCOMPARE(features.at(0).at(0).value<AVMap>().size(), count);
+    }
+    QCOMPARE(checks.at(1), checks.at(0));
+    QCOMPARE(checks.at(0), 1);
+}
+
 #include "tst_treatmentmanager.moc"
