@@ -4,8 +4,6 @@
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/liveweight/liveweightmodel.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
-#include "platform/simulatedadcloadcell_sim.h"
-#include "programobjects.h"
 #include "startup/quorvelapp.h"
 #include "statemachine/chartnames.h"
 #include "statemachine/customevents.h"
@@ -14,9 +12,8 @@
 #include "statemachine/statemachinesignaller.h"
 #include "testboard.h"
 #include "testsql.h"
+#include "weighingwindow.h"
 #include "weighscale/weighscalefacade.h"
-#include "weighscale/weighscaleprivate/wsp_cellid.h"
-#include "weighscale/weighscaleprivate/wsp_zero.h"
 #include "windowwidgets/mainwindow.h"
 
 #include <QApplication>
@@ -24,18 +21,10 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include <cmath>
-
 namespace {
 constexpr int kHeldSettleMs = 20000;
 constexpr int kHeldCellCode = 2;
 constexpr double kHeldPressKg = 297;
-
-int heldCounts(double kg)
-{
-    return int(std::lround(SimulatedAdcLoadCell::kZeroCounts
-                           + kg * SimulatedAdcLoadCell::kCountsPerMilliVoltPerVolt / 1000.0));
-}
 
 // The weighing screen as the key listener and the guards ask for it.
 class HeldReadingScreen : public SM::ISessionScreen
@@ -81,43 +70,24 @@ private:
     bool settle(double kg);
 
     TestBoard m_board;
-    QObject* m_parent = nullptr;
-    MainWindow* m_window = nullptr;
+    TestSupport::WeighingWindow m_program;
 };
 
 void TestHeldReading::initTestCase()
 {
     QVERIFY(m_board.isValid());
     QString reason;
-    m_parent = TestSupport::startProgramObjects(true, &reason);
-    QVERIFY2(m_parent, qPrintable(reason));
-    facade()->setVirtualAdcValue(heldCounts(0), 0);
-    facade()->setVirtualLoadCell(kHeldCellCode, true);
-    QTRY_VERIFY_WITH_TIMEOUT(WeighScalePortPrivate::CELLID_GoodLoadcellAttached && WeighScalePortPrivate::ZERO_Ready
-                                 && !WeighScalePortPrivate::ZERO_ManualZeroInProgress && facade()->weight() == 0.0,
-                             kHeldSettleMs);
-    SM::ISessionScreen::setInstance(&g_heldReadingScreen);
-    Singleton<QuorvelApp>::instance().generalSetupModel()->setFinishedFirstTimeSetupWizard(true);
-    Singleton<QuorvelApp>::instance().recordingSetupModel()->setWeightRecording(
-        IRecordingSetupModel::WeightRecordingManual);
-    m_window = new MainWindow(nullptr, Qt::FramelessWindowHint);
-    m_window->show();
-    QApplication::setActiveWindow(m_window);
-    QVERIFY(QTest::qWaitForWindowActive(m_window));
-    QTRY_VERIFY(machine()->isRunning());
+    QVERIFY2(m_program.start(kHeldCellCode, kHeldSettleMs, &g_heldReadingScreen, true, &reason), qPrintable(reason));
 }
 
 void TestHeldReading::cleanupTestCase()
 {
-    delete m_window;
-    SM::ISessionScreen::setInstance(nullptr);
-    WeightRecordingHistoryModel::m_instance.reset();
-    delete m_parent;
+    m_program.stop();
 }
 
 bool TestHeldReading::settle(double kg)
 {
-    facade()->setVirtualAdcValue(heldCounts(kg), 0);
+    facade()->setVirtualAdcValue(TestSupport::simulatedCellCounts(kg), 0);
     return QTest::qWaitFor(
         [this, kg] {
             // An empty platform is not reported as a stable weight.
@@ -164,7 +134,7 @@ void TestHeldReading::othersReadTheWeightNowDuringALatePress()
     QSignalSpy recorded(signaller(), &SM::StateMachineSignaller::weightRecorded);
     QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
     press.setTimestamp(ulong(pressedAt));
-    QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : m_window, &press);
+    QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : m_program.window(), &press);
     QTRY_COMPARE(recorded.count(), 1);
     disconnect(reader);
 

@@ -4,8 +4,6 @@
 #include "features/weightgainmodel.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
-#include "platform/simulatedadcloadcell_sim.h"
-#include "programobjects.h"
 #include "startup/quorvelapp.h"
 #include "statemachine/chartnames.h"
 #include "statemachine/customevents.h"
@@ -14,9 +12,8 @@
 #include "statemachine/statemachinesignaller.h"
 #include "testboard.h"
 #include "testsql.h"
+#include "weighingwindow.h"
 #include "weighscale/weighscalefacade.h"
-#include "weighscale/weighscaleprivate/wsp_cellid.h"
-#include "weighscale/weighscaleprivate/wsp_zero.h"
 #include "windowwidgets/mainwindow.h"
 
 #include <QApplication>
@@ -24,17 +21,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include <cmath>
-
 namespace {
 constexpr int kNextGainsSettleMs = 20000;
 constexpr int kNextGainsCellCode = 2;
-
-int nextGainsCounts(double kg)
-{
-    return int(std::lround(SimulatedAdcLoadCell::kZeroCounts
-                           + kg * SimulatedAdcLoadCell::kCountsPerMilliVoltPerVolt / 1000.0));
-}
 
 // The weighing screen as the key listener and the guards ask for it.
 class NextGainsScreen : public SM::ISessionScreen
@@ -71,38 +60,19 @@ private:
     qint64 addAnimal(const QString& eid);
 
     TestBoard m_board;
-    QObject* m_parent = nullptr;
-    MainWindow* m_window = nullptr;
+    TestSupport::WeighingWindow m_program;
 };
 
 void TestNextAnimalGains::initTestCase()
 {
     QVERIFY(m_board.isValid());
     QString reason;
-    m_parent = TestSupport::startProgramObjects(true, &reason);
-    QVERIFY2(m_parent, qPrintable(reason));
-    facade()->setVirtualAdcValue(nextGainsCounts(0), 0);
-    facade()->setVirtualLoadCell(kNextGainsCellCode, true);
-    QTRY_VERIFY_WITH_TIMEOUT(WeighScalePortPrivate::CELLID_GoodLoadcellAttached && WeighScalePortPrivate::ZERO_Ready
-                                 && !WeighScalePortPrivate::ZERO_ManualZeroInProgress && facade()->weight() == 0.0,
-                             kNextGainsSettleMs);
-    SM::ISessionScreen::setInstance(&g_nextGainsScreen);
-    Singleton<QuorvelApp>::instance().generalSetupModel()->setFinishedFirstTimeSetupWizard(true);
-    Singleton<QuorvelApp>::instance().recordingSetupModel()->setWeightRecording(
-        IRecordingSetupModel::WeightRecordingManual);
-    m_window = new MainWindow(nullptr, Qt::FramelessWindowHint);
-    m_window->show();
-    QApplication::setActiveWindow(m_window);
-    QVERIFY(QTest::qWaitForWindowActive(m_window));
-    QTRY_VERIFY(machine()->isRunning());
+    QVERIFY2(m_program.start(kNextGainsCellCode, kNextGainsSettleMs, &g_nextGainsScreen, true, &reason), qPrintable(reason));
 }
 
 void TestNextAnimalGains::cleanupTestCase()
 {
-    delete m_window;
-    SM::ISessionScreen::setInstance(nullptr);
-    WeightRecordingHistoryModel::m_instance.reset();
-    delete m_parent;
+    m_program.stop();
 }
 
 void TestNextAnimalGains::init()
@@ -114,7 +84,7 @@ void TestNextAnimalGains::init()
 
 bool TestNextAnimalGains::settle(double kg)
 {
-    facade()->setVirtualAdcValue(nextGainsCounts(kg), 0);
+    facade()->setVirtualAdcValue(TestSupport::simulatedCellCounts(kg), 0);
     return QTest::qWaitFor(
         [this, kg] {
             if (kg == 0)
