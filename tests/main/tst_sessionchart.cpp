@@ -39,6 +39,7 @@
 #include "programobjects.h"
 #include "testboard.h"
 #include "testsql.h"
+#include "weighingwindow.h"
 #include "weighscale/weighscalefacade.h"
 #include "windowwidgets/mainwindow.h"
 #include "database/ifieldattributetable.h"
@@ -60,12 +61,6 @@ constexpr int kChartSettleMs = 20000;
 constexpr int kChartCellCode = 2;
 // A ramp of this many readings keeps the weight moving for a while.
 constexpr int kChartRampSteps = 40;
-
-int chartCounts(double kg)
-{
-    return int(std::lround(SimulatedAdcLoadCell::kZeroCounts
-                           + kg * SimulatedAdcLoadCell::kCountsPerMilliVoltPerVolt / 1000.0));
-}
 
 // How a row drives the chart before the end of the animal.
 enum ChartSetup {
@@ -150,39 +145,21 @@ private:
     qint64 addAnimal(const QString& eid);
 
     TestBoard m_board;
-    QObject* m_parent = nullptr;
-    MainWindow* m_window = nullptr;
+    TestSupport::WeighingWindow m_program;
 };
 
 void TestSessionChart::initTestCase()
 {
     QVERIFY(m_board.isValid());
     QString reason;
-    m_parent = TestSupport::startProgramObjects(true, &reason);
-    QVERIFY2(m_parent, qPrintable(reason));
-    facade()->setVirtualAdcValue(chartCounts(0), 0);
-    facade()->setVirtualLoadCell(kChartCellCode, true);
-    QTRY_VERIFY_WITH_TIMEOUT(WeighScalePortPrivate::CELLID_GoodLoadcellAttached && WeighScalePortPrivate::ZERO_Ready
-                                 && !WeighScalePortPrivate::ZERO_ManualZeroInProgress && facade()->weight() == 0.0,
-                             kChartSettleMs);
-    // As the program starts: the main window starts the machine.
-    SM::ISessionScreen::setInstance(&g_chartWeighingScreen);
-    // A unit already set up: the window opens on home, not the first-time wizard.
-    Singleton<QuorvelApp>::instance().generalSetupModel()->setFinishedFirstTimeSetupWizard(true);
-    m_window = new MainWindow(nullptr, Qt::FramelessWindowHint);
-    m_window->show();
-    QApplication::setActiveWindow(m_window);
-    QVERIFY(QTest::qWaitForWindowActive(m_window));
-    QTRY_VERIFY(machine()->isRunning());
+    QVERIFY2(m_program.start(kChartCellCode, kChartSettleMs, &g_chartWeighingScreen, false, &reason),
+             qPrintable(reason));
     QTRY_VERIFY2(inInitialStates(), qPrintable(activeText()));
 }
 
 void TestSessionChart::cleanupTestCase()
 {
-    delete m_window;
-    SM::ISessionScreen::setInstance(nullptr);
-    WeightRecordingHistoryModel::m_instance.reset();
-    delete m_parent;
+    m_program.stop();
 }
 
 void TestSessionChart::init()
@@ -209,7 +186,7 @@ bool TestSessionChart::inInitialStates() const
 
 bool TestSessionChart::settle(double kg)
 {
-    facade()->setVirtualAdcValue(chartCounts(kg), 0);
+    facade()->setVirtualAdcValue(TestSupport::simulatedCellCounts(kg), 0);
     const bool settled = QTest::qWaitFor(
         [this, kg] {
             // An empty platform is not reported as a stable weight.
@@ -269,7 +246,7 @@ void TestSessionChart::endOfAnimalResetsEveryRegion()
         break;
     case ChartRecordPending:
         QVERIFY(settle(10));
-        facade()->setVirtualAdcValue(chartCounts(50), kChartRampSteps);
+        facade()->setVirtualAdcValue(TestSupport::simulatedCellCounts(50), kChartRampSteps);
         QVERIFY(reached([this] { return !facade()->isStable(); }));
         signaller()->eh_REC(false);
         break;
@@ -320,7 +297,7 @@ void TestSessionChart::recordKeyAlongTheRoad()
     QMetaObject::Connection again = connect(signaller(), &SM::StateMachineSignaller::weightRecorded, this, [this] {
         machine()->enqueueEventHiPri(new SM::RecordEvent(false));
     });
-    QTest::keyClick(m_window, Qt::Key_F1);
+    QTest::keyClick(m_program.window(), Qt::Key_F1);
     QTRY_COMPARE(recorded.count(), 1);
     disconnect(again);
     QTRY_COMPARE(swallowed.count(), 1);
@@ -342,9 +319,9 @@ void TestSessionChart::recordKeyAlongTheRoad()
     // The next animal: the key on a moving weight waits for stability.
     signaller()->eh_EIDReceived(QStringLiteral("982000000007002"));
     QTRY_VERIFY(machine()->isInState(SM::ChartNames::kUnknownID));
-    facade()->setVirtualAdcValue(chartCounts(58), kChartRampSteps);
+    facade()->setVirtualAdcValue(TestSupport::simulatedCellCounts(58), kChartRampSteps);
     QVERIFY(reached([this] { return !facade()->isStable(); }));
-    QTest::keyClick(m_window, Qt::Key_F1);
+    QTest::keyClick(m_program.window(), Qt::Key_F1);
     QVERIFY2(reachedState(SM::ChartNames::kRecordPending), qPrintable(activeText()));
     QTRY_COMPARE_WITH_TIMEOUT(recorded.count(), 2, kChartSettleMs);
     const qint64 second = machine()->getWeightID();
@@ -390,13 +367,13 @@ void TestSessionChart::pendingRecordEndsWithTheAnimal()
 
     signaller()->eh_EIDReceived(first);
     QTRY_VERIFY(machine()->isInState(SM::ChartNames::kUnknownID));
-    facade()->setVirtualAdcValue(chartCounts(420), kChartRampSteps);
+    facade()->setVirtualAdcValue(TestSupport::simulatedCellCounts(420), kChartRampSteps);
     QVERIFY(reached([this] { return facade()->weight() > 0 && !facade()->isStable(); }));
-    QTest::keyClick(m_window, Qt::Key_F1);
+    QTest::keyClick(m_program.window(), Qt::Key_F1);
     QVERIFY2(reachedState(SM::ChartNames::kRecordPending), qPrintable(activeText()));
 
     if (then == QLatin1String("leaves")) {
-        facade()->setVirtualAdcValue(chartCounts(0), 0);
+        facade()->setVirtualAdcValue(TestSupport::simulatedCellCounts(0), 0);
         QTRY_VERIFY_WITH_TIMEOUT(!returned.isEmpty(), kChartSettleMs);
         QTRY_VERIFY2_WITH_TIMEOUT(machine()->isInState(SM::ChartNames::kNoRecordPending), qPrintable(activeText()),
                                   kChartSettleMs);
@@ -460,12 +437,12 @@ void TestSessionChart::idsKnownUnknownAndDuplicated()
     QCOMPARE(Singleton<QuorvelApp>::instance().fixTagFilterSource()->getValue().toString(), known);
     // The fix-tag screen opened by itself, listing exactly the two animals.
     FixTagWidget* fixTag = nullptr;
-    QTRY_VERIFY((fixTag = m_window->findChild<FixTagWidget*>()) != nullptr);
+    QTRY_VERIFY((fixTag = m_program.window()->findChild<FixTagWidget*>()) != nullptr);
     QTRY_COMPARE(fixTag->presenter()->sourceModel()->rowCount(), 2);
     QCOMPARE(TestSql::value(QStringLiteral("SELECT COUNT(*) FROM AnimalTable WHERE eid = ?"), {known}).toInt(), 2);
-    m_window->popSavedLayoutStrategy(1);
-    QTRY_VERIFY(!m_window->findChild<FixTagWidget*>());
-    emit m_window->weighScreenActivated(true);
+    m_program.window()->popSavedLayoutStrategy(1);
+    QTRY_VERIFY(!m_program.window()->findChild<FixTagWidget*>());
+    emit m_program.window()->weighScreenActivated(true);
     QTRY_VERIFY(machine()->isInState(SM::ChartNames::kNoCurrentAnimalRecord));
     QVERIFY(fat->setAttribute(QStringLiteral("eid"), IFieldAttributeTable::kDuplicatesAllowedColumnName,
                               QStringLiteral("false")));
@@ -518,7 +495,7 @@ void TestSessionChart::automaticDrafterRecordsOnRd()
     signaller()->eh_EIDReceived(eid);
     QTRY_VERIFY(machine()->isInState(known ? SM::ChartNames::kAnimalRecordOpen : SM::ChartNames::kUnknownID));
     QVERIFY(settle(20));
-    facade()->setVirtualAdcValue(chartCounts(36), kChartRampSteps);
+    facade()->setVirtualAdcValue(TestSupport::simulatedCellCounts(36), kChartRampSteps);
     QVERIFY(reached([this] { return !facade()->isStable(); }));
     QCOMPARE(drafter.exchange("{RH}", 0), QByteArray());
     QVERIFY2(reachedState(SM::ChartNames::kRHReceived), qPrintable(activeText()));
@@ -993,7 +970,7 @@ void TestSessionChart::lateRecordKeyActsForWhatWasShown()
         signaller()->eh_EIDReceived(eid);
         QTRY_VERIFY2(machine()->isInState(SM::ChartNames::kFixTagState), qPrintable(activeText()));
         FixTagWidget* fixTag = nullptr;
-        QTRY_VERIFY((fixTag = m_window->findChild<FixTagWidget*>()) != nullptr);
+        QTRY_VERIFY((fixTag = m_program.window()->findChild<FixTagWidget*>()) != nullptr);
         QTRY_COMPARE(fixTag->presenter()->sourceModel()->rowCount(), 2);
         fixTag->setTableCurrentIndex(1, -1);
         animal = fixTag->presenter()->animalIdOfCurrentRow();
@@ -1012,7 +989,7 @@ void TestSessionChart::lateRecordKeyActsForWhatWasShown()
             pressedAt = MonotonicTime::getMilliSecondsSinceEpoch();
         }
         // Back on the weighing screen; the machine has not handled it yet.
-        emit m_window->weighScreenActivated(true);
+        emit m_program.window()->weighScreenActivated(true);
     }
 
     if (late) {
@@ -1027,7 +1004,7 @@ void TestSessionChart::lateRecordKeyActsForWhatWasShown()
         machine()->enqueueEventNormalPri(new SM::IDReceived(AnimalTableModel::kEIDColumnName, "982000000021098"));
     QKeyEvent press(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
     press.setTimestamp(ulong(pressedAt));
-    QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : m_window, &press);
+    QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : m_program.window(), &press);
     if (meanwhile == QLatin1String("tag after"))
         signaller()->eh_EIDReceived(QStringLiteral("982000000021097"));
 
