@@ -475,21 +475,30 @@ int AnimalModifier::insertAnimal(const AVMap& record, qint64* animalId)
     return AnimalModifierResult::kSuccess;
 }
 
+int AnimalModifier::readAnimalsDocument(const QDomDocument& document, AnimalsDomDocProcessor* processor,
+                                        AnimalSlicedWrites& slices, bool sliced, QList<AVMap>& records)
+{
+    m_recordsWritten = 0;
+    m_recordsToWrite = 0;
+    // The processor keeps the step for the animals it reads; the slices
+    // outlive it in the caller.
+    const std::function<void()> step = sliced ? std::function<void()>([&slices] { slices.step(); })
+                                              : std::function<void()>();
+    processor->setAfterEachAnimal(step);
+    const int result = _processXML(document, processor, step);
+    records = processor->rowList;
+    m_refusedName = processor->refusedName();
+    return result;
+}
+
 int AnimalModifier::importAnimalsFromXML(const QDomDocument& document, QList<AVMap>& records)
 {
     static const char* const kCaller = "AnimalModifier::importAnimalsFromXML";
-    m_recordsWritten = 0;
-    m_recordsToWrite = 0;
     const bool sliced = isSlicedAnimalsDocument(document);
     std::unique_ptr<SlicedWriteMark> mark = sliced ? std::make_unique<SlicedWriteMark>() : nullptr;
     AnimalSlicedWrites slices(kCaller);
-    const std::function<void()> step = sliced ? std::function<void()>([&slices] { slices.step(); })
-                                              : std::function<void()>();
     AnimalsDomDocProcessor processor(m_fieldManager);
-    processor.setAfterEachAnimal(step);
-    const int result = _processXML(document, &processor, step);
-    records = processor.rowList;
-    m_refusedName = processor.refusedName();
+    const int result = readAnimalsDocument(document, &processor, slices, sliced, records);
     if (result != AnimalModifierResult::kSuccess)
         return result;
     if (!satisfyInsertionConditions(0, records.size(), 0))
@@ -915,18 +924,11 @@ int AnimalModifier::updateAnimalsFromXML(const QDomDocument& document, bool merg
 {
     static const char* const kCaller = "AnimalModifier::updateAnimalsFromXML";
     m_merge = merge;
-    m_recordsWritten = 0;
-    m_recordsToWrite = 0;
     const bool sliced = isSlicedAnimalsDocument(document);
     std::unique_ptr<SlicedWriteMark> mark = sliced ? std::make_unique<SlicedWriteMark>() : nullptr;
     AnimalSlicedWrites slices(kCaller);
-    const std::function<void()> step = sliced ? std::function<void()>([&slices] { slices.step(); })
-                                              : std::function<void()>();
     AnimalsDomDocUpdateProcessor processor(m_fieldManager);
-    processor.setAfterEachAnimal(step);
-    const int result = _processXML(document, &processor, step);
-    records = processor.rowList;
-    m_refusedName = processor.refusedName();
+    const int result = readAnimalsDocument(document, &processor, slices, sliced, records);
     if (result != AnimalModifierResult::kSuccess)
         return result;
     applyFilter(records);
@@ -1912,18 +1914,11 @@ void AnimalModifier::announceDeletions()
 int AnimalModifier::deleteAnimalsFromXML(const QDomDocument& document, QList<AVMap>& records)
 {
     static const char* const kCaller = "AnimalModifier::deleteAnimalsFromXML";
-    m_recordsWritten = 0;
-    m_recordsToWrite = 0;
     const bool sliced = isSlicedAnimalsDocument(document);
     std::unique_ptr<SlicedWriteMark> mark = sliced ? std::make_unique<SlicedWriteMark>() : nullptr;
     AnimalSlicedWrites slices(kCaller);
-    const std::function<void()> step = sliced ? std::function<void()>([&slices] { slices.step(); })
-                                              : std::function<void()>();
     AnimalsDomDocDeleteProcessor processor(m_fieldManager);
-    processor.setAfterEachAnimal(step);
-    const int result = _processXML(document, &processor, step);
-    records = processor.rowList;
-    m_refusedName = processor.refusedName();
+    const int result = readAnimalsDocument(document, &processor, slices, sliced, records);
     if (result != AnimalModifierResult::kSuccess)
         return result;
     m_deletedAnimalIds.clear();

@@ -17,6 +17,7 @@
 #include <memory>
 
 class AnimalSlicedWrites;
+class AnimalsDomDocProcessor;
 class IFieldManager;
 class QElapsedTimer;
 class SessionsDomDocProcessor;
@@ -223,6 +224,11 @@ private:
     // read and checked whole with the loop turning, then written in slices
     // (AnimalSlicedWrites); recordsWritten() counts the animals committed.
     bool isSlicedAnimalsDocument(const QDomDocument& document) const;
+    // Reads an animal document with the processor into records, letting the
+    // loop turn between its animals through the slices when it is a sliced
+    // one; the write's counts start again.
+    int readAnimalsDocument(const QDomDocument& document, AnimalsDomDocProcessor* processor,
+                            AnimalSlicedWrites& slices, bool sliced, QList<AVMap>& records);
     // One posted animal created; its id (the posted one, else the row's).
     int insertAnimal(const AVMap& record, qint64* animalId);
     // The stored animal each record names by its ID columns, in order: a
