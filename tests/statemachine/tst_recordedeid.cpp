@@ -4,42 +4,23 @@
 // that weight, already when it is emitted (a serial template goes out from
 // it at once, and the program may die right after).
 
-#include "database/database.h"
-#include "logging/telemetrylogger.h"
-#include "startup/initialise.h"
-#include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
-#include "namingservice/inamingservice.h"
-#include "platform/simulatedadcloadcell_sim.h"
-#include "platform/simulatedboard.h"
 #include "startup/quorvelapp.h"
 #include "statemachine/chartnames.h"
 #include "statemachine/customevents.h"
 #include "statemachine/isessionscreen.h"
 #include "statemachine/isessionstatemachine.h"
 #include "statemachine/statemachinesignaller.h"
-#include "programobjects.h"
 #include "testboard.h"
 #include "testsql.h"
+#include "weighingwindow.h"
 #include "weighscale/weighscalefacade.h"
-#include "weighscale/weighscaleprivate/wsp_cellid.h"
-#include "weighscale/weighscaleprivate/wsp_zero.h"
-#include "windowwidgets/mainwindow.h"
 
-#include <QApplication>
 #include <QtTest>
-
-#include <cmath>
 
 namespace {
 constexpr int kRecEidSettleMs = 20000;
 constexpr int kRecEidCellCode = 2;
-
-int recEidCounts(double kg)
-{
-    return int(std::lround(SimulatedAdcLoadCell::kZeroCounts
-                           + kg * SimulatedAdcLoadCell::kCountsPerMilliVoltPerVolt / 1000.0));
-}
 
 class RecEidWeighingScreen : public SM::ISessionScreen
 {
@@ -82,8 +63,7 @@ private:
     bool inInitialStates() const;
 
     TestBoard m_board;
-    QObject* m_parent = nullptr;
-    MainWindow* m_window = nullptr;
+    TestSupport::WeighingWindow m_program;
     int m_row = 0;
     QList<RecEidReport> m_reports;
 };
@@ -92,21 +72,8 @@ void TestRecordedEid::initTestCase()
 {
     QVERIFY(m_board.isValid());
     QString reason;
-    m_parent = TestSupport::startProgramObjects(true, &reason);
-    QVERIFY2(m_parent, qPrintable(reason));
-    facade()->setVirtualAdcValue(recEidCounts(0), 0);
-    facade()->setVirtualLoadCell(kRecEidCellCode, true);
-    QTRY_VERIFY_WITH_TIMEOUT(WeighScalePortPrivate::CELLID_GoodLoadcellAttached && WeighScalePortPrivate::ZERO_Ready
-                                 && !WeighScalePortPrivate::ZERO_ManualZeroInProgress && facade()->weight() == 0.0,
-                             kRecEidSettleMs);
-    SM::ISessionScreen::setInstance(&g_recEidWeighingScreen);
-    // A unit already set up: the window opens on home, not the first-time wizard.
-    Singleton<QuorvelApp>::instance().generalSetupModel()->setFinishedFirstTimeSetupWizard(true);
-    m_window = new MainWindow(nullptr, Qt::FramelessWindowHint);
-    m_window->show();
-    QApplication::setActiveWindow(m_window);
-    QVERIFY(QTest::qWaitForWindowActive(m_window));
-    QTRY_VERIFY(machine()->isRunning());
+    QVERIFY2(m_program.start(kRecEidCellCode, kRecEidSettleMs, &g_recEidWeighingScreen, false, &reason),
+             qPrintable(reason));
     recording()->setWeightRecording(IRecordingSetupModel::WeightRecordingAutoWithId);
 
     // What a kill right after the report would leave in the store.
@@ -128,9 +95,7 @@ void TestRecordedEid::initTestCase()
 
 void TestRecordedEid::cleanupTestCase()
 {
-    delete m_window;
-    SM::ISessionScreen::setInstance(nullptr);
-    delete m_parent;
+    m_program.stop();
 }
 
 void TestRecordedEid::init()
@@ -153,7 +118,7 @@ bool TestRecordedEid::inInitialStates() const
 
 bool TestRecordedEid::settle(double kg)
 {
-    facade()->setVirtualAdcValue(recEidCounts(kg), 0);
+    facade()->setVirtualAdcValue(TestSupport::simulatedCellCounts(kg), 0);
     return QTest::qWaitFor(
         [this, kg] {
             if (kg == 0)
