@@ -279,6 +279,7 @@ bool Database::setup()
         createListIndexes();
         createDbIndexOnAnimalTable(AnimalTableModel::kEIDColumnName);
         createDbIndexOnAnimalTable(AnimalTableModel::kVIDColumnName);
+        indexIdColumnsOfAnimalTable();
         createDbTriggersOnWeightTable();
         if (!transaction.commit())
             QLOG(Log::Error | Log::Db) << "Database::setup - indexes and triggers not committed";

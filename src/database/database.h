@@ -105,6 +105,10 @@ public:
     static void createDbIndexOnSessionTable();
     static void createDbIndexOnAnimalTable(const QString& column);
     static void dropDbIndexOnAnimalTable(const QString& column);
+    // At start, for a file written before its fields' indexes were kept:
+    // every current ID field of the animal table gets its index, a custom
+    // column that is no longer one loses it.
+    static void indexIdColumnsOfAnimalTable();
     static void createDbTriggersOnWeightTable();
     static bool createDbTriggersOnWeightTable_weightField();
     static bool dropDbTriggersOnWeightTable_weightField();

@@ -4,12 +4,17 @@
 #include "database/database.h"
 
 #include "database/animaltablemodel.h"
+#include "database/databasetable.h"
+#include "database/ifieldattributetable.h"
 #include "database/sessionrecordversions.h"
 #include "database/sessiontablemodel.h"
 #include "database/sqlutils.h"
 #include "database/weighttablemodel.h"
 #include "drugs/treatmenttablemodel.h"
+#include "field/fieldutils.h"
 #include "logging/debuglogger.h"
+
+#include <QRegularExpression>
 
 namespace {
 
@@ -26,6 +31,17 @@ bool run(const QString& statement, const char* method)
     if (SqlUtils::execSqlCommand(statement))
         return true;
     QLOG(Log::Error | Log::Db) << method << "- statement failed:" << statement;
+    return false;
+}
+
+// A column name that goes into an index statement: letters, digits and
+// underscores only, whatever the caller checked before.
+bool isPlainColumnName(const QString& column, const char* method)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (plain.match(column).hasMatch())
+        return true;
+    QLOG(Log::Error | Log::Db) << method << "- refused column name" << column;
     return false;
 }
 
@@ -152,16 +168,63 @@ void Database::createDbIndexOnSessionTable()
 
 void Database::createDbIndexOnAnimalTable(const QString& column)
 {
+    const char* method = "Database::createDbIndexOnAnimalTable";
+    if (!isPlainColumnName(column, method))
+        return;
     const QString indexName = QString::fromLatin1(kIndexFormatStr).arg(column);
     run(QStringLiteral("CREATE INDEX IF NOT EXISTS %4 on %1(%2 %3)")
             .arg(kAnimalTableName, column, QStringLiteral("COLLATE NOCASE"), indexName),
-        "Database::createDbIndexOnAnimalTable");
+        method);
 }
 
 void Database::dropDbIndexOnAnimalTable(const QString& column)
 {
+    const char* method = "Database::dropDbIndexOnAnimalTable";
+    if (!isPlainColumnName(column, method))
+        return;
     const QString indexName = QString::fromLatin1(kIndexFormatStr).arg(column);
-    run(QStringLiteral("DROP INDEX IF EXISTS %1").arg(indexName), "Database::dropDbIndexOnAnimalTable");
+    // The name may be another table's index ("animalidIdx" is the weight
+    // table's): only an index of the animal table goes.
+    bool ok = false;
+    const QList<QVariant> tables = SqlUtils::execSqlSingleColQuery(
+        SqlUtils::parameterizedQuery(
+            QStringLiteral("SELECT tbl_name FROM sqlite_master WHERE type = 'index' AND name = ?"), indexName),
+        &ok);
+    if (!ok || tables.isEmpty() || tables.first().toString() != kAnimalTableName)
+        return;
+    run(QStringLiteral("DROP INDEX IF EXISTS %1").arg(indexName), method);
+}
+
+void Database::indexIdColumnsOfAnimalTable()
+{
+    const char* method = "Database::indexIdColumnsOfAnimalTable";
+    using F = IFieldAttributeTable;
+    bool ok = false;
+    const QList<QList<QVariant> > fields = SqlUtils::execSql2DQuery(
+        SqlUtils::parameterizedQuery(QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE %5 = ?")
+                                         .arg(F::kFieldNameColumnName, F::kIsIDColumnName,
+                                              F::kIsDeletedFlagColumnName, kFieldAttributeTableName,
+                                              F::kLocationColumnName),
+                                     kAnimalTableName),
+        &ok);
+    if (!ok) {
+        QLOG(Log::Error | Log::Db) << method << "- cannot read the field catalogue";
+        return;
+    }
+    // Only the names of the table's own columns reach the statements.
+    const QStringList columns = DatabaseTable::columnNameListFromDB(kAnimalTableName);
+    for (const QList<QVariant>& field : fields) {
+        const QString name = field.value(0).toString();
+        if (!columns.contains(name))
+            continue;
+        // The rule of the field catalogue's own index keeper: an index while
+        // the field is a current ID field.
+        const bool isId = field.value(1).toString() == F::kTrueStr && field.value(2).toString() != F::kTrueStr;
+        if (isId)
+            createDbIndexOnAnimalTable(name);
+        else if (fieldutils::isCustomFieldName(name, FieldLocation::AnimalTable))
+            dropDbIndexOnAnimalTable(name);
+    }
 }
 
 bool Database::createDbTriggersOnWeightTable_weightField()

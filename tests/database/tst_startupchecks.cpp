@@ -11,6 +11,8 @@
 
 #include <QDomDocument>
 #include <QSignalSpy>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QtTest>
 
 namespace {
@@ -23,6 +25,27 @@ QString attributeRow(const QString& name)
                                                 "WHERE fieldname = ?"),
                                  {name})
         .toString();
+}
+
+// How SQLite would find an animal by the given test of its ID columns, as
+// the web API's animal routes look one up: each step's detail, one a line.
+QString startIdLookupPlan(const QString& test)
+{
+    QSqlQuery query;
+    if (!query.exec(QStringLiteral("EXPLAIN QUERY PLAN SELECT animalid FROM AnimalTable WHERE %1").arg(test)))
+        return query.lastError().text();
+    QStringList steps;
+    while (query.next())
+        steps << query.value(3).toString();
+    return steps.join(QLatin1Char('\n'));
+}
+
+bool startIndexExists(const QString& name)
+{
+    return StartupFixture::value(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name = ?"),
+                                 {name})
+               .toInt()
+        == 1;
 }
 
 } // namespace
@@ -51,6 +74,8 @@ private slots:
     void emptySessionEnvironments();
     void showHideSettingClearsRecordLayouts();
     void outdatedSchemaIsLeftAlone();
+    void idFieldsOfEarlierFilesIndexedAtStart_data();
+    void idFieldsOfEarlierFilesIndexedAtStart();
 
 private:
     // A first start, then a stop: the file of an earlier run to change.
@@ -335,6 +360,79 @@ void TestStartupChecks::outdatedSchemaIsLeftAlone()
     QCOMPARE(StartupFixture::value(QStringLiteral("SELECT count(*) FROM SessionTable")).toInt(), 0);
     QCOMPARE(StartupFixture::setting(Settings::kCurrentSessionKey), QString());
     QCOMPARE(StartupFixture::setting(Settings::kQuorvelAppSvnRevision), QString());
+}
+
+void TestStartupChecks::idFieldsOfEarlierFilesIndexedAtStart_data()
+{
+    QTest::addColumn<QString>("isId");
+    QTest::addColumn<QString>("deleted");
+    QTest::addColumn<bool>("indexBefore");
+    QTest::addColumn<bool>("indexed");
+
+    QTest::newRow("ID field without its index") << "true" << "false" << false << true;
+    QTest::newRow("ID field with its index") << "true" << "false" << true << true;
+    QTest::newRow("deleted ID field") << "true" << "true" << true << false;
+    QTest::newRow("plain field") << "false" << "false" << true << false;
+    QTest::newRow("not exactly true") << "TRUE" << "false" << false << false;
+}
+
+// A custom ID field of a file written before its index was kept (or by a PC
+// tool) gets the index the field catalogue keeps for it; a look-up by it no
+// longer reads the whole animal table.
+void TestStartupChecks::idFieldsOfEarlierFilesIndexedAtStart()
+{
+    QFETCH(QString, isId);
+    QFETCH(QString, deleted);
+    QFETCH(bool, indexBefore);
+    QFETCH(bool, indexed);
+
+    earlierRun();
+    QVERIFY(StartupFixture::exec(QStringLiteral("ALTER TABLE AnimalTable ADD atf0003 TEXT")));
+    QVERIFY(StartupFixture::exec(QStringLiteral("INSERT INTO FieldAttributeTable (fieldname, labelname, fieldtype, "
+                                                "location, isID, isDeletedFlag) VALUES "
+                                                "('atf0003', 'Ear', 'generaltype', 'AnimalTable', ?, ?)"),
+                                 {isId, deleted}));
+    // A catalogue row whose name is no column reaches no statement.
+    QVERIFY(StartupFixture::exec(QStringLiteral("INSERT INTO FieldAttributeTable (fieldname, location, isID) VALUES "
+                                                "('atf0004 TEXT); DROP TABLE AnimalTable; --', 'AnimalTable', "
+                                                "'true')")));
+    if (indexBefore) {
+        QVERIFY(StartupFixture::exec(
+            QStringLiteral("CREATE INDEX atf0003Idx ON AnimalTable(atf0003 COLLATE NOCASE)")));
+    }
+    for (int i = 0; i < 50; ++i) {
+        QVERIFY(StartupFixture::exec(QStringLiteral("INSERT INTO AnimalTable (eid, atf0003) VALUES (?, ?)"),
+                                     {QStringLiteral("9820000000%1").arg(i, 5, 10, QLatin1Char('0')),
+                                      QStringLiteral("E%1").arg(i)}));
+    }
+
+    m_fixture->start();
+    QVERIFY(Database::m_instance);
+    QCOMPARE(startIndexExists(QStringLiteral("atf0003Idx")), indexed);
+    QCOMPARE(StartupFixture::value(QStringLiteral("SELECT count(*) FROM AnimalTable")).toInt(), 50);
+    // The built-in IDs and the weight table's animal index are kept.
+    for (const char* kept : {"eidIdx", "vidIdx", "animalidIdx"})
+        QVERIFY2(startIndexExists(QString::fromLatin1(kept)), kept);
+    if (!indexed)
+        return;
+    const QString definition =
+        StartupFixture::value(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'atf0003Idx'")).toString();
+    QVERIFY2(definition.contains(QStringLiteral("AnimalTable(atf0003 COLLATE NOCASE)")), qPrintable(definition));
+    // Found by the index, alone and beside another ID, letter case aside.
+    const QString alone = startIdLookupPlan(QStringLiteral("atf0003 = 'e7' COLLATE NOCASE"));
+    QVERIFY2(alone.contains(QStringLiteral("INDEX atf0003Idx")) && !alone.contains(QStringLiteral("SCAN")),
+             qPrintable(alone));
+    const QString either =
+        startIdLookupPlan(QStringLiteral("eid = '982' COLLATE NOCASE OR atf0003 = 'e7' COLLATE NOCASE"));
+    QVERIFY2(either.contains(QStringLiteral("INDEX atf0003Idx")) && !either.contains(QStringLiteral("SCAN")),
+             qPrintable(either));
+    QCOMPARE(StartupFixture::value(QStringLiteral("SELECT eid FROM AnimalTable WHERE atf0003 = 'e7' COLLATE NOCASE"))
+                 .toString(),
+             QStringLiteral("982000000000007"));
+    // A second start changes nothing.
+    m_fixture->stop();
+    m_fixture->start();
+    QVERIFY(startIndexExists(QStringLiteral("atf0003Idx")));
 }
 
 QTEST_GUILESS_MAIN(TestStartupChecks)

@@ -10,6 +10,8 @@
 
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QtTest>
 
 #include <memory>
@@ -26,6 +28,19 @@ QStringList columns(const QString& table)
 bool isGeneratedAnimalName(const QString& name)
 {
     return QRegularExpression(QStringLiteral("^atf\\d{4,}$")).match(name).hasMatch();
+}
+
+// How SQLite finds an animal by the test, as the web API's animal routes
+// look one up by its IDs: each step's detail, one a line.
+QString customIdLookupPlan(const QString& test)
+{
+    QSqlQuery query;
+    if (!query.exec(QStringLiteral("EXPLAIN QUERY PLAN SELECT animalid FROM AnimalTable WHERE %1").arg(test)))
+        return query.lastError().text();
+    QStringList steps;
+    while (query.next())
+        steps << query.value(3).toString();
+    return steps.join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -49,6 +64,8 @@ private slots:
     void limitIsCheckedFirst();
     void retypesFields_data();
     void retypesFields();
+    void idFieldFoundByItsIndex_data();
+    void idFieldFoundByItsIndex();
 
 private:
     // A custom row written behind the catalogue's back, then re-read.
@@ -303,6 +320,52 @@ void TestCustomFields::retypesFields()
     for (const QSharedPointer<LayoutField>& entry : entries)
         QCOMPARE(entry->field(), retyped);
     QCOMPARE(layoutChanged.count(), sameObject ? 0 : 1);
+}
+
+void TestCustomFields::idFieldFoundByItsIndex_data()
+{
+    QTest::addColumn<bool>("idWhenAdded");
+    QTest::newRow("added as an ID") << true;
+    QTest::newRow("made an ID later") << false;
+}
+
+// An ID field the user adds to the animal table is looked up through an
+// index, letter case aside, as the built-in IDs are; deleted, it leaves no
+// index behind. The weight table's animal index, named as an animal
+// column's would be, stays whatever the catalogue says of that column.
+void TestCustomFields::idFieldFoundByItsIndex()
+{
+    QFETCH(bool, idWhenAdded);
+    AVMap attributes{{F::kLabelNameColumnName, QStringLiteral("Ear notch")}};
+    if (idWhenAdded)
+        attributes.insert(F::kIsIDColumnName, F::kTrueStr);
+    const FieldPtr field = m_manager->addAttributedField(FieldLocation::AnimalTable, attributes);
+    QVERIFY(field);
+    const QString name = field->name();
+    const QString test = QStringLiteral("%1 = 'n7' COLLATE NOCASE").arg(name);
+    const QString index = QStringLiteral("INDEX %1Idx").arg(name);
+    if (!idWhenAdded) {
+        QVERIFY(customIdLookupPlan(test).contains(QStringLiteral("SCAN")));
+        QVERIFY(m_fat->setAttribute(name, F::kIsIDColumnName, F::kTrueStr));
+    }
+    for (int i = 0; i < 20; ++i)
+        QVERIFY(FieldTestDb::exec(QStringLiteral("INSERT INTO AnimalTable (%1) VALUES (?)").arg(name),
+                                  {QStringLiteral("N%1").arg(i)}));
+
+    for (const QString& lookup : {test, QStringLiteral("eid = 'x' COLLATE NOCASE OR ") + test}) {
+        const QString plan = customIdLookupPlan(lookup);
+        QVERIFY2(plan.contains(index) && !plan.contains(QStringLiteral("SCAN")), qPrintable(plan));
+    }
+    QCOMPARE(FieldTestDb::value(QStringLiteral("SELECT %1 FROM AnimalTable WHERE %2").arg(name, test)).toString(),
+             QStringLiteral("N7"));
+
+    QVERIFY(m_fat->setAttribute(name, F::kIsDeletedFlagColumnName, F::kTrueStr));
+    QVERIFY(!customIdLookupPlan(test).contains(index));
+
+    QVERIFY(m_fat->setAttribute(QStringLiteral("animalid"), F::kLocationColumnName, Database::kAnimalTableName));
+    QVERIFY(m_fat->setAttribute(QStringLiteral("animalid"), F::kIsIDColumnName, F::kFalseStr));
+    QCOMPARE(FieldTestDb::value("SELECT tbl_name FROM sqlite_master WHERE name = 'animalidIdx'").toString(),
+             Database::kWeightTableName);
 }
 
 QTEST_GUILESS_MAIN(TestCustomFields)
