@@ -11,6 +11,7 @@
 #include "database/recorddate.h"
 #include "database/sessionrecordversions.h"
 #include "database/sessiontablemodel.h"
+#include "database/sqlitehandle.h"
 #include "database/sqlslicedwork.h"
 #include "database/sqltransaction.h"
 #include "database/sqlutils.h"
@@ -36,12 +37,22 @@
 
 #include <limits>
 
+#include <sqlite3.h>
+
 namespace {
 
 using AnimalModifierResult = DomDocProcessor::Result;
 
 constexpr quint32 kAnimalModifierWarning = Log::Warning | Log::Data;
 constexpr quint32 kAnimalModifierError = Log::Error | Log::Data;
+
+// The rows the last statement on the default connection changed itself (its
+// triggers' changes aside); -1 when the connection cannot be reached.
+int animalModifierRowsChanged()
+{
+    sqlite3* handle = SqliteHandle::of(QSqlDatabase::database());
+    return handle ? sqlite3_changes(handle) : -1;
+}
 
 const QString& animalModifierDeleteStatement()
 {
@@ -902,6 +913,12 @@ int AnimalModifier::updateAnimal(const AVMap& record, qint64 animalId)
     const int code = runBuilt(buildUpdateQuery(Database::kAnimalTableName, record,
                                                AVMap{{AnimalTableModel::kAnimalIdColumnName, animalId}}, true),
                               AnimalModifierResult::kUpdateFailed);
+    if (code == AnimalModifierResult::kSuccess && animalModifierRowsChanged() == 0) {
+        // Looked up before the first slice, deleted on the unit since.
+        QLOG(kAnimalModifierWarning) << "AnimalModifier::updateAnimal - animal" << animalId
+                                     << "was deleted on the unit while the document was written";
+        return AnimalModifierResult::kChangedAfterRead;
+    }
     if (code != AnimalModifierResult::kSuccess || m_merge)
         return code;
     // The earliest slaughter dates follow from the animal's treatments, not
@@ -938,12 +955,18 @@ int AnimalModifier::updateAnimalsFromXML(const QDomDocument& document, bool merg
     if (code != AnimalModifierResult::kSuccess)
         return code;
 
+    // An animal deleted on the unit since it was looked up stops the
+    // document; records ends with it.
+    const auto update = [&](int i) {
+        const int updated = updateAnimal(records.at(i), ids.at(i));
+        if (updated == AnimalModifierResult::kChangedAfterRead)
+            records = records.mid(0, i + 1);
+        return updated;
+    };
     emit animalsAboutToUpdate();
     if (sliced) {
         m_recordsToWrite = records.size();
-        code = slices.run(
-            records.size(), [&](int i) { return updateAnimal(records.at(i), ids.at(i)); },
-            AnimalModifierResult::kUpdateFailed, {});
+        code = slices.run(records.size(), update, AnimalModifierResult::kUpdateFailed, {});
         m_recordsWritten = slices.written();
         if (code != AnimalModifierResult::kSuccess) {
             forgetAfterRollback({});
@@ -957,7 +980,7 @@ int AnimalModifier::updateAnimalsFromXML(const QDomDocument& document, bool merg
     if (!transactionUsable(transaction, kCaller))
         return AnimalModifierResult::kUpdateFailed;
     for (int i = 0; i < records.size() && code == AnimalModifierResult::kSuccess; ++i)
-        code = updateAnimal(records.at(i), ids.at(i));
+        code = update(i);
     if (code == AnimalModifierResult::kSuccess && !transaction.commit())
         code = AnimalModifierResult::kUpdateFailed;
     if (code != AnimalModifierResult::kSuccess) {
@@ -1772,7 +1795,10 @@ int AnimalModifier::deleteAnimal(const AVMap& record)
         animalModifierDeleteStatement().arg(Database::kAnimalTableName, AnimalTableModel::kAnimalIdColumnName);
     if (!animalModifierRun(deletion, id, "AnimalModifier::deleteAnimal"))
         return AnimalModifierResult::kDeleteFailed;
-    m_deletedAnimalIds.append(id);
+    // One deleted on the unit since it was looked up is gone as asked; the
+    // unit announced it.
+    if (animalModifierRowsChanged() != 0)
+        m_deletedAnimalIds.append(id);
     return AnimalModifierResult::kSuccess;
 }
 

@@ -235,7 +235,8 @@ private:
     // record whose IDs name no animal or more than one refuses the document.
     // With slices, the values are checked too and the loop turns meanwhile.
     int findAnimalsToUpdate(const QList<AVMap>& records, QList<qint64>* animalIds, AnimalSlicedWrites* slices);
-    // One stored animal overwritten (merged) with the record, found by its id.
+    // One stored animal overwritten (merged) with the record, found by its
+    // id; kChangedAfterRead when no animal has that id any more.
     int updateAnimal(const AVMap& record, qint64 animalId);
     // Tells the announcer of the deletions not yet announced.
     void announceDeletions();

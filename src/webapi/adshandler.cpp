@@ -16,6 +16,7 @@
 namespace {
 constexpr int kAdsHandlerStatusUnauthorized = 401;
 constexpr int kAdsHandlerStatusForbidden = 403;
+constexpr int kAdsHandlerStatusConflict = 409;
 constexpr int kAdsHandlerStatusNotImplemented = 501;
 constexpr int kAdsHandlerStatusServerError = 500;
 constexpr int kAdsHandlerStatusOk = 200;
@@ -130,6 +131,30 @@ bool ADSHandler::refusedForStorage(QString* message)
     return true;
 }
 
+bool ADSHandler::replyWrittenInPart(Pillow::HttpConnection* connection, AnimalModifier& modifier,
+                                    const QString& responseTag, const QString& units, const QString& cause,
+                                    bool changedOnUnit, const char* caller)
+{
+    if (modifier.recordsWritten() <= 0)
+        return false;
+    QString message = QStringLiteral("The document was written in part: %1 of %2 %3 were written before %4")
+                          .arg(modifier.recordsWritten())
+                          .arg(modifier.recordsToWrite())
+                          .arg(units, cause);
+    int status = kAdsHandlerStatusServerError;
+    QString code = kCodeWrittenInPart;
+    if (changedOnUnit) {
+        status = kAdsHandlerStatusConflict;
+        code = kCodeChangedOnUnit;
+    } else if (refusedForStorage(&message)) {
+        status = kStatusInsufficientStorage;
+    }
+    QLOG(Log::Warning | Log::Scp) << caller << "-" << status << message;
+    connection->writeResponseString(status, {kCorsHeader, kXmlContentHeader},
+                                    modifier.writeOutFailureResponse(responseTag, code, message));
+    return true;
+}
+
 bool ADSHandler::admit(Pillow::HttpConnection* connection, const QByteArray& method, const QString& path)
 {
     const HttpAccessRule rule = accessRule(method, path);
@@ -225,7 +250,7 @@ void ADSHandler::replyBusy(Pillow::HttpConnection* connection, const QString& me
 {
     const QByteArray retryAfter = QByteArrayLiteral("Retry-After: ") + QByteArray::number(kRetryAfterBusySeconds);
     const Pillow::HttpHeaderLines headers{kCorsHeader, kXmlContentHeader, retryAfter};
-    ADSHandlerErrorDocument document(QStringLiteral("2014"), message, responseTag);
+    ADSHandlerErrorDocument document(kCodeBusy, message, responseTag);
     connection->writeResponseString(kStatusUnavailable, headers, document.asXML());
 }
 

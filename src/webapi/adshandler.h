@@ -7,6 +7,8 @@
 #include <QDate>
 #include <QString>
 
+class AnimalModifier;
+
 // The base of every resource of the web API. A resource claims a request
 // whose path starts with its stem, has the request's access checked
 // (HttpAccessControl) and answers it in the handler of its method; methods
@@ -30,6 +32,11 @@ public:
     static inline const QString kCodeNotImplemented = QStringLiteral("1004");
     static inline const QString kCodeNotAuthenticated = QStringLiteral("1011");
     static inline const QString kCodeNotPermitted = QStringLiteral("1012");
+    // A write refused for now (replyBusy), one the unit's own change stood
+    // against, and one written in part (replyWrittenInPart).
+    static inline const QString kCodeBusy = QStringLiteral("2014");
+    static inline const QString kCodeChangedOnUnit = QStringLiteral("2015");
+    static inline const QString kCodeWrittenInPart = QStringLiteral("2016");
     static inline const QString kMessageNotAuthenticated = QStringLiteral("Authentication required");
     static inline const QString kMessageNotPermitted = QStringLiteral("Permission denied");
     static inline const QString kMessageNoAccessControl = QStringLiteral("Access control unavailable");
@@ -94,6 +101,18 @@ public:
     // Whether the request's last refused write was refused for want of room
     // (StorageSpace); then the reason is appended to the message.
     static bool refusedForStorage(QString* message);
+    // The reply of a large document (AnimalModifier, written in slices) that
+    // failed after one of its slices was committed: never success. Its
+    // message says how many of the document's units ("animals", "records")
+    // were written before the cause. 409 with code 2015 when a change the
+    // unit made meanwhile stood against the document (changedOnUnit: the
+    // unit's change is kept); else code 2016, with 507 naming the storage
+    // when the write was refused for want of room, or 500. In the
+    // resource's own response element (responseTag). False (nothing
+    // answered) when no slice was committed.
+    static bool replyWrittenInPart(Pillow::HttpConnection* connection, AnimalModifier& modifier,
+                                   const QString& responseTag, const QString& units, const QString& cause,
+                                   bool changedOnUnit, const char* caller);
 
 protected:
     // 501 with code 1004 and "<METHOD> Request for <stem> not implemented".

@@ -38,6 +38,8 @@ const QString kAnimalsMessageDeleteError = QStringLiteral("Delete Error");
 constexpr int kAnimalsBytesInOneStep = 16 * 1024;
 // The animals of a large creation's reply formatted in one step.
 constexpr int kAnimalsReplyRowsPerStep = 25;
+// What a written-in-part reply counts.
+const QString kAnimalsUnits = QStringLiteral("animals");
 int g_animalsInOneTransaction = HttpAnimals::kAnimalsInOneTransaction;
 
 // The text of a parameter that did not read: "<name> is invalid".
@@ -46,8 +48,6 @@ QString animalsInvalidParam(const QString& name)
     return name + QStringLiteral(" is invalid");
 }
 
-// The record named in the "already exists" and "non-unique id" messages:
-// its row id and EID as far as the record holds them.
 // "Invalid Animal Field", naming what the document could not give when known.
 QString animalsInvalidField(const AnimalModifier& modifier)
 {
@@ -55,6 +55,8 @@ QString animalsInvalidField(const AnimalModifier& modifier)
                                             : kAnimalsMessageInvalidField + QStringLiteral(": ") + modifier.refusedName();
 }
 
+// The last record as the "non-unique id" message names it: its row id and
+// EID as far as the record holds them.
 QString animalsRecordName(const QList<AVMap>& records)
 {
     if (records.isEmpty())
@@ -70,17 +72,19 @@ QString animalsRecordName(const QList<AVMap>& records)
         parts << QStringLiteral("EID=%1").arg(eid);
     return parts.join(QLatin1Char(','));
 }
-// The ID values of the record that a stored animal already holds, as
-// "VID=103": what the clash is on. The record's row id and EID when none of
-// its IDs is found (another cause of the refusal).
-QString animalsClashName(const QList<AVMap>& records)
+
+// The ID values the last record gives, as "EID=982000000000007,VID=103";
+// with storedOnly, only those a stored animal holds (what a clash is on).
+// The record's row id and EID when it gives none (another cause of the
+// refusal).
+QString animalsIdName(const QList<AVMap>& records, bool storedOnly)
 {
     AnimalTableModel* animals = AnimalTableModel::m_instance;
     if (records.isEmpty() || !animals || !Singleton<QuorvelApp>::exists())
         return animalsRecordName(records);
     const AVMap& record = records.last();
     IFieldManager* fields = Singleton<QuorvelApp>::instance().fieldManager();
-    QStringList clashes;
+    QStringList named;
     for (auto it = record.cbegin(); it != record.cend(); ++it) {
         const QString value = it.value().toString();
         if (value.isEmpty() || it.key() == AnimalTableModel::kAnimalIdColumnName)
@@ -88,14 +92,14 @@ QString animalsClashName(const QList<AVMap>& records)
         const FieldPtr field = fields ? fields->getField(it.key(), false) : FieldPtr();
         if (!field || !field->isIDType() || field->location() != FieldLocation::AnimalTable)
             continue;
-        if (animals->getPrimaryKeyCaseInsensitive(it.key(), value) >= 0)
-            clashes << QStringLiteral("%1=%2").arg(it.key() == AnimalTableModel::kEIDColumnName
-                                                           || it.key() == AnimalTableModel::kVIDColumnName
-                                                       ? it.key().toUpper()
-                                                       : field->longLabel(),
-                                                   value);
+        if (!storedOnly || animals->getPrimaryKeyCaseInsensitive(it.key(), value) >= 0)
+            named << QStringLiteral("%1=%2").arg(it.key() == AnimalTableModel::kEIDColumnName
+                                                         || it.key() == AnimalTableModel::kVIDColumnName
+                                                     ? it.key().toUpper()
+                                                     : field->longLabel(),
+                                                 value);
     }
-    return clashes.isEmpty() ? animalsRecordName(records) : clashes.join(QLatin1Char(','));
+    return named.isEmpty() ? animalsRecordName(records) : named.join(QLatin1Char(','));
 }
 } // namespace
 
@@ -236,44 +240,28 @@ bool HttpAnimals::handlePutRequest(Pillow::HttpConnection* connection)
     return true;
 }
 
+bool HttpAnimals::beginWrite(Pillow::HttpConnection* connection, Write* write)
+{
+    const QPointer<Pillow::HttpConnection> client(connection);
+    write->parsed = parseBody(connection, &write->document, &write->mark);
+    if (!client)
+        return false;
+    write->modifier = makeModifier();
+    return !namesAnimal() || applyPathFilter(connection, *write->modifier);
+}
+
 void HttpAnimals::replyUpdate(Pillow::HttpConnection* connection, bool merge)
 {
-    QDomDocument document;
-    std::unique_ptr<AnimalModifier::SlicedWriteMark> mark;
+    Write write;
+    if (!beginWrite(connection, &write))
+        return;
     const QPointer<Pillow::HttpConnection> client(connection);
-    const bool parsed = parseBody(connection, &document, &mark);
-    if (!client)
-        return;
-    const std::unique_ptr<AnimalModifier> made = makeModifier();
-    AnimalModifier& modifier = *made;
-    if (namesAnimal() && !applyPathFilter(connection, modifier))
-        return;
     QList<AVMap> records;
-    const int result = parsed ? modifier.updateAnimalsFromXML(document, merge, records) : DomDocProcessor::kInvalid;
+    const int result = write.parsed ? write.modifier->updateAnimalsFromXML(write.document, merge, records)
+                                    : DomDocProcessor::kInvalid;
     // A sliced write turns the loop: the client may be gone at its end.
-    if (!client)
-        return;
-    if (result != DomDocProcessor::kSuccess
-        && replyWrittenInPart(connection, modifier, result, kAnimalsMessageUpdateError))
-        return;
-    switch (result) {
-    case DomDocProcessor::kSuccess:
-        replyXml(connection, kAnimalsStatusOk, modifier.writeOutSuccessResponse(ADSDocument::kAnimalsResponse,
-                                                                                records.size()));
-        return;
-    case DomDocProcessor::kUpdateFailed:
-        replyStoreFailure(connection, modifier, kCodeUpdateError, kAnimalsMessageUpdateError);
-        return;
-    case DomDocProcessor::kRecordMissing:
-        replyFailure(connection, modifier, kCodeDoesNotExist, kAnimalsMessageDoesNotExist);
-        return;
-    case DomDocProcessor::kNoIdentifier:
-        replyFailure(connection, modifier, kCodeInvalidField, kAnimalsMessageNoIdField);
-        return;
-    default:
-        replyFailure(connection, modifier, kCodeInvalidField, animalsInvalidField(modifier));
-        return;
-    }
+    if (client)
+        replyChange(connection, *write.modifier, result, records, false);
 }
 
 bool HttpAnimals::handleDeleteRequest(Pillow::HttpConnection* connection)
@@ -281,52 +269,71 @@ bool HttpAnimals::handleDeleteRequest(Pillow::HttpConnection* connection)
     const UrlCheck check = handleURL(connection);
     if (check != UrlCheck::Accepted)
         return check == UrlCheck::Answered;
-    QDomDocument document;
-    std::unique_ptr<AnimalModifier::SlicedWriteMark> mark;
+    Write write;
+    if (!beginWrite(connection, &write))
+        return true;
     const QPointer<Pillow::HttpConnection> client(connection);
-    const bool parsed = parseBody(connection, &document, &mark);
-    if (!client)
-        return true;
-    const std::unique_ptr<AnimalModifier> made = makeModifier();
-    AnimalModifier& modifier = *made;
-    if (namesAnimal() && !applyPathFilter(connection, modifier))
-        return true;
+    AnimalModifier& modifier = *write.modifier;
     // The animal table's listeners learn of each committed slice's deletions
     // at once.
     modifier.setDeletionAnnouncer(&HttpAnimals::announceDeletedAnimals);
     QList<AVMap> records;
     int result = DomDocProcessor::kInvalid;
-    if (namesAnimal() && document.firstChildElement(ADSDocument::kBody).isNull()) {
+    if (namesAnimal() && write.document.firstChildElement(ADSDocument::kBody).isNull()) {
         // No document (or none that reads): the path's animal alone.
         result = modifier.deleteAnimalFromIdTypeAndValue(m_idType, m_idValue, records);
-    } else if (parsed) {
+    } else if (write.parsed) {
         // The animals of the document; a path's animal only has to exist.
-        result = modifier.deleteAnimalsFromXML(document, records);
+        result = modifier.deleteAnimalsFromXML(write.document, records);
     }
-    if (!client)
-        return true;
+    if (client)
+        replyChange(connection, modifier, result, records, true);
+    return true;
+}
+
+void HttpAnimals::replyChange(Pillow::HttpConnection* connection, AnimalModifier& modifier, int result,
+                              const QList<AVMap>& records, bool deletion)
+{
+    static const char* const kCaller = "HttpAnimals::replyChange";
+    const QString& failedCode = deletion ? kCodeDeleteError : kCodeUpdateError;
+    const QString& failedMessage = deletion ? kAnimalsMessageDeleteError : kAnimalsMessageUpdateError;
+    if (result == DomDocProcessor::kChangedAfterRead) {
+        // The unit deleted an animal of the document while it was written.
+        const QString cause =
+            QStringLiteral("an animal of it was deleted on the unit meanwhile: Animal(%1) does not exist")
+                .arg(animalsIdName(records, false));
+        if (replyWrittenInPart(connection, modifier, ADSDocument::kAnimalsResponse, kAnimalsUnits, cause, true,
+                               kCaller))
+            return;
+        const QString text = QStringLiteral("No animal of the document was written: ") + cause;
+        QLOG(Log::Warning | Log::Scp) << kCaller << "-" << text;
+        replyXml(connection, kAnimalsStatusConflict,
+                 modifier.writeOutFailureResponse(ADSDocument::kAnimalsResponse, kCodeChangedOnUnit, text));
+        return;
+    }
     if (result != DomDocProcessor::kSuccess
-        && replyWrittenInPart(connection, modifier, result, kAnimalsMessageDeleteError))
-        return true;
+        && replyWrittenInPart(connection, modifier, ADSDocument::kAnimalsResponse, kAnimalsUnits, failedMessage,
+                              false, kCaller))
+        return;
     switch (result) {
     case DomDocProcessor::kSuccess:
         replyXml(connection, kAnimalsStatusOk, modifier.writeOutSuccessResponse(ADSDocument::kAnimalsResponse,
                                                                                 records.size()));
-        break;
+        return;
+    case DomDocProcessor::kUpdateFailed:
     case DomDocProcessor::kDeleteFailed:
-        replyStoreFailure(connection, modifier, kCodeDeleteError, kAnimalsMessageDeleteError);
-        break;
+        replyStoreFailure(connection, modifier, failedCode, failedMessage);
+        return;
     case DomDocProcessor::kRecordMissing:
         replyFailure(connection, modifier, kCodeDoesNotExist, kAnimalsMessageDoesNotExist);
-        break;
+        return;
     case DomDocProcessor::kNoIdentifier:
         replyFailure(connection, modifier, kCodeInvalidField, kAnimalsMessageNoIdField);
-        break;
+        return;
     default:
         replyFailure(connection, modifier, kCodeInvalidField, animalsInvalidField(modifier));
-        break;
+        return;
     }
-    return true;
 }
 
 bool HttpAnimals::handlePostRequest(Pillow::HttpConnection* connection)
@@ -339,27 +346,26 @@ bool HttpAnimals::handlePostRequest(Pillow::HttpConnection* connection)
                    QStringLiteral("POST Request for %1 is not supported").arg(requestPath(connection)));
         return true;
     }
-    QDomDocument document;
-    std::unique_ptr<AnimalModifier::SlicedWriteMark> mark;
-    const QPointer<Pillow::HttpConnection> client(connection);
-    const bool parsed = parseBody(connection, &document, &mark);
-    if (!client)
+    Write write;
+    if (!beginWrite(connection, &write))
         return true;
-    const std::unique_ptr<AnimalModifier> made = makeModifier();
-    AnimalModifier& modifier = *made;
+    const QPointer<Pillow::HttpConnection> client(connection);
+    AnimalModifier& modifier = *write.modifier;
     QList<AVMap> records;
-    const int result = parsed ? modifier.importAnimalsFromXML(document, records) : DomDocProcessor::kInvalid;
+    const int result = write.parsed ? modifier.importAnimalsFromXML(write.document, records)
+                                    : DomDocProcessor::kInvalid;
     QLOG(Log::Debug | Log::Scp) << "sql result:" << result;
     if (!client)
         return true;
-    if (result == DomDocProcessor::kRecordExists
-        && replyWrittenInPart(connection, modifier, result,
-                              QStringLiteral("an animal of it was created on the unit meanwhile: Animal(%1) already "
-                                             "exists")
-                                  .arg(animalsClashName(records))))
-        return true;
+    // The unit's own animal is kept as the unit made it.
+    const bool clash = result == DomDocProcessor::kRecordExists;
     if (result != DomDocProcessor::kSuccess
-        && replyWrittenInPart(connection, modifier, result, QStringLiteral("Animals failed to create")))
+        && replyWrittenInPart(connection, modifier, ADSDocument::kAnimalsResponse, kAnimalsUnits,
+                              clash ? QStringLiteral("an animal of it was created on the unit meanwhile: "
+                                                     "Animal(%1) already exists")
+                                          .arg(animalsIdName(records, true))
+                                    : QStringLiteral("Animals failed to create"),
+                              clash, "HttpAnimals::handlePostRequest"))
         return true;
     switch (result) {
     case DomDocProcessor::kSuccess: {
@@ -367,7 +373,7 @@ bool HttpAnimals::handlePostRequest(Pillow::HttpConnection* connection)
         exporter.setOutputSessionInformation(false);
         exporter.setReferencedAnimals(modifier.insertedAnimalIds());
         QList<QByteArray> pieces;
-        if (mark) {
+        if (write.mark) {
             // The reply of a large document is built with the loop turning,
             // still marked as a sliced write until it is answered.
             QElapsedTimer clock;
@@ -395,7 +401,7 @@ bool HttpAnimals::handlePostRequest(Pillow::HttpConnection* connection)
     }
     case DomDocProcessor::kRecordExists:
         replyFailure(connection, modifier, kCodeAlreadyExists,
-                     QStringLiteral("Animal(%1) already exists").arg(animalsClashName(records)));
+                     QStringLiteral("Animal(%1) already exists").arg(animalsIdName(records, true)));
         break;
     case DomDocProcessor::kInvalid:
         replyFailure(connection, modifier, kCodeInvalidField, animalsInvalidField(modifier));
@@ -469,29 +475,6 @@ void HttpAnimals::replyFailure(Pillow::HttpConnection* connection, AnimalModifie
 {
     replyXml(connection, kAnimalsStatusBadRequest,
              modifier.writeOutFailureResponse(ADSDocument::kAnimalsResponse, code, message));
-}
-
-bool HttpAnimals::replyWrittenInPart(Pillow::HttpConnection* connection, AnimalModifier& modifier, int result,
-                                     const QString& message)
-{
-    if (modifier.recordsWritten() <= 0)
-        return false;
-    QString text = QStringLiteral("The document was written in part: %1 of %2 animals were written before %3")
-                       .arg(modifier.recordsWritten())
-                       .arg(modifier.recordsToWrite())
-                       .arg(message);
-    int status = kAnimalsStatusServerError;
-    QString code = kCodeWrittenInPart;
-    if (result == DomDocProcessor::kRecordExists) {
-        // The unit's own animal is kept as the unit made it.
-        status = kAnimalsStatusConflict;
-        code = kCodeChangedOnUnit;
-    } else if (refusedForStorage(&text)) {
-        status = kStatusInsufficientStorage;
-    }
-    QLOG(Log::Warning | Log::Scp) << "HttpAnimals::replyWrittenInPart -" << status << text;
-    replyXml(connection, status, modifier.writeOutFailureResponse(ADSDocument::kAnimalsResponse, code, text));
-    return true;
 }
 
 bool HttpAnimals::parseBody(Pillow::HttpConnection* connection, QDomDocument* document,

@@ -3,12 +3,11 @@
 #include "ads/animalmodifier.h"
 #include "webapi/adshandler.h"
 
+#include <QDomDocument>
 #include <QList>
 #include <QString>
 
 #include <memory>
-
-class QDomDocument;
 
 // "/animals": lists animals or reads one with its life data (GET), creates
 // animals from a posted document (POST), overwrites them (PUT) and deletes
@@ -19,7 +18,8 @@ class QDomDocument;
 // (AnimalModifier, AnimalSlicedWrites): reads are answered meanwhile, other
 // writes of records answered 503, and the reply goes once the last slice is
 // committed. A failure after the first slice is never answered as success:
-// the reply says how many animals were written (replyWrittenInPart).
+// the reply says how many animals were written
+// (ADSHandler::replyWrittenInPart).
 class HttpAnimals : public ADSHandler
 {
     Q_OBJECT
@@ -45,8 +45,6 @@ public:
     static inline const QString kCodeCapacity = QStringLiteral("3009");
     static inline const QString kCodeUnrecognised = QStringLiteral("3010");
     static inline const QString kCodeNotSupported = QStringLiteral("1003");
-    static inline const QString kCodeChangedOnUnit = QStringLiteral("2015");
-    static inline const QString kCodeWrittenInPart = QStringLiteral("2016");
 
     // A document of more animals is written in slices. An overwrite of a
     // thousand animals takes some 3 s at the unit's speed: this many, some
@@ -77,9 +75,29 @@ protected:
     // Restricts the modifier to the named animal; false (the 3003 reply
     // written) when there is no such animal.
     bool applyPathFilter(Pillow::HttpConnection* connection, AnimalModifier& modifier);
+    // A write of animals as it is begun: the posted document (a large one
+    // marked as a sliced write while this lives) and the request's modifier.
+    struct Write
+    {
+        QDomDocument document;
+        bool parsed = false;
+        std::unique_ptr<AnimalModifier::SlicedWriteMark> mark;
+        std::unique_ptr<AnimalModifier> modifier;
+    };
+    // Reads the posted document and makes the modifier, restricted to the
+    // path's animal when it names one. False when nothing is left to do:
+    // the client went while the document was read, or the path's animal
+    // does not exist (answered).
+    bool beginWrite(Pillow::HttpConnection* connection, Write* write);
     // Overwrites (or merges) the animals of the posted document, restricted
     // to the path's animal when it names one, and answers.
     void replyUpdate(Pillow::HttpConnection* connection, bool merge);
+    // The reply of an overwrite, a merge or a deletion (the document's
+    // records as the write left them): 200 with their number, else the
+    // failure. An animal the unit deleted while the document was written
+    // (kChangedAfterRead, the last of records) is answered 409, code 2015.
+    void replyChange(Pillow::HttpConnection* connection, AnimalModifier& modifier, int result,
+                     const QList<AVMap>& records, bool deletion);
     // Announces committed deletions on the animal table's publisher.
     static void announceDeletedAnimals(const QList<qint64>& ids);
     static void replyXml(Pillow::HttpConnection* connection, int status, const QString& text);
@@ -95,13 +113,6 @@ protected:
                           std::unique_ptr<AnimalModifier::SlicedWriteMark>* mark);
     // A modifier for the request; a large document is written in slices.
     static std::unique_ptr<AnimalModifier> makeModifier();
-    // A failure (result) after the first slice of a large document, saying
-    // how many animals were written: 409, code 2015, when the unit created
-    // an animal of the document meanwhile; 507 when the store refused it for
-    // want of room; else 500, code 2016. False (nothing answered) when no
-    // animal was written.
-    static bool replyWrittenInPart(Pillow::HttpConnection* connection, AnimalModifier& modifier, int result,
-                                   const QString& message);
 
     // The ID type named in the path in lower case, and its value.
     QString m_idType;

@@ -85,6 +85,8 @@ SessionsFailure sessionsUpdateFailure(int result)
     case DomDocProcessor::kUnknownReference:
         return {QStringLiteral("2003"), QStringLiteral("Some of the animals not exist")};
     case DomDocProcessor::kUpdateFailed:
+    // A record the document adds, refused by the store.
+    case DomDocProcessor::kCreateFailed:
         return {QStringLiteral("2004"), QStringLiteral("Sessions failed to update")};
     case DomDocProcessor::kChanged:
         return {QStringLiteral("2011"), QStringLiteral("The session has changed since it was read")};
@@ -138,24 +140,17 @@ void sessionsReplyFailure(Pillow::HttpConnection* connection, AnimalModifier& mo
                                                                      failure.message));
 }
 
-// A document written in part (a later slice failed): 507 when the store
-// refused it for want of room, else 500, code 2016, saying how many records
-// were written; never success.
-void sessionsReplyWrittenInPart(Pillow::HttpConnection* connection, AnimalModifier& modifier,
+// A document written in part (a later slice failed): how many records were
+// written, never success (ADSHandler::replyWrittenInPart). False when none
+// was.
+bool sessionsReplyWrittenInPart(Pillow::HttpConnection* connection, AnimalModifier& modifier,
                                 const SessionsFailure& failure, const char* caller)
 {
-    QString message = QStringLiteral("The document was written in part: %1 of %2 records were written before %3")
-                          .arg(modifier.recordsWritten())
-                          .arg(modifier.recordsToWrite())
-                          .arg(failure.message);
+    QString cause = failure.message;
     if (!modifier.refusal().isEmpty())
-        message += QStringLiteral(": ") + modifier.refusal();
-    const int status = ADSHandler::refusedForStorage(&message) ? ADSHandler::kStatusInsufficientStorage
-                                                               : kSessionsStatusServerError;
-    QLOG(Log::Warning | Log::Scp) << caller << "-" << status << message;
-    connection->writeResponseString(status, sessionsHeaders(),
-                                    modifier.writeOutFailureResponse(ADSDocument::kSessionsResponse,
-                                                                     QStringLiteral("2016"), message));
+        cause += QStringLiteral(": ") + modifier.refusal();
+    return ADSHandler::replyWrittenInPart(connection, modifier, ADSDocument::kSessionsResponse,
+                                          QStringLiteral("records"), cause, false, caller);
 }
 
 // True (answered 503 with Retry-After) when the document is a large write
@@ -375,11 +370,10 @@ bool HttpSessions::handlePostRequest(Pillow::HttpConnection* connection)
     // A sliced import turns the loop: the client may be gone at its end.
     if (!client)
         return true;
-    if (result != DomDocProcessor::kSuccess && modifier.recordsWritten() > 0) {
-        sessionsReplyWrittenInPart(connection, modifier, sessionsCreateFailure(result),
-                                   "HttpSessions::handlePostRequest");
+    if (result != DomDocProcessor::kSuccess
+        && sessionsReplyWrittenInPart(connection, modifier, sessionsCreateFailure(result),
+                                      "HttpSessions::handlePostRequest"))
         return true;
-    }
     if (result != DomDocProcessor::kSuccess) {
         SessionsFailure failure = sessionsCreateFailure(result);
         // The document's session whose id is taken, as the import met it.
@@ -501,12 +495,11 @@ bool HttpSessions::handleDeleteRequest(Pillow::HttpConnection* connection)
 void HttpSessions::replyUpdateResult(Pillow::HttpConnection* connection, AnimalModifier& modifier, int result,
                                      int sessionCount)
 {
-    if (result != DomDocProcessor::kSuccess && modifier.recordsWritten() > 0) {
-        // Earlier slices stay written: the reply says how much, never success.
-        sessionsReplyWrittenInPart(connection, modifier, sessionsUpdateFailure(result),
-                                   "HttpSessions::replyUpdateResult");
+    // Earlier slices stay written: the reply says how much, never success.
+    if (result != DomDocProcessor::kSuccess
+        && sessionsReplyWrittenInPart(connection, modifier, sessionsUpdateFailure(result),
+                                      "HttpSessions::replyUpdateResult"))
         return;
-    }
     if (result == DomDocProcessor::kSuccess && !modifier.recordsKeptAsChanged().isEmpty()) {
         // Written but for the records the unit changed meanwhile: the client
         // learns which, and that its document is not all there.
@@ -524,7 +517,7 @@ void HttpSessions::replyUpdateResult(Pillow::HttpConnection* connection, AnimalM
         QLOG(Log::Warning | Log::Scp) << "HttpSessions::replyUpdateResult -" << message;
         connection->writeResponseString(kSessionsStatusConflict, sessionsHeaders(),
                                         modifier.writeOutFailureResponse(ADSDocument::kSessionsResponse,
-                                                                         QStringLiteral("2015"), message));
+                                                                         kCodeChangedOnUnit, message));
         return;
     }
     if (result != DomDocProcessor::kSuccess) {

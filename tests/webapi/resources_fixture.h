@@ -5,9 +5,13 @@
 // kit on a free loopback port, whose chain holds the resources under test
 // followed by the documentation root and the not-found handler as in the
 // program, and a raw HTTP/1.1 client that sees the exact status line, header
-// lines and body. Everything is in an anonymous namespace: the component's
+// lines and body; and a NAND that reads as full while a test wants it.
+// Everything is in an anonymous namespace: the component's
 // other test files have helpers of their own.
 
+#include "database/storagespace.h"
+#include "platform/boardpaths.h"
+#include "platform/flashspace.h"
 #include "platform/httphandlerstack.h"
 #include "platform/httpserver.h"
 #include "webapi/fakewebroot.h"
@@ -18,7 +22,11 @@
 #include <QDomDocument>
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHostAddress>
+#include <QSqlError>
 #include <QList>
 #include <QTcpSocket>
 #include <QtTest>
@@ -139,5 +147,38 @@ inline QString resElementText(const QByteArray& xml, const QString& tag)
     const QDomNodeList nodes = document.elementsByTagName(tag);
     return nodes.isEmpty() ? QString() : nodes.at(0).toElement().text();
 }
+
+// While it lives the simulated board's NAND reads as full, and the program
+// tells a write refused for want of room as on the unit (StorageSpace, made
+// here when the test's program has none).
+class ResFullNand
+{
+public:
+    ResFullNand()
+        : m_file(BoardPaths::path(QString::fromLatin1(FlashSpace::kFreeBytesFile)))
+    {
+        QDir().mkpath(QFileInfo(m_file).absolutePath());
+        QFile free(m_file);
+        m_full = free.open(QIODevice::WriteOnly) && free.write("0") == 1;
+        free.close();
+        if (!StorageSpace::instance()) {
+            StorageSpace::Initialise(nullptr);
+            m_made = StorageSpace::instance();
+        }
+    }
+    ~ResFullNand()
+    {
+        QFile::remove(m_file);
+        delete m_made;
+    }
+    ResFullNand(const ResFullNand&) = delete;
+    ResFullNand& operator=(const ResFullNand&) = delete;
+    bool isFull() const { return m_full && StorageSpace::instance() && StorageSpace::isStorageFull(QSqlError()); }
+
+private:
+    QString m_file;
+    bool m_full = false;
+    StorageSpace* m_made = nullptr;
+};
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "../ads/ads_fixture.h"
 
 #include "ads/animalmodifier.h"
+#include "database/animaltablemodel.h"
 #include "database/databasetableeventpublisher.h"
 #include "database/sqlitehandle.h"
 #include "database/sqlslicedwork.h"
@@ -822,7 +823,9 @@ void TestAnimalsResource::largeDocumentRefusedWhole_data()
     QTest::addColumn<QByteArray>("target");
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QString>("refuse"); // a temporary trigger that refuses the last animal's write
-    QTest::addColumn<QString>("between"); // the EID of an animal the unit creates after the first slice
+    // What the unit does once the first slice is written: "create EID" an
+    // animal, "delete EID" one, "fill" its NAND.
+    QTest::addColumn<QString>("between");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("message"); // a piece of it
@@ -831,7 +834,9 @@ void TestAnimalsResource::largeDocumentRefusedWhole_data()
 
     const QString created = QStringLiteral("SELECT count(*) FROM AnimalTable WHERE eid LIKE 'N%'");
     const QString rebred = QStringLiteral("SELECT count(*) FROM AnimalTable WHERE breed = 'Hereford'");
+    const QString gone = QStringLiteral("SELECT %1 - count(*) FROM AnimalTable WHERE eid LIKE 'S%'").arg(kAnimResLarge);
     const QByteArray many = animResMany("N");
+    const QByteArray hereford = animResDoc(animResMany("S", "Hereford"));
     QTest::newRow("create, the last EID stored already")
         << QByteArray("POST") << QByteArray("/animals") << animResDoc(many + animResAnimal("cd34")) << QString()
         << QString() << 400 << "3001" << "already exists" << created << 0;
@@ -848,13 +853,16 @@ void TestAnimalsResource::largeDocumentRefusedWhole_data()
         << QString() << 400 << "3003" << "doesn't exist" << rebred << 0;
     const QString last = QStringLiteral("S%1").arg(kAnimResLarge - 1);
     const QString inPart = QStringLiteral("%1 of %2 animals were written").arg(kAnimResLarge - 1).arg(kAnimResLarge);
+    const QString refuseCreate = QStringLiteral("BEFORE INSERT ON main.AnimalTable WHEN NEW.eid = 'N%1'")
+                                     .arg(kAnimResLarge - 1);
+    const QString refuseUpdate = QStringLiteral("BEFORE UPDATE ON main.AnimalTable WHEN NEW.eid = '%1'").arg(last);
+    const QString refuseDelete = QStringLiteral("BEFORE DELETE ON main.AnimalTable WHEN OLD.eid = '%1'").arg(last);
     QTest::newRow("create, a later slice fails")
-        << QByteArray("POST") << QByteArray("/animals") << animResDoc(many)
-        << QStringLiteral("BEFORE INSERT ON main.AnimalTable WHEN NEW.eid = 'N%1'").arg(kAnimResLarge - 1)
-        << QString() << 500 << "2016" << inPart << created << kAnimResLarge - 1;
+        << QByteArray("POST") << QByteArray("/animals") << animResDoc(many) << refuseCreate << QString() << 500
+        << "2016" << inPart << created << kAnimResLarge - 1;
     QTest::newRow("create, the unit creates one of its animals meanwhile")
         << QByteArray("POST") << QByteArray("/animals") << animResDoc(many) << QString()
-        << QStringLiteral("n%1").arg(kAnimResLarge - 1) << 409 << "2015"
+        << QStringLiteral("create n%1").arg(kAnimResLarge - 1) << 409 << "2015"
         << QStringLiteral("%1 before an animal of it was created on the unit meanwhile: "
                           "Animal(EID=N%2) already exists")
                .arg(inPart)
@@ -863,21 +871,46 @@ void TestAnimalsResource::largeDocumentRefusedWhole_data()
                .arg(kAnimResLarge - 1)
         << kAnimResLarge - 1;
     QTest::newRow("overwrite, a later slice fails")
-        << QByteArray("PUT") << QByteArray("/animals") << animResDoc(animResMany("S", "Hereford"))
-        << QStringLiteral("BEFORE UPDATE ON main.AnimalTable WHEN NEW.eid = '%1'").arg(last) << QString() << 500
-        << "2016" << inPart << rebred << kAnimResLarge - 1;
+        << QByteArray("PUT") << QByteArray("/animals") << hereford << refuseUpdate << QString() << 500 << "2016"
+        << inPart << rebred << kAnimResLarge - 1;
     QTest::newRow("delete, a later slice fails")
-        << QByteArray("DELETE") << QByteArray("/animals") << animResDoc(animResMany("S"))
-        << QStringLiteral("BEFORE DELETE ON main.AnimalTable WHEN OLD.eid = '%1'").arg(last) << QString() << 500
-        << "2016" << inPart
-        << QStringLiteral("SELECT %1 - count(*) FROM AnimalTable WHERE eid LIKE 'S%'").arg(kAnimResLarge)
+        << QByteArray("DELETE") << QByteArray("/animals") << animResDoc(animResMany("S")) << refuseDelete << QString()
+        << 500 << "2016" << inPart << gone << kAnimResLarge - 1;
+    // The NAND fills while the document is written: the slice it refuses
+    // is undone, and the reply names the storage.
+    QTest::newRow("create, the storage fills")
+        << QByteArray("POST") << QByteArray("/animals") << animResDoc(many) << refuseCreate << "fill" << 507 << "2016"
+        << inPart + QStringLiteral(" before Animals failed to create: the storage is full") << created
         << kAnimResLarge - 1;
+    QTest::newRow("overwrite, the storage fills")
+        << QByteArray("PUT") << QByteArray("/animals") << hereford << refuseUpdate << "fill" << 507 << "2016"
+        << inPart + QStringLiteral(" before Update Error: the storage is full") << rebred << kAnimResLarge - 1;
+    QTest::newRow("delete, the storage fills")
+        << QByteArray("DELETE") << QByteArray("/animals") << animResDoc(animResMany("S")) << refuseDelete << "fill"
+        << 507 << "2016" << inPart + QStringLiteral(" before Delete Error: the storage is full") << gone
+        << kAnimResLarge - 1;
+    // An animal of the document deleted on the unit between slices: the
+    // slice that finds it gone is undone and the rest of the document stops.
+    const QString deletedMeanwhile = QStringLiteral("%1 before an animal of it was deleted on the unit meanwhile: "
+                                                    "Animal(EID=%2) does not exist")
+                                         .arg(inPart, last);
+    QTest::newRow("overwrite, the unit deletes one of its animals meanwhile")
+        << QByteArray("PUT") << QByteArray("/animals") << hereford << QString() << "delete " + last << 409 << "2015"
+        << deletedMeanwhile << rebred << kAnimResLarge - 1;
+    QTest::newRow("merge, the unit deletes one of its animals meanwhile")
+        << QByteArray("POST") << QByteArray("/merge/animals") << hereford << QString() << "delete " + last << 409
+        << "2015" << deletedMeanwhile << rebred << kAnimResLarge - 1;
+    // Deleting what is gone already is done: the document asked for no more.
+    QTest::newRow("delete, the unit deletes one of its animals meanwhile")
+        << QByteArray("DELETE") << QByteArray("/animals") << animResDoc(animResMany("S")) << QString()
+        << "delete " + last << 200 << QString() << QString() << gone << kAnimResLarge;
 }
 
 // A large document is checked whole before its first slice: one that is
 // refused writes nothing. A failure in a later slice leaves the slices
 // before it written and is never answered as success: the reply says how
-// many animals were written.
+// many animals were written, and names the storage when it was full. Every
+// animal deleted is announced once, whoever deleted it.
 void TestAnimalsResource::largeDocumentRefusedWhole()
 {
     QFETCH(QByteArray, method);
@@ -895,12 +928,25 @@ void TestAnimalsResource::largeDocumentRefusedWhole()
         QVERIFY(AdsTest::Unit::exec(QStringLiteral("CREATE TEMP TRIGGER animres_refuse %1 BEGIN "
                                                    "SELECT RAISE(ABORT, 'refused'); END")
                                         .arg(refuse)));
+    QSignalSpy deleted(Database::m_instance->m_animalTablePublisher, &DatabaseTableEventPublisher::rowDeleted);
+    std::unique_ptr<ResFullNand> full;
     QTimer unit;
     unit.setInterval(0);
     connect(&unit, &QTimer::timeout, this, [&] {
         if (between.isEmpty() || !AnimalModifier::isSlicedWriteRunning() || animResCount(progress) == 0)
             return;
-        QVERIFY(m_unit->addAnimal({{"eid", between}}) >= 0);
+        const QString eid = between.section(QLatin1Char(' '), 1);
+        if (between.startsWith(QLatin1String("create"))) {
+            QVERIFY(m_unit->addAnimal({{"eid", eid}}) >= 0);
+        } else if (between.startsWith(QLatin1String("delete"))) {
+            const qint64 id = AdsTest::Unit::value(QStringLiteral("SELECT animalid FROM AnimalTable WHERE eid = ?"),
+                                                   {eid})
+                                  .toLongLong();
+            QVERIFY(id > 0 && AnimalTableModel::m_instance->deleteAnimalRecord(id));
+        } else {
+            full = std::make_unique<ResFullNand>();
+            QVERIFY(full->isFull());
+        }
         between.clear();
     });
     unit.start();
@@ -908,6 +954,7 @@ void TestAnimalsResource::largeDocumentRefusedWhole()
     const int sliceMs = SqlSlicedWork::setDefaultSliceMs(0);
     const ResReply reply = send(method, target, body);
     unit.stop();
+    full.reset();
     QVERIFY(between.isEmpty());
     SqlSlicedWork::setDefaultSliceMs(sliceMs);
     HttpAnimals::setAnimalsInOneTransaction(inOne);
@@ -918,6 +965,12 @@ void TestAnimalsResource::largeDocumentRefusedWhole()
     QVERIFY2(said.contains(message), qPrintable(said));
     QCOMPARE(animResCount(progress), written);
     QVERIFY(!AnimalModifier::isSlicedWriteRunning());
+    QSet<qint64> announced;
+    for (const QList<QVariant>& signal : qAsConst(deleted))
+        announced << signal.at(0).toLongLong();
+    QCOMPARE(announced.size(), deleted.size());
+    QCOMPARE(deleted.size(), kAnimResLarge - animResCount(QStringLiteral("SELECT count(*) FROM AnimalTable WHERE eid "
+                                                                         "LIKE 'S%'")));
 }
 
 void TestAnimalsResource::eachAnimalFoundByIndex_data()

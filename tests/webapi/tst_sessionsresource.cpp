@@ -1236,6 +1236,8 @@ void TestSessionsResource::slicedPutLeavesUnitWritesBetweenSlices_data()
     QTest::newRow("record deleted on the unit") << "deleted" << 409 << "2015" << "CD34=101,CD34=99";
     // The slices before stay written, the reply says how many.
     QTest::newRow("a later slice fails") << "failure" << 500 << "2016" << "CD34=101,V3=102";
+    // The NAND fills: the reply names the storage.
+    QTest::newRow("the storage fills") << "full" << 507 << "2016" << "CD34=101,V3=102";
 }
 
 // Between the slices of a large put the loop turns: the unit's own writes
@@ -1264,6 +1266,9 @@ void TestSessionsResource::slicedPutLeavesUnitWritesBetweenSlices()
     QTcpSocket other;
     other.connectToHost(QHostAddress::LocalHost, m_server->port());
     QVERIFY(other.waitForConnected(5000));
+    // A later slice refused, by the store or for want of room.
+    const bool refused = between == QLatin1String("failure") || between == QLatin1String("full");
+    std::unique_ptr<ResFullNand> full;
     bool done = false;
     QTimer between_;
     between_.setInterval(0);
@@ -1280,9 +1285,13 @@ void TestSessionsResource::slicedPutLeavesUnitWritesBetweenSlices()
             QVERIFY(WeightTableModel::_instance->updateWeightRow(v3, WeightTableModel::kWeightColumnName, 55.0));
         else if (between == QLatin1String("deleted"))
             QVERIFY(AdsTest::Unit::exec(QStringLiteral("DELETE FROM WeightTable WHERE weightid = ?"), {v3}));
-        else if (between == QLatin1String("failure"))
+        else if (refused)
             QVERIFY(AdsTest::Unit::exec(QStringLiteral("CREATE TEMP TRIGGER sesres_refuse BEFORE INSERT ON "
                                                        "main.WeightTable BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+        if (between == QLatin1String("full")) {
+            full = std::make_unique<ResFullNand>();
+            QVERIFY(full->isFull());
+        }
         const QByteArray merge = sesResDocument(sesResSession(QByteArray(), sesResRecord("AB12", "66")));
         other.write("POST /merge/sessions/1 HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\nContent-Length: "
                     + QByteArray::number(merge.size()) + "\r\n\r\n" + merge);
@@ -1293,6 +1302,7 @@ void TestSessionsResource::slicedPutLeavesUnitWritesBetweenSlices()
                                     .join(QString());
     const ResReply put = request("PUT", "/sessions/2", document);
     between_.stop();
+    full.reset();
     (void)AdsTest::Unit::exec(QStringLiteral("DROP TRIGGER IF EXISTS temp.sesres_refuse"));
     SqlSlicedWork::setDefaultSliceMs(sliceMs);
     HttpSessions::setRecordsInOneTransaction(inOne);
@@ -1305,6 +1315,11 @@ void TestSessionsResource::slicedPutLeavesUnitWritesBetweenSlices()
             QVERIFY2(message.contains(QString::number(v3)), qPrintable(message));
         else
             QVERIFY2(message.contains(QStringLiteral(" of 34 records were written")), qPrintable(message));
+        if (refused)
+            QVERIFY2(message.contains(QStringLiteral(" records were written before Sessions failed to update")),
+                     qPrintable(message));
+        if (between == QLatin1String("full"))
+            QVERIFY2(message.endsWith(QStringLiteral(": the storage is full")), qPrintable(message));
     }
     QStringList stored = sesResRecordsOf2().split(QLatin1Char(','));
     stored.erase(std::remove_if(stored.begin(), stored.end(),
@@ -1313,7 +1328,7 @@ void TestSessionsResource::slicedPutLeavesUnitWritesBetweenSlices()
     QCOMPARE(stored.join(QLatin1Char(',')), records);
     QCOMPARE(m_unit->value(QStringLiteral("SELECT count(*) FROM WeightTable WHERE sessionid = 2 AND weight >= 200"))
                  .toInt(),
-             between == QLatin1String("failure") ? 0 : 30);
+             refused ? 0 : 30);
     // The other client's write was not taken between the slices.
     QVERIFY(QTest::qWaitFor([&] { return other.state() == QAbstractSocket::UnconnectedState; }, 5000));
     const QByteArray otherReply = other.readAll();
