@@ -38,7 +38,7 @@ QString weightLabel()
     units::weight::WeightUnits unit = units::weight::Kilograms;
     if (Singleton<QuorvelApp>::exists())
         unit = Singleton<QuorvelApp>::instance().weighingSetupModel()->weightUnits();
-    return QCoreApplication::translate("Common", units::weight::unitsStr(unit).toUtf8().constData());
+    return units::weight::unitsLabel(unit);
 }
 
 QString rateLabel()

@@ -1,6 +1,7 @@
 #include "weighingscreen/liveweightpresenter.h"
 
 #include "logging/debuglogger.h"
+#include "misc/weightunits.h"
 #include "mvp/logging/loggingmodel.h"
 #include "mvp/liveweight/liveweightmodel.h"
 #include "namingservice/inamingservice.h"
@@ -88,7 +89,7 @@ QString LiveWeightPresenter::liveWeightMessageText(int message)
 
 QString LiveWeightPresenter::weightUnitsLabel(int index)
 {
-    return index == 1 ? QCoreApplication::translate("Common", "lb") : QCoreApplication::translate("Common", "kg");
+    return units::weight::unitsLabel(static_cast<units::weight::WeightUnits>(index));
 }
 
 void LiveWeightPresenter::initialiseView()

@@ -283,6 +283,10 @@ void TestLoadCellSetup::reachedByKeys()
     QTRY_VERIFY(page->viewport()->rect().contains(
         QRect(page->weightLabel()->mapTo(page->viewport(), QPoint(0, 0)), page->weightLabel()->size())));
     QVERIFY(page->fineModeValidBox()->hasFocus());
+    m_loadCell->eh_weightChanged(12.34, true);
+    m_loadCell->eh_liveWeightMessageChanged(WeighScaleFacade::WeightValid);
+    QCOMPARE(page->weightLabel()->text(), QStringLiteral("12.3 kg"));
+    saveShot(window, QStringLiteral("loadcellsetup-readings"));
 
     // The options are the service pages' menu.
     m_fixture->press(Qt::Key_F8);

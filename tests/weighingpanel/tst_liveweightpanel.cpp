@@ -1,5 +1,6 @@
 #include "weighingpanel_fixture.h"
 
+#include "misc/weightunits.h"
 #include "style/styleattributelibrary.h"
 #include "weighingscreen/editableliveweightwidget.h"
 #include "weighingscreen/liveweightnumberpanel.h"
@@ -108,6 +109,7 @@ private slots:
     void centreZeroOnlyInTradeMode_data();
     void centreZeroOnlyInTradeMode();
     void loadOnTheVirtualCellShowsInThePanel();
+    void unitsAreTheScalesNow();
     void editableFieldResetAndValidator();
 
 private:
@@ -290,6 +292,27 @@ void TestLiveWeightPanel::loadOnTheVirtualCellShowsInThePanel()
     QCOMPARE(page.findChild<QLabel*>(QStringLiteral("m_label_WeightUnits"))->text(), QStringLiteral("kg"));
     QVERIFY(m_fixture->placeLoad(0.0));
     QTRY_COMPARE(liveWeightPanelShownColumns(*page.numberPanel()), QStringLiteral("0.,0"));
+}
+
+// The live weight is labelled with the unit the scale weighs in now, on a
+// shown page and on one made afterwards, whatever the session holds.
+void TestLiveWeightPanel::unitsAreTheScalesNow()
+{
+    LiveWeightWidget page(m_fixture->app->recordingSetupModel(), nullptr);
+    page.resize(kLiveWeightPanelTestWidth, kLiveWeightPanelTestHeight);
+    page.show();
+    auto unitsOf = [](const LiveWeightWidget& shown) {
+        return shown.findChild<QLabel*>(QStringLiteral("m_label_WeightUnits"))->text();
+    };
+    QCOMPARE(unitsOf(page), QStringLiteral("kg"));
+    m_fixture->model->eh_liveWeightUnitsChanged(units::weight::Pounds);
+    QCOMPARE(unitsOf(page), QStringLiteral("lb"));
+    {
+        LiveWeightWidget later(m_fixture->app->recordingSetupModel(), nullptr);
+        QCOMPARE(unitsOf(later), QStringLiteral("lb"));
+    }
+    m_fixture->model->eh_liveWeightUnitsChanged(units::weight::Kilograms);
+    QCOMPARE(unitsOf(page), QStringLiteral("kg"));
 }
 
 void TestLiveWeightPanel::editableFieldResetAndValidator()

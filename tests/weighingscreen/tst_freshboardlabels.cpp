@@ -8,9 +8,12 @@
 #include "weighingscreen_fixture.h"
 
 #include "hardware/lcddisplay.h"
+#include "misc/weightunits.h"
+#include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "settings/factorysettings.h"
 #include "weighingscreen/abstractdataentryformitem.h"
 #include "weighingscreen/dataentryformwidget.h"
+#include "testshots.h"
 #include "testsql.h"
 
 #include <QLabel>
@@ -176,6 +179,13 @@ void TestFreshBoardLabels::factoryLabelsFromTheFirstStart()
         if (kFormFields.contains(entry.first))
             QCOMPARE(shownLabel(form, entry.first), entry.second);
     }
+    const QString shot = QStringLiteral("weighing-%1").arg(mode.isEmpty() ? QStringLiteral("livestock") : mode);
+    saveShot(fixture.window, shot);
+    // The live weight in the scale's other unit.
+    Singleton<QuorvelApp>::instance().regionalSettingsModel()->setWeightUnits(units::weight::Pounds);
+    QTRY_COMPARE(fixture.window->findChild<QLabel*>(QStringLiteral("m_label_WeightUnits"))->text(),
+                 QStringLiteral("lb"));
+    saveShot(fixture.window, shot + QStringLiteral("-lb"));
     fixture.stop();
 }
 

@@ -228,7 +228,7 @@ QWidget* GeneralSetupWidget::_createRegionalPanel()
     m_metric->setFont(fieldFont);
     m_metric->setToolTip(generalPopupText(QT_TRANSLATE_NOOP("Popups", "Dispay using metric")));
     units->addButton(m_metric);
-    auto* kg = new QLabel(QCoreApplication::translate("Common", "kg"), panel);
+    auto* kg = new QLabel(units::weight::unitsLabel(units::weight::Kilograms), panel);
     kg->setFont(labelFont);
     unitsRow->addWidget(m_metric);
     unitsRow->addWidget(kg);
@@ -238,7 +238,7 @@ QWidget* GeneralSetupWidget::_createRegionalPanel()
         m_imperial->setFont(fieldFont);
         m_imperial->setToolTip(generalPopupText(QT_TRANSLATE_NOOP("Popups", "Dispay using imperial")));
         units->addButton(m_imperial);
-        auto* lb = new QLabel(QCoreApplication::translate("Common", "lb"), panel);
+        auto* lb = new QLabel(units::weight::unitsLabel(units::weight::Pounds), panel);
         lb->setFont(labelFont);
         unitsRow->addSpacing(kGeneralRowGap);
         unitsRow->addWidget(m_imperial);

@@ -10,6 +10,7 @@
 #include "layoutstrategy/softkeysets.h"
 #include "logging/debuglogger.h"
 #include "logging/telemetrylogger.h"
+#include "misc/weightunits.h"
 #include "mvp/liveweight/liveweightmodel.h"
 #include "mvp/loadcellsetup/loadcellsetuppresenter.h"
 #include "style/fontfactory.h"
@@ -406,12 +407,9 @@ void LoadCellSetupWidget::refreshWeightRow()
         text = QCoreApplication::translate("WeighScreen", "Factory calibration lost");
         break;
     case WeighScaleFacade::WeightValid: {
-        static const char* const kUnits[] = {QT_TRANSLATE_NOOP("Common", "kg"), QT_TRANSLATE_NOOP("Common", "lb"),
-                                             QT_TRANSLATE_NOOP("Common", "kg^2"), QT_TRANSLATE_NOOP("Common", "ms")};
-        const int units = LiveWeightModel::_instance ? LiveWeightModel::_instance->weightUnits() : 0;
-        text = m_weightText;
-        if (units >= 0 && units < int(sizeof(kUnits) / sizeof(kUnits[0])))
-            text += QLatin1Char(' ') + QCoreApplication::translate("Common", kUnits[units]);
+        // The scale's unit now, as the live weight shows it.
+        const int unit = LiveWeightModel::_instance ? LiveWeightModel::_instance->weightUnits() : 0;
+        text = m_weightText + QLatin1Char(' ') + units::weight::unitsLabel(static_cast<units::weight::WeightUnits>(unit));
         break;
     }
     default:
