@@ -19,7 +19,10 @@
 // writes of records answered 503, and the reply goes once the last slice is
 // committed. A failure after the first slice is never answered as success:
 // the reply says how many animals were written
-// (ADSHandler::replyWrittenInPart).
+// (ADSHandler::replyWrittenInPart). An animal the unit creates with an ID of
+// the document, or deletes, between slices stops the rest of it (409): the
+// unit's change stands. One the unit deleted that the document deletes is
+// deleted as asked.
 class HttpAnimals : public ADSHandler
 {
     Q_OBJECT
