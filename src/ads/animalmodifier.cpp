@@ -54,6 +54,14 @@ int animalModifierRowsChanged()
     return handle ? sqlite3_changes(handle) : -1;
 }
 
+// Every row changed on the default connection since it opened, by any
+// statement or trigger; -1 when the connection cannot be reached.
+qint64 animalModifierAllRowsChanged()
+{
+    sqlite3* handle = SqliteHandle::of(QSqlDatabase::database());
+    return handle ? sqlite3_total_changes(handle) : -1;
+}
+
 const QString& animalModifierDeleteStatement()
 {
     static const QString statement = QStringLiteral("DELETE FROM %1 WHERE %2 = ?;");
@@ -1557,6 +1565,11 @@ public:
         if (m_work.ownsTransaction())
             return true;
         m_work.begin();
+        // The session units the gains read stay known from slice to slice
+        // while nothing else wrote between them: a write of the unit (a
+        // weighing, a change of units) may change what a session reads as.
+        if (!m_lookups || m_changesAtCommit < 0 || animalModifierAllRowsChanged() != m_changesAtCommit)
+            m_lookups = std::make_unique<WeightGainModel::Lookups>();
         if (m_work.ownsTransaction())
             return true;
         QLOG(kAnimalModifierError) << m_caller << "- no transaction for a slice";
@@ -1577,7 +1590,7 @@ public:
     bool recordWritten()
     {
         ++m_records;
-        if (!m_modifier.m_writer->finish())
+        if (!m_modifier.m_writer->finish(m_lookups.get()))
             return false;
         if (!m_work.isSliceUsedUp())
             return true;
@@ -1601,6 +1614,7 @@ public:
     int fail(int failure)
     {
         m_work.rollback();
+        m_lookups.reset();
         // What the writer noted in the undone slice is not to be worked out.
         m_modifier.m_writer = std::make_unique<WeightRecordWriter>(WeightRecordWriter::Route::Document);
         for (const qint64 id : qAsConst(m_created))
@@ -1615,7 +1629,7 @@ public:
 private:
     bool close(bool last)
     {
-        bool ok = m_modifier.m_writer->finish();
+        bool ok = m_modifier.m_writer->finish(m_lookups.get());
         if (last) {
             for (const qint64 id : qAsConst(m_sessions))
                 ok = ok && SessionTableModel::_instance
@@ -1623,6 +1637,7 @@ private:
         }
         if (!ok || !m_work.commit())
             return false;
+        m_changesAtCommit = animalModifierAllRowsChanged();
         m_modifier.m_recordsWritten += m_records;
         m_records = 0;
         m_created.clear();
@@ -1634,6 +1649,8 @@ private:
     const char* m_caller;
     void (AnimalModifier::*m_written)();
     SqlSlicedWork m_work;
+    std::unique_ptr<WeightGainModel::Lookups> m_lookups;
+    qint64 m_changesAtCommit = -1;
     QSet<qint64> m_sessions;
     QList<qint64> m_created;
     int m_records = 0;

@@ -522,13 +522,14 @@ bool WeightRecordWriter::remove(qint64 weightId)
     return true;
 }
 
-bool WeightRecordWriter::finish()
+bool WeightRecordWriter::finish(WeightGainModel::Lookups* kept)
 {
     bool ok = true;
     const auto animals = m_animals;
     m_animals.clear();
     m_sessionStarts.clear();
-    WeightGainModel::Lookups lookups;
+    WeightGainModel::Lookups own;
+    WeightGainModel::Lookups& lookups = kept ? *kept : own;
     for (auto it = animals.cbegin(); it != animals.cend(); ++it) {
         const qint64 animalId = it.key();
         // A record that is gone is no more a record of the animal.

@@ -68,7 +68,8 @@ public:
 
     // Works out again the gains of every noted animal's weighed records,
     // earliest first. False (logged) when one could not be written.
-    bool finish();
+    // lookups (when given) are the caller's, kept over several finishes.
+    bool finish(WeightGainModel::Lookups* lookups = nullptr);
 
     // Whether a document may change the stored weight of the record to
     // newWeight (null pointer: remove the record); false (refusal() says

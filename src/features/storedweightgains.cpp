@@ -9,12 +9,15 @@
 #include "logging/debuglogger.h"
 
 #include <QDateTime>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QTime>
 
 #include <cmath>
+
+int StoredWeightGains::s_recordsWorkedOut = 0;
 
 namespace {
 
@@ -37,16 +40,10 @@ bool storedGainDiffers(const QVariant& stored, const QVariant& worked)
 
 } // namespace
 
-bool StoredWeightGains::refreshRecord(qint64 weightId, bool* changed, bool announce,
-                                      WeightGainModel::Lookups& lookups)
+// The record's own values and its stored gains, as refreshAnimal() reads
+// them with the animal's records: one statement for all, not one a record.
+const QStringList& StoredWeightGains::recordColumns()
 {
-    if (changed)
-        *changed = false;
-    WeightTableModel* weights = WeightTableModel::_instance;
-    WeightGainModel* gains = WeightGainModel::m_instance;
-    if (weightId < 0 || !weights || !gains)
-        return true;
-    // The record's own values and its stored gains, in one look-up by key.
     using W = WeightTableModel;
     static const QStringList columns{W::kWeightColumnName,
                                      W::kAnimalIdColumnName,
@@ -62,24 +59,39 @@ bool StoredWeightGains::refreshRecord(qint64 weightId, bool* changed, bool annou
                                      W::kPreviousDailyWeightGainColumnName,
                                      W::kTotalDaysColumnName,
                                      W::kGainDaysColumnName};
-    static const QString select = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                                      .arg(columns.join(QStringLiteral(", ")), Database::kWeightTableName,
-                                           W::kWeightIdColumnName);
-    QSqlQuery* query = lookups.bound(select, {weightId});
-    // A record that could not be read is not worked out: its old gains must
-    // not pass for new ones. One that is gone has none to work out.
-    if (!query)
-        return false;
-    bool read = false;
-    const QList<QVariant> row = SqlUtils::execSql2DQuery(*query, &read).value(0);
-    if (!read) {
-        QLOG(Log::Error | Log::Db) << "StoredWeightGains::refreshRecord - record" << weightId
-                                   << "not read:" << query->lastError().text();
-        return false;
+    return columns;
+}
+
+namespace {
+
+// A stored time of day "HH:mm:ss" read as QTime::fromString() reads it, the
+// common form without its parser (a record's gains read one for each record
+// of the animal).
+QTime storedWeightGainsTime(const QString& text)
+{
+    const auto digit = [&text](int i) { return text.at(i).unicode() >= '0' && text.at(i).unicode() <= '9'; };
+    const auto number = [&text](int i) { return (text.at(i).unicode() - '0') * 10 + (text.at(i + 1).unicode() - '0'); };
+    if (text.size() == 8 && text.at(2) == QLatin1Char(':') && text.at(5) == QLatin1Char(':') && digit(0) && digit(1)
+        && digit(3) && digit(4) && digit(6) && digit(7)) {
+        const int hours = number(0);
+        const int minutes = number(3);
+        const int seconds = number(6);
+        if (QTime::isValid(hours, minutes, seconds))
+            return QTime(hours, minutes, seconds);
     }
-    AVMap stored;
-    for (int i = 0; i < row.size() && i < columns.size(); ++i)
-        stored.insert(columns.at(i), row.at(i));
+    return QTime::fromString(text, QStringLiteral("HH:mm:ss"));
+}
+
+} // namespace
+
+bool StoredWeightGains::refreshRecord(qint64 weightId, const AVMap& stored, bool* changed, bool announce,
+                                      WeightGainModel::Lookups& lookups)
+{
+    if (changed)
+        *changed = false;
+    WeightGainModel* gains = WeightGainModel::m_instance;
+    if (weightId < 0 || !WeightTableModel::_instance || !gains)
+        return true;
     bool isNumber = false;
     const double weight = stored.value(WeightTableModel::kWeightColumnName).toDouble(&isNumber);
     bool hasAnimal = false;
@@ -94,13 +106,13 @@ bool StoredWeightGains::refreshRecord(qint64 weightId, bool* changed, bool annou
     // its session's start).
     bool hasDate = false;
     const qint64 midnight = stored.value(WeightTableModel::kDateStampColumnName).toLongLong(&hasDate);
-    const QTime time = QTime::fromString(stored.value(WeightTableModel::kTimeStampColumnName).toString(),
-                                         QStringLiteral("HH:mm:ss"));
+    const QTime time = storedWeightGainsTime(stored.value(WeightTableModel::kTimeStampColumnName).toString());
     const QDateTime weighed = hasDate && time.isValid()
         ? QDateTime(QDateTime::fromSecsSinceEpoch(midnight).date(), time)
         : QDateTime();
     const AVMap values =
         gains->forceUpdatePrevWeightAndWeightGain(sessionId, animalId, isNumber ? weight : 0, weighed, &lookups);
+    ++s_recordsWorkedOut;
     bool differs = false;
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
         if (storedGainDiffers(stored.value(it.key()), it.value()))
@@ -135,6 +147,8 @@ bool StoredWeightGains::refreshRecord(qint64 weightId, bool* changed, bool annou
                                       << "were not stored";
         return false;
     }
+    lookups.recordGainsWritten(weightId, values.value(WeightTableModel::kWeightGainColumnName),
+                               values.value(WeightTableModel::kDailyWeightGainColumnName));
     return true;
 }
 
@@ -144,16 +158,21 @@ bool StoredWeightGains::refreshAnimal(qint64 animalId, const QSet<qint64>& alsoR
     if (animalId <= 0 || !WeightTableModel::_instance || !WeightGainModel::m_instance)
         return true;
     // The animal's records in the order the gains count them: by their
-    // session's start, then their own time and id.
-    const QString statement =
-        QStringLiteral("SELECT %1.%2, %1.%4, CAST(%5.%8 AS int), %1.%10 FROM %1 JOIN %5 ON %1.%3 = %5.%6 WHERE "
-                       "%1.%7 = ? ORDER BY CAST(%5.%8 AS int), %1.%9, %1.%2")
+    // session's start, then their own time and id; with each its own values
+    // and stored gains (recordColumns()).
+    static const QString statement = [] {
+        QStringList own;
+        for (const QString& column : recordColumns())
+            own << QStringLiteral("%1.%2").arg(Database::kWeightTableName, SqlUtils::quotedIdentifier(column));
+        return QStringLiteral("SELECT %1.%2, CAST(%4.%7 AS int), %4.%7, abs(%1.%10) > 0, %9 FROM %1 JOIN %4 ON "
+                              "%1.%3 = %4.%5 WHERE %1.%6 = ? ORDER BY CAST(%4.%7 AS int), %1.%8, %1.%2")
             .arg(Database::kWeightTableName, WeightTableModel::kWeightIdColumnName,
-                 WeightTableModel::kSessionIdColumnName, WeightTableModel::kWeightColumnName,
-                 Database::kSessionTableName, SessionTableModel::kSessionIdColumnName,
-                 WeightTableModel::kAnimalIdColumnName, SessionTableModel::kSessionStartDateColumnName,
-                 WeightTableModel::kTimeStampColumnName)
-            .arg(WeightTableModel::kDateStampColumnName);
+                 WeightTableModel::kSessionIdColumnName, Database::kSessionTableName,
+                 SessionTableModel::kSessionIdColumnName, WeightTableModel::kAnimalIdColumnName,
+                 SessionTableModel::kSessionStartDateColumnName, WeightTableModel::kTimeStampColumnName,
+                 own.join(QStringLiteral(", ")))
+            .arg(WeightTableModel::kWeightColumnName);
+    }();
     WeightGainModel::Lookups ownLookups;
     WeightGainModel::Lookups& kept = lookups ? *lookups : ownLookups;
     bool read = false;
@@ -166,10 +185,35 @@ bool StoredWeightGains::refreshAnimal(qint64 animalId, const QSet<qint64>& alsoR
         return false;
     }
     bool ok = true;
+    const QStringList& columns = recordColumns();
+    constexpr int kOwn = 4;
+    const int weightColumn = kOwn + columns.indexOf(WeightTableModel::kWeightColumnName);
+    const int dateColumn = kOwn + columns.indexOf(WeightTableModel::kDateStampColumnName);
+    const int sessionColumn = kOwn + columns.indexOf(WeightTableModel::kSessionIdColumnName);
+    const int gainColumn = kOwn + columns.indexOf(WeightTableModel::kWeightGainColumnName);
+    const int dailyGainColumn = kOwn + columns.indexOf(WeightTableModel::kDailyWeightGainColumnName);
+    // Each record's earlier weighings are found among the records read here
+    // (and the gains written meanwhile), not read again for each.
+    QVector<WeightGainModel::Lookups::Record> known;
+    known.reserve(records.size());
+    for (const QList<QVariant>& record : qAsConst(records)) {
+        WeightGainModel::Lookups::Record entry;
+        entry.weightId = record.value(0).toLongLong();
+        entry.sessionStartNumber = record.value(1);
+        entry.sessionStart = record.value(2);
+        entry.weighed = record.value(3).toLongLong() != 0;
+        entry.sessionId = record.value(sessionColumn).toLongLong();
+        entry.weight = record.value(weightColumn);
+        entry.gain = record.value(gainColumn);
+        entry.dailyGain = record.value(dailyGainColumn);
+        known << entry;
+    }
+    kept.setAnimalRecords(animalId, known);
+    const auto forget = qScopeGuard([&kept] { kept.clearAnimalRecords(); });
     for (const QList<QVariant>& record : records) {
         const qint64 weightId = record.value(0).toLongLong();
         bool weighed = false;
-        const double weight = record.value(1).toDouble(&weighed);
+        const double weight = record.value(weightColumn).toDouble(&weighed);
         // A record not weighed yet (the one open on the form) gets its
         // values when it is weighed.
         if ((!weighed || std::fabs(weight) <= 0) && !alsoRecords.contains(weightId))
@@ -178,11 +222,15 @@ bool StoredWeightGains::refreshAnimal(qint64 animalId, const QSet<qint64>& alsoR
         // record's session started never counted it (nor any later one);
         // the changed records themselves are worked out again.
         bool dated = false;
-        const qint64 midnight = record.value(3).toLongLong(&dated);
-        const qint64 weighedBy = dated && !record.value(3).isNull() ? midnight + 86399 : record.value(2).toLongLong();
+        const qint64 midnight = record.value(dateColumn).toLongLong(&dated);
+        const qint64 weighedBy =
+            dated && !record.value(dateColumn).isNull() ? midnight + 86399 : record.value(1).toLongLong();
         if (weighedBy < first.sessionStart && !alsoRecords.contains(weightId))
             continue;
-        if (!refreshRecord(weightId, nullptr, announce, kept)) {
+        AVMap stored;
+        for (int i = 0; i < columns.size(); ++i)
+            stored.insert(columns.at(i), record.value(kOwn + i));
+        if (!refreshRecord(weightId, stored, nullptr, announce, kept)) {
             ok = false;
             break;
         }

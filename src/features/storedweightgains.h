@@ -1,8 +1,10 @@
 #pragma once
 
+#include "database/idatabasetable.h"
 #include "features/weightgainmodel.h"
 
 #include <QSet>
+#include <QStringList>
 #include <QString>
 #include <QtGlobal>
 
@@ -51,8 +53,18 @@ public:
     static bool refreshAnimal(qint64 animalId, const QSet<qint64>& alsoRecords, const Place& first, bool announce,
                               WeightGainModel::Lookups* lookups = nullptr);
 
+    // How many records' gains were worked out since the program started: a
+    // change's cost grows with it, so tests bound it with this count.
+    static int recordsWorkedOut() { return s_recordsWorkedOut; }
+
 private:
-    // Works the record's gains out and writes them; changed (when given)
-    // tells whether any stored value differs from what was there.
-    static bool refreshRecord(qint64 weightId, bool* changed, bool announce, WeightGainModel::Lookups& lookups);
+    // The record's own columns read with the animal's records.
+    static const QStringList& recordColumns();
+    // Works the record's gains out from its stored row (recordColumns())
+    // and writes them; changed (when given) tells whether any stored value
+    // differs from what was there.
+    static bool refreshRecord(qint64 weightId, const AVMap& stored, bool* changed, bool announce,
+                              WeightGainModel::Lookups& lookups);
+
+    static int s_recordsWorkedOut;
 };

@@ -100,7 +100,63 @@ const WeightGainStatements& weightGainStatements(bool limited)
 struct WeightGainModel::Lookups::Data
 {
     QHash<qint64, int> units;
+    qint64 animalId = -1;
+    QVector<Record> records;
 };
+
+void WeightGainModel::Lookups::setAnimalRecords(qint64 animalId, const QVector<Record>& records)
+{
+    d->animalId = animalId;
+    d->records = records;
+}
+
+void WeightGainModel::Lookups::clearAnimalRecords()
+{
+    d->animalId = -1;
+    d->records.clear();
+}
+
+void WeightGainModel::Lookups::recordGainsWritten(qint64 weightId, const QVariant& gain, const QVariant& dailyGain)
+{
+    // As the table gives them back: a value written as NULL reads as a
+    // null text.
+    const auto stored = [](const QVariant& value) {
+        return value.toString().isEmpty() ? QVariant(QVariant::String) : value;
+    };
+    for (Record& record : d->records) {
+        if (record.weightId == weightId) {
+            record.gain = stored(gain);
+            record.dailyGain = stored(dailyGain);
+        }
+    }
+}
+
+bool WeightGainModel::Lookups::earlierWeighings(qint64 animalId, qint64 excludedSession, bool limited, qint64 before,
+                                                QList<QVariant>* recent, QList<QVariant>* oldest) const
+{
+    if (animalId < 0 || animalId != d->animalId)
+        return false;
+    recent->clear();
+    oldest->clear();
+    // The records are in the statements' order: the oldest is the first
+    // that counts, the most recent the last.
+    const Record* first = nullptr;
+    const Record* last = nullptr;
+    for (const Record& record : qAsConst(d->records)) {
+        if (!record.weighed || record.sessionId == excludedSession)
+            continue;
+        if (limited && (record.sessionStartNumber.isNull() || record.sessionStartNumber.toLongLong() >= before))
+            continue;
+        if (!first)
+            first = &record;
+        last = &record;
+    }
+    if (last)
+        *recent = {last->weight, last->sessionStart, last->gain, last->dailyGain, last->sessionId};
+    if (first)
+        *oldest = {first->weight, first->sessionStart, first->sessionId};
+    return true;
+}
 
 WeightGainModel::Lookups::Lookups()
     : d(std::make_unique<Data>())
@@ -338,7 +394,20 @@ void WeightGainModel::updatePrevWeight(qint64 excludedSession, const QDateTime& 
     const auto inOwnUnits = [ownUnits, &unitsOf](const QVariant& session) {
         return weightunitsconversion::factor(unitsOf(session.toLongLong()), ownUnits);
     };
-    const auto singleRow = [lookups, &bound](const QString& statement, bool* read) {
+    // The animal's records when the caller read them already.
+    QList<QVariant> knownRecent;
+    QList<QVariant> knownOldest;
+    const bool known = lookups
+        && lookups->earlierWeighings(m_state.animalId, excludedSession, before.isValid(),
+                                     before.isValid() ? before.toSecsSinceEpoch() : 0, &knownRecent, &knownOldest);
+    const auto singleRow = [lookups, &bound, known, &knownRecent, &knownOldest,
+                            &recentStatement](const QString& statement, bool* read) {
+        if (known) {
+            const QList<QVariant>& row = &statement == &recentStatement ? knownRecent : knownOldest;
+            // As a statement without a row reads.
+            *read = !row.isEmpty();
+            return row;
+        }
         if (!lookups)
             return SqlUtils::execSqlSingleRowQuery(SqlUtils::parameterizedQuery(statement, bound), read);
         QSqlQuery* kept = lookups->bound(statement, bound);

@@ -6,6 +6,7 @@
 #include <QMap>
 #include <QString>
 #include <QVariant>
+#include <QVector>
 
 #include <memory>
 
@@ -43,6 +44,34 @@ public:
         // (logged) when it could not be prepared.
         QSqlQuery* bound(const QString& text, const QList<QVariant>& values);
         int sessionWeightUnits(qint64 sessionId);
+
+        // One animal's weighed records as stored, given by the caller in the
+        // order the gains count them (their session's start as a number,
+        // their time, their id): while set, the earlier weighings of that
+        // animal's records are found among them, not read again (one read
+        // for the animal, not two a record). Gains written meanwhile are
+        // told with recordGainsWritten().
+        struct Record
+        {
+            qint64 weightId = 0;
+            qint64 sessionId = 0;
+            QVariant sessionStart;       // as stored
+            QVariant sessionStartNumber; // the start as an integer, null when it has none
+            bool weighed = false;        // a weight other than 0
+            QVariant weight;
+            QVariant gain;
+            QVariant dailyGain;
+        };
+        void setAnimalRecords(qint64 animalId, const QVector<Record>& records);
+        void clearAnimalRecords();
+        // The record's gains as written (empty text or null: none).
+        void recordGainsWritten(qint64 weightId, const QVariant& gain, const QVariant& dailyGain);
+        // The most recent and the oldest earlier weighing of the animal
+        // outside excludedSession (limited: of sessions started before
+        // before), as the statements read them; false when the animal's
+        // records are not set.
+        bool earlierWeighings(qint64 animalId, qint64 excludedSession, bool limited, qint64 before,
+                              QList<QVariant>* recent, QList<QVariant>* oldest) const;
 
     private:
         struct Data;
