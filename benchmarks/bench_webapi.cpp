@@ -27,7 +27,7 @@
 // own; the server runs on the main thread as in the program.
 //
 //   bench_webapi [--dir DIR] [--size RECORDS] [--clients N] [--requests N]
-//                [--serial-pause MS] [--keep-database FILE]
+//                [--serial-pause MS] [--keep-database FILE] [--post-only]
 //
 // MS (default 20) is the pause between two serial queries; every serial
 // command costs the program work of its own, so a longer pause compares the
@@ -35,6 +35,8 @@
 // With --keep-database the filled database is copied to FILE, or copied from
 // FILE when it exists (the fill is then skipped), so that runs of two builds
 // read the same file without filling it again.
+// With --post-only only the POST is timed (after one read of the session
+// for its document), so that its slices can be profiled alone.
 // Exits with 1 when a reply was missing, incomplete or not 200 (other than
 // the 503 of a client beyond the cap), when the session posted was refused, when the
 // serial line never answered, or when the database could not be made.
@@ -81,6 +83,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <thread>
 #include <time.h>
@@ -540,6 +543,7 @@ int main(int argc, char* argv[])
     int requests = 20;
     int serialPauseMs = kBenchWebSerialPauseMs;
     QString keptDatabase;
+    bool postOnly = false;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         bool ok = true;
@@ -558,6 +562,8 @@ int main(int argc, char* argv[])
             ok = ok && serialPauseMs >= 0;
         } else if (args.at(i) == QLatin1String("--keep-database") && i + 1 < args.size()) {
             keptDatabase = args.at(++i);
+        } else if (args.at(i) == QLatin1String("--post-only")) {
+            postOnly = true;
         } else if (args.at(i) == QLatin1String("--requests") && i + 1 < args.size()) {
             requests = args.at(++i).toInt(&ok);
             ok = ok && requests > 0;
@@ -566,7 +572,7 @@ int main(int argc, char* argv[])
         }
         if (!ok) {
             fprintf(stderr, "usage: bench_webapi [--dir DIR] [--size RECORDS>=3000] [--clients N] [--requests N] "
-                            "[--serial-pause MS] [--keep-database FILE]\n");
+                            "[--serial-pause MS] [--keep-database FILE] [--post-only]\n");
             return 2;
         }
     }
@@ -639,11 +645,16 @@ int main(int argc, char* argv[])
     }
 
     // The longest gap between two ticks of a 10 ms timer on the server's loop.
+    // Every gap is kept too while gaps is set, for the steady turns of a write.
     qint64 longestGapNs = 0;
+    std::vector<qint64>* gaps = nullptr;
     QElapsedTimer sinceTick;
     QTimer tick;
-    QObject::connect(&tick, &QTimer::timeout, &parent, [&sinceTick, &longestGapNs] {
-        longestGapNs = qMax(longestGapNs, sinceTick.nsecsElapsed());
+    QObject::connect(&tick, &QTimer::timeout, &parent, [&sinceTick, &longestGapNs, &gaps] {
+        const qint64 gapNs = sinceTick.nsecsElapsed();
+        longestGapNs = qMax(longestGapNs, gapNs);
+        if (gaps)
+            gaps->push_back(gapNs);
         sinceTick.restart();
     });
     sinceTick.start();
@@ -669,15 +680,18 @@ int main(int argc, char* argv[])
         });
         settle.exec();
     }
-    const BenchWebRun idle = benchWebRunClients(server->serverPort(), 0, 0, serialFd, kBenchWebSerialIdleQueries);
-    benchWebPrintSerial("with no web client", idle.serial);
-
-    longestGapNs = 0;
-    sinceTick.restart();
-    const BenchWebRun single = benchWebRunClients(server->serverPort(), 1, kBenchWebSingleRuns);
+    BenchWebRun idle;
+    BenchWebRun single;
+    if (!postOnly) {
+        idle = benchWebRunClients(server->serverPort(), 0, 0, serialFd, kBenchWebSerialIdleQueries);
+        benchWebPrintSerial("with no web client", idle.serial);
+        longestGapNs = 0;
+        sinceTick.restart();
+        single = benchWebRunClients(server->serverPort(), 1, kBenchWebSingleRuns);
+    }
     const qint64 singleGapNs = longestGapNs;
     const std::vector<qint64>& alone = single.total.latenciesNs;
-    const double singleThroughput = single.total.ok / (single.wallNs / 1e9);
+    const double singleThroughput = single.wallNs > 0 ? single.total.ok / (single.wallNs / 1e9) : 0.0;
     if (!alone.empty())
         printf("GET /sessions/%d (%d records with animals and drugs), one keep-alive client: median %.1f ms, "
                "min %.1f ms, max %.1f ms over %d requests; %.2f requests/s; longest loop stall %.1f ms\n",
@@ -694,22 +708,24 @@ int main(int argc, char* argv[])
         readStatus = benchWebExchange(server->serverPort(), "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n",
                                       &etag, &document);
     });
-    longestGapNs = 0;
-    sinceTick.restart();
-    int putStatus = 0;
-    QElapsedTimer putClock;
-    putClock.start();
-    benchWebRunBeside([&] {
-        putStatus = benchWebExchange(server->serverPort(),
-                                     "PUT " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nIf-Match: " + etag
-                                         + "\r\nContent-Type: application/xml\r\nContent-Length: "
-                                         + QByteArray::number(document.size()) + "\r\n\r\n" + document,
-                                     nullptr, nullptr);
-    });
-    printf("PUT /sessions/%d (%d records) put back as read, with If-Match: read %d, put %d in %.1f ms; longest "
-           "loop stall %.1f ms\n",
-           kBenchWebSession, kBenchWebSessionRecords, readStatus, putStatus, benchWebMs(putClock.nsecsElapsed()),
-           benchWebMs(longestGapNs));
+    if (!postOnly) {
+        longestGapNs = 0;
+        sinceTick.restart();
+        int putStatus = 0;
+        QElapsedTimer putClock;
+        putClock.start();
+        benchWebRunBeside([&] {
+            putStatus = benchWebExchange(server->serverPort(),
+                                         "PUT " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nIf-Match: " + etag
+                                             + "\r\nContent-Type: application/xml\r\nContent-Length: "
+                                             + QByteArray::number(document.size()) + "\r\n\r\n" + document,
+                                         nullptr, nullptr);
+        });
+        printf("PUT /sessions/%d (%d records) put back as read, with If-Match: read %d, put %d in %.1f ms; longest "
+               "loop stall %.1f ms\n",
+               kBenchWebSession, kBenchWebSessionRecords, readStatus, putStatus, benchWebMs(putClock.nsecsElapsed()),
+               benchWebMs(longestGapNs));
+    }
 
     // The same document posted as a new session, as a PC program imports
     // one: without the session's id, every record written anew.
@@ -730,7 +746,9 @@ int main(int argc, char* argv[])
                "import's limit\n",
                kBenchWebSessionRecords, databaseBytes);
     } else {
+        std::vector<qint64> postGaps;
         longestGapNs = 0;
+        gaps = &postGaps;
         sinceTick.restart();
         QElapsedTimer postClock;
         postClock.start();
@@ -741,11 +759,25 @@ int main(int argc, char* argv[])
                                               + QByteArray::number(imported.size()) + "\r\n\r\n" + imported,
                                           nullptr, nullptr);
         });
+        gaps = nullptr;
+        // The steady turns: the gaps of the loop's turns between slices, not
+        // its 10 ms ticks while idle.
+        std::vector<qint64> turns;
+        std::copy_if(postGaps.begin(), postGaps.end(), std::back_inserter(turns),
+                     [](qint64 gapNs) { return gapNs > 2 * kBenchWebTickMs * 1000000LL; });
+        std::sort(turns.begin(), turns.end());
+        const auto over = std::count_if(turns.begin(), turns.end(), [](qint64 gapNs) { return gapNs > 200000000LL; });
         printf("POST /sessions (%d records) posted as a new session: posted %d in %.1f ms; longest loop stall "
-               "%.1f ms\n",
-               kBenchWebSessionRecords, postStatus, benchWebMs(postClock.nsecsElapsed()), benchWebMs(longestGapNs));
+               "%.1f ms; %d gaps over 20 ms: median %.1f ms, 90th percentile %.1f ms, %d over 200 ms\n",
+               kBenchWebSessionRecords, postStatus, benchWebMs(postClock.nsecsElapsed()), benchWebMs(longestGapNs),
+               int(turns.size()), turns.empty() ? 0.0 : benchWebMs(turns[turns.size() / 2]),
+               turns.empty() ? 0.0 : benchWebMs(turns[turns.size() * 9 / 10]), int(over));
     }
 
+    if (postOnly) {
+        ::close(serialFd);
+        return postStatus == 200 ? 0 : 1;
+    }
     longestGapNs = 0;
     sinceTick.restart();
     const qint64 serverCpuBeforeNs = benchWebThreadCpuNs();
