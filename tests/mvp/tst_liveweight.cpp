@@ -88,6 +88,8 @@ private slots:
     void animalOnAndOffThePlatform_data();
     void animalOnAndOffThePlatform();
     void holdAndReleaseCatchUpOnce();
+    void forcedUnstableEndsWithTheEnginesStability_data();
+    void forcedUnstableEndsWithTheEnginesStability();
     void typedWeightOverridesTheEngine();
     // The readings kept for the record key's press time.
     void readingHistoryKeepsOnePerReport();
@@ -436,6 +438,58 @@ void TestLiveWeight::holdAndReleaseCatchUpOnce()
     QVERIFY(placeLoad(0.0));
     QCOMPARE(m_filter->state(), LiveWeightFilter::PASS);
     QCOMPARE(m_model->weight().toDouble(), 0.0);
+}
+
+void TestLiveWeight::forcedUnstableEndsWithTheEnginesStability_data()
+{
+    QTest::addColumn<QString>("atTheEnd");
+    QTest::newRow("engine stable again") << "stable";
+    QTest::newRow("engine not stable yet") << "forced";
+    QTest::newRow("weight moving") << "moving";
+}
+
+// The state machine's stability toggle (unstable, then stable a second
+// later): the stability the model signals, which the screen and the
+// features show, is never "stable" while the engine's, which the record's
+// guards read, is not; and the engine's stable report after it is an edge
+// that reaches the machine.
+void TestLiveWeight::forcedUnstableEndsWithTheEnginesStability()
+{
+    QFETCH(QString, atTheEnd);
+    QVERIFY(placeLoad(50.0));
+    QSignalSpy signalled(m_model, &LiveWeightModel::stableChanged);
+    auto lastSignalled = [&signalled] { return signalled.isEmpty() || signalled.last().at(1).toBool(); };
+
+    m_facade->forceToUnstable();
+    m_filter->forceStabilitySignal(false);
+    QVERIFY(!lastSignalled());
+    QVERIFY(!m_model->isStable());
+    if (atTheEnd == QLatin1String("stable")) {
+        QTRY_VERIFY_WITH_TIMEOUT(m_facade->isStable(), kLiveWeightTestSettleMs);
+    } else if (atTheEnd == QLatin1String("moving")) {
+        m_facade->setVirtualAdcValue(
+            int(std::lround(SimulatedAdcLoadCell::kZeroCounts + 90.0 * kLiveWeightTestCountsPerKg)), 200);
+        QTRY_VERIFY_WITH_TIMEOUT(m_facade->weight() > 51.0, kLiveWeightTestSettleMs);
+    }
+    const bool engineStable = m_facade->isStable();
+    QCOMPARE(engineStable, atTheEnd == QLatin1String("stable"));
+    m_filter->forceStabilitySignal(true);
+    QCOMPARE(lastSignalled(), engineStable);
+    QCOMPARE(m_model->isStable(), engineStable);
+    QCOMPARE(m_model->readingForRecord().stable, engineStable);
+
+    // The engine's own stable report is signalled.
+    const int before = signalled.count();
+    if (atTheEnd == QLatin1String("moving"))
+        m_facade->setVirtualAdcValue(
+            int(std::lround(SimulatedAdcLoadCell::kZeroCounts + 90.0 * kLiveWeightTestCountsPerKg)), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(m_facade->isStable(), kLiveWeightTestSettleMs);
+    if (!engineStable) {
+        QTRY_VERIFY(signalled.count() > before);
+        QVERIFY(lastSignalled());
+    }
+    QVERIFY(lastSignalled());
+    QVERIFY(m_model->readingForRecord().stable);
 }
 
 void TestLiveWeight::typedWeightOverridesTheEngine()

@@ -8,8 +8,8 @@ class ILiveWeightFilter
 public:
     // Freezes (true) or releases (false) the weight passed on to the model.
     virtual void freeze(bool frozen) = 0;
-    // Sends the engine's current weight again with the given stability, as
-    // if the engine had reported it.
+    // Sends the engine's current weight again, as if the engine had reported
+    // it: unstable, or (stable) with the engine's own stability.
     virtual void forceStabilitySignal(bool stable) = 0;
 
 protected:

@@ -84,7 +84,11 @@ void LiveWeightFilter::freeze(bool freeze)
 
 void LiveWeightFilter::forceStabilitySignal(bool stable)
 {
-    emitFacadeWeight(stable);
+    // The end of a forced unstable spell says stable only when the engine
+    // does: a weight still moving stays unstable on the screen, and the
+    // engine's own stable report later is the edge the record waits for
+    // (passed on stable already, it would change nothing and post nothing).
+    emitFacadeWeight(stable && m_facade->isStable());
 }
 
 void LiveWeightFilter::eh_FilterWeightChanged(double weight, double resolution, bool stable,

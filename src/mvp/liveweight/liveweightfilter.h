@@ -33,7 +33,8 @@ public:
     // on one catch-up report when the weight or stability changed meanwhile.
     // A typed weight is not replaced by a hold.
     void freeze(bool freeze) override;
-    // The engine's current weight with the given stability, in every state.
+    // The engine's current weight, unstable or with the engine's own
+    // stability, in every state.
     void forceStabilitySignal(bool stable) override;
 
 signals:
