@@ -409,7 +409,8 @@ void LoadCellSetupWidget::refreshWeightRow()
     case WeighScaleFacade::WeightValid: {
         // The scale's unit now, as the live weight shows it.
         const int unit = LiveWeightModel::_instance ? LiveWeightModel::_instance->weightUnits() : 0;
-        text = m_weightText + QLatin1Char(' ') + units::weight::unitsLabel(static_cast<units::weight::WeightUnits>(unit));
+        text = m_weightText + QLatin1Char(' ')
+            + units::weight::unitsLabel(static_cast<units::weight::WeightUnits>(unit));
         break;
     }
     default:
