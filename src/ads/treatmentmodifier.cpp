@@ -13,6 +13,8 @@
 
 #include <QUrl>
 
+#include <functional>
+
 namespace {
 using TreatmentModColumn = DrugAttributeTableModel;
 
@@ -23,6 +25,18 @@ qint64 treatmentCountRows(const QString& column, const QVariant& value, qint64 e
     const QString statement = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ? AND %3 <> ?;")
                                   .arg(Database::kDrugAttributeTableName, column, TreatmentModColumn::kDrugIdColumnName);
     return SqlUtils::execSqlScalarInteger64Query(SqlUtils::parameterizedQuery(statement, value, exceptId));
+}
+
+// One document's drugs in one transaction, their layouts and the settings
+// written once for them all, after the last drug and before the commit.
+int runDrugDocument(IDrugManager* drugs, const char* method, int failureCode, const std::function<int()>& work)
+{
+    return AdsCatalogueReload::runDocumentTransaction(method, failureCode, [drugs, &work]() {
+        drugs->beginDocument();
+        const int code = work();
+        drugs->endDocument(code == DomDocProcessor::kSuccess);
+        return code;
+    });
 }
 
 bool treatmentDrugId(const AVMap& map, qint64* id)
@@ -85,8 +99,8 @@ int TreatmentModifier::processPostRequest(const QString&, const QDomDocument& do
 
 int TreatmentModifier::insertTreatment(const QList<AVMap>& records)
 {
-    return AdsCatalogueReload::runDocumentTransaction(
-        "TreatmentModifier::insertTreatment", DomDocProcessor::kCreateFailed, [this, &records]() {
+    return runDrugDocument(
+        m_drugManager, "TreatmentModifier::insertTreatment", DomDocProcessor::kCreateFailed, [this, &records]() {
             for (const AVMap& map : records) {
                 Drug drug = m_drugManager->newDrug();
                 if (drug == Drug::null())
@@ -116,8 +130,8 @@ int TreatmentModifier::processUpdateRequest(const QString& path, const QDomDocum
 
 int TreatmentModifier::updateTreatment(const QList<AVMap>& records)
 {
-    return AdsCatalogueReload::runDocumentTransaction(
-        "TreatmentModifier::updateTreatment", DomDocProcessor::kUpdateFailed, [this, &records]() {
+    return runDrugDocument(
+        m_drugManager, "TreatmentModifier::updateTreatment", DomDocProcessor::kUpdateFailed, [this, &records]() {
             for (const AVMap& map : records) {
                 qint64 id = -1;
                 if (!treatmentDrugId(map, &id) || id < 0 || !DrugsDomDocUpdateProcessor::drugRowExists(id))
@@ -182,8 +196,8 @@ int TreatmentModifier::processDeleteRequest(const QString& path, const QDomDocum
 
 int TreatmentModifier::deleteTreatment(const QList<AVMap>& records)
 {
-    return AdsCatalogueReload::runDocumentTransaction(
-        "TreatmentModifier::deleteTreatment", DomDocProcessor::kDeleteFailed, [this, &records]() {
+    return runDrugDocument(
+        m_drugManager, "TreatmentModifier::deleteTreatment", DomDocProcessor::kDeleteFailed, [this, &records]() {
             for (const AVMap& map : records) {
                 qint64 id = -1;
                 if (!treatmentDrugId(map, &id) || id < 0 || !DrugsDomDocUpdateProcessor::drugRowExists(id))

@@ -10,6 +10,8 @@
 #include "logging/debuglogger.h"
 #include "startup/quorvelapp.h"
 
+#include <utility>
+
 DrugAttributeTableModel::DrugAttributeTableModel(QObject* parent)
     : QObject(nullptr)
     , m_table(std::make_unique<DatabaseTable>(Database::kDrugAttributeTableName,
@@ -67,8 +69,32 @@ bool DrugAttributeTableModel::markDrugAsDeleted(qint64 id, bool deleted)
     return updateRow(id, kIsDeletedColumnName, deleted ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
+void DrugAttributeTableModel::deferLayoutWidths()
+{
+    m_widthsDeferred = true;
+}
+
+void DrugAttributeTableModel::endLayoutWidths(bool apply)
+{
+    m_widthsDeferred = false;
+    const QHash<QString, QVariant> widest = std::exchange(m_widestValues, {});
+    if (!apply)
+        return;
+    for (auto it = widest.cbegin(); it != widest.cend(); ++it)
+        adjustLayouts(it.key(), it.value());
+}
+
 void DrugAttributeTableModel::adjustLayouts(const QString& column, const QVariant& value)
 {
+    // A column is only ever widened: its widest value widens it as far as
+    // all of them one after another.
+    if (m_widthsDeferred) {
+        const auto widest = m_widestValues.constFind(column);
+        if (!value.isNull()
+            && (widest == m_widestValues.cend() || value.toString().length() > widest.value().toString().length()))
+            m_widestValues.insert(column, value);
+        return;
+    }
     IFieldManager* fields = QuorvelApp::instance().fieldManager();
     const FieldPtr field = fields->getField(column, true);
     // Every layout (-1) is adjusted: that includes the current session's.

@@ -3,8 +3,10 @@
 #include "database/idatabasetable.h"
 #include "singleton/singleton.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
+#include <QVariant>
 
 #include <memory>
 
@@ -45,9 +47,18 @@ public:
     AVMap getAllFieldsExceptForeignKeys(qint64 id) const;
     QList<qint64> primaryKeys() const;
 
+    // From deferLayoutWidths() on, a write widens the layouts' columns not at
+    // once but in endLayoutWidths(true), once for the widest value written
+    // to each column meanwhile; endLayoutWidths(false) forgets them (their
+    // rows were rolled back).
+    void deferLayoutWidths();
+    void endLayoutWidths(bool apply);
+
 private:
     DatabaseTableEventPublisher* publisher() const;
     void adjustLayouts(const QString& column, const QVariant& value);
 
     std::unique_ptr<DatabaseTable> m_table;
+    bool m_widthsDeferred = false;
+    QHash<QString, QVariant> m_widestValues;
 };

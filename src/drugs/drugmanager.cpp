@@ -21,6 +21,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QSet>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -197,7 +198,11 @@ bool DrugManager::saveDrug(const Drug& drug)
     m_cache.insert(drug.drugId(), drug);
     for (const DrugFieldTemplate& field : drugFieldTemplates())
         _renameDrugField(drug, field.suffix, drugFieldLabel(field, drug));
-    QuorvelApp::instance().saveCurrentSettings();
+    // A document saves them once, for all its drugs.
+    if (inDocument())
+        m_document.settingsChanged = true;
+    else
+        QuorvelApp::instance().saveCurrentSettings();
     const QString description = generateTreatmentDescription(drug);
     for (const FieldPtr& field : {drug.dosageField(), drug.batchField(), drug.expiryField()}) {
         if (field)
@@ -231,14 +236,66 @@ void DrugManager::refresh()
     m_cache.clear();
 }
 
+void DrugManager::beginDocument()
+{
+    if (m_document.depth++ == 0)
+        Singleton<DrugAttributeTableModel>::instance().deferLayoutWidths();
+}
+
+void DrugManager::endDocument(bool apply)
+{
+    QV_ASSERT(m_document.depth > 0);
+    if (m_document.depth <= 0)
+        return;
+    m_document.refused = m_document.refused || !apply;
+    if (--m_document.depth > 0)
+        return;
+    // Taken first: what the writes below ask is answered by the layouts.
+    const Document document = m_document;
+    m_document = Document();
+    Singleton<DrugAttributeTableModel>::instance().endLayoutWidths(!document.refused);
+    if (document.refused)
+        return;
+    IFieldLayoutSetupModel* layouts = drugFieldManager()->layouts();
+    // Each run of fields shown, or hidden, together, in the document's order.
+    for (int first = 0; first < document.visibility.size();) {
+        const bool visible = document.visibility.at(first).second;
+        QStringList names;
+        int next = first;
+        for (; next < document.visibility.size() && document.visibility.at(next).second == visible; ++next)
+            names << document.visibility.at(next).first;
+        layouts->setFieldsVisible(names, visible);
+        first = next;
+    }
+    if (document.typesChanged)
+        drugFieldManager()->emitFieldTypeChanged();
+    if (document.settingsChanged)
+        QuorvelApp::instance().saveCurrentSettings();
+    emit documentApplied();
+}
+
+bool DrugManager::deferVisibility(const QStringList& names, bool visible)
+{
+    if (!inDocument())
+        return false;
+    for (const QString& name : names) {
+        m_document.visibility << qMakePair(name, visible);
+        m_document.changedOnForm.insert(name, visible);
+    }
+    return true;
+}
+
 void DrugManager::setDrugVisibity(const Drug& drug, bool visible)
 {
     if (!drug.dosageField() || drugVisible(drug) == visible)
         return;
-    IFieldLayoutSetupModel* layouts = drugFieldManager()->layouts();
-    for (const FieldPtr& field : {drug.dosageField(), drug.batchField(), drug.expiryField(), drug.whpField(),
-                                  drug.esiField()})
-        layouts->setFieldVisible(field->name(), visible);
+    const QStringList names{drug.dosageField()->name(), drug.batchField()->name(), drug.expiryField()->name(),
+                            drug.whpField()->name(), drug.esiField()->name()};
+    if (!deferVisibility(names, visible)) {
+        IFieldLayoutSetupModel* layouts = drugFieldManager()->layouts();
+        for (const QString& name : names)
+            layouts->setFieldVisible(name, visible);
+    }
     emit drugVisibilityChanged(drug, visible);
 }
 
@@ -255,28 +312,57 @@ bool shownOn(FieldList& layout, const Drug& drug)
     const QSharedPointer<LayoutField> entry = layout.field(drug.dosageField()->name(), false);
     return entry && entry->visible();
 }
-} // namespace
 
-bool DrugManager::drugVisible(const Drug& drug)
+// The form's fields by name, shown or not. The first entry of a name counts,
+// as FieldList::field finds it.
+QHash<QString, bool> shownByName(const FieldList& layout)
 {
-    if (!drug.dosageField())
-        return false;
-    FieldList layout = dataEntryFormLayout();
-    return shownOn(layout, drug);
-}
-
-QList<Drug> DrugManager::visibleDrugs()
-{
-    // Checking the form's layout costs as much as the catalogue is long: it
-    // is read once for all the drugs, not once for each.
-    const FieldList layout = dataEntryFormLayout();
-    // The first entry of a name counts, as FieldList::field finds it.
     QHash<QString, bool> shown;
     for (const QSharedPointer<LayoutField>& entry : layout) {
         const FieldPtr field = entry ? entry->field() : FieldPtr();
         if (field && !shown.contains(field->name()))
             shown.insert(field->name(), entry->visible());
     }
+    return shown;
+}
+} // namespace
+
+bool DrugManager::shownInDocument(const QString& name)
+{
+    const auto changed = m_document.changedOnForm.constFind(name);
+    if (changed != m_document.changedOnForm.cend())
+        return changed.value();
+    // Nothing but the document changes the layouts while it is written.
+    if (!m_document.formRead) {
+        m_document.form = shownByName(dataEntryFormLayout());
+        m_document.formRead = true;
+    }
+    return m_document.form.value(name, false);
+}
+
+bool DrugManager::drugVisible(const Drug& drug)
+{
+    if (!drug.dosageField())
+        return false;
+    if (inDocument())
+        return shownInDocument(drug.dosageField()->name());
+    FieldList layout = dataEntryFormLayout();
+    return shownOn(layout, drug);
+}
+
+QList<Drug> DrugManager::visibleDrugs()
+{
+    if (inDocument()) {
+        QList<Drug> visible;
+        for (const Drug& drug : allDrugs(true)) {
+            if (drug.dosageField() && shownInDocument(drug.dosageField()->name()))
+                visible << drug;
+        }
+        return visible;
+    }
+    // Checking the form's layout costs as much as the catalogue is long: it
+    // is read once for all the drugs, not once for each.
+    const QHash<QString, bool> shown = shownByName(dataEntryFormLayout());
     QList<Drug> visible;
     for (const Drug& drug : allDrugs(true)) {
         if (drug.dosageField() && shown.value(drug.dosageField()->name(), false))
@@ -340,8 +426,9 @@ void DrugManager::_realizeDrug(const Drug& drug)
             made << name;
     }
     // Shown together: each layout is checked and written once for the drug,
-    // not once for each of its fields.
-    drugFieldManager()->layouts()->setFieldsVisible(made, true);
+    // not once for each of its fields (in a document, once for all its drugs).
+    if (!deferVisibility(made, true))
+        drugFieldManager()->layouts()->setFieldsVisible(made, true);
     saveDrug(drug);
     emit drugInserted(drug);
 }
@@ -357,7 +444,15 @@ QString DrugManager::_addDrugField(const Drug& drug, const QString& suffix, cons
         return QString();
     }
     field->setLabel(label);
-    field->setType(static_cast<FieldType>(type));
+    if (inDocument() && field->type() != static_cast<FieldType>(type)) {
+        // The machine starts its animal again for each change of a field's
+        // type: told once for all the document's new fields, at its end.
+        const QSignalBlocker quiet(fields->toQObject());
+        field->setType(static_cast<FieldType>(type));
+        m_document.typesChanged = true;
+    } else {
+        field->setType(static_cast<FieldType>(type));
+    }
     field->setCanRepeat(repeat);
     fields->saveField(field);
     return name;

@@ -3,8 +3,11 @@
 #include "drugs/idrugmanager.h"
 #include "settings/favouriteclient.h"
 
+#include <QHash>
+#include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPair>
 #include <QSqlQuery>
 
 #include <memory>
@@ -48,6 +51,10 @@ public:
     QSharedPointer<Field> typeField() const override { return m_typeField; }
     QSharedPointer<Field> dosageIncrementField() const { return m_dosageIncrementField; }
     void refresh() override;
+    void beginDocument() override;
+    void endDocument(bool apply) override;
+    // Between beginDocument() and endDocument().
+    bool inDocument() const { return m_document.depth > 0; }
 
     QString rootNode() const override { return QStringLiteral("DrugManager"); }
     bool load(FavouriteContainer* container, QDomNode node, bool isFavourite) override;
@@ -58,6 +65,9 @@ signals:
     void drugInserted(Drug drug);
     void drugUpdated(Drug drug);
     void drugVisibilityChanged(Drug drug, bool visible);
+    // A document's drugs were applied (endDocument(true)): their fields
+    // are shown or hidden and the settings saved, in its transaction.
+    void documentApplied();
 
 private:
     void _realizeDrug(const Drug& drug);
@@ -66,6 +76,29 @@ private:
     void _renameDrugField(const Drug& drug, const QString& suffix, const QString& label);
     void setStateMachineAutoCalculation(const Drug& drug, bool autoCalculation);
     void loadFavouriteDrug(FavouriteContainer* container, const QDomElement& element);
+    // In a document: notes the fields to be shown or hidden at its end and
+    // returns true; false outside one.
+    bool deferVisibility(const QStringList& names, bool visible);
+    // Whether the data-entry form shows the field, as the form's layout said
+    // when the document began, with the document's changes.
+    bool shownInDocument(const QString& name);
+
+    // What a document has changed and not yet written.
+    struct Document
+    {
+        int depth = 0;
+        // The fields to show (true) or hide, in order.
+        QList<QPair<QString, bool>> visibility;
+        QHash<QString, bool> changedOnForm;
+        // The form's fields by name, shown or not, read once for the document.
+        QHash<QString, bool> form;
+        bool formRead = false;
+        bool settingsChanged = false;
+        bool typesChanged = false;
+        // An inner endDocument(false) refuses the whole document.
+        bool refused = false;
+    };
+    Document m_document;
 
     QMap<long long, Drug> m_cache;
     QSharedPointer<Field> m_typeField;

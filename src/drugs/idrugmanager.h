@@ -56,6 +56,16 @@ public:
     virtual QSharedPointer<Field> typeField() const = 0;
     // Forgets every cached drug; for writers that bypass the catalogue.
     virtual void refresh() = 0;
+    // A document of many drugs, written in one transaction: from
+    // beginDocument() to endDocument(true) the drugs' fields are shown and
+    // hidden, and the settings saved, once for the whole document, in
+    // endDocument(true) (inside the transaction, before its commit), not once
+    // for each drug; meanwhile drugVisible() and visibleDrugs() answer as if
+    // each had been done at once. endDocument(false) drops them: the document
+    // was refused and its transaction is rolled back. Nested pairs count as
+    // the outermost one.
+    virtual void beginDocument() {}
+    virtual void endDocument(bool /*apply*/) {}
 
 protected:
     ~IDrugManager() = default;

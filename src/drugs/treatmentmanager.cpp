@@ -63,7 +63,8 @@ TreatmentManager::TreatmentManager(QObject* parent)
     : QObject(parent)
 {
     DrugManager* drugs = QuorvelApp::instance()._drugManager();
-    const bool ok = connect(drugs, &DrugManager::drugUpdated, this, &TreatmentManager::eh_drugUpdated);
+    const bool ok = connect(drugs, &DrugManager::drugUpdated, this, &TreatmentManager::eh_drugUpdated)
+        && connect(drugs, &DrugManager::documentApplied, this, &TreatmentManager::eh_documentApplied);
     QV_ASSERT(ok);
 }
 
@@ -370,11 +371,24 @@ void TreatmentManager::eh_calculateDosage(double weight, bool stable)
 
 void TreatmentManager::eh_drugUpdated()
 {
+    // Each drug of a document would dose the whole catalogue again.
+    if (QuorvelApp::instance()._drugManager()->inDocument()) {
+        m_dosesOutdated = true;
+        return;
+    }
     ILiveWeightModel* liveWeight = ILiveWeightModel::instance();
     if (liveWeight)
         eh_calculateDosage(liveWeight->weightAsDouble(), liveWeight->isStable());
     else
         eh_calculateDosage(0.0, false);
+}
+
+void TreatmentManager::eh_documentApplied()
+{
+    if (!m_dosesOutdated)
+        return;
+    m_dosesOutdated = false;
+    eh_drugUpdated();
 }
 
 void TreatmentManager::eh_dataEntry(const QString& column, const QString& value)

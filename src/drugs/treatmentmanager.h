@@ -71,6 +71,7 @@ public slots:
 
 private slots:
     void eh_drugUpdated();
+    void eh_documentApplied();
 
 private:
     Treatment _getTreatment(qint64 treatmentId);
@@ -80,4 +81,7 @@ private:
     QMap<qint64, QString> m_defaultBatches;
     QMap<QString, QVariant> m_overriddenFields;
     QList<Treatment> m_pending;
+    // A drug of a document not yet applied changed: the doses are worked out
+    // once, when it is.
+    bool m_dosesOutdated = false;
 };

@@ -5,6 +5,7 @@
 
 #include "database/weighttablemodel.h"
 #include "field/fieldutils.h"
+#include "field/relationalfield.h"
 #include "field/ifieldmanager.h"
 #include "logging/debuglogger.h"
 #include "startup/quorvelapp.h"
@@ -34,6 +35,99 @@ FieldList sortedVisible(const FieldList& list)
     visible.sort();
     return visible;
 }
+
+QString entryName(const QSharedPointer<LayoutField>& entry)
+{
+    const FieldPtr field = entry ? entry->field() : FieldPtr();
+    return field ? field->name() : QString();
+}
+
+// The first entry of each name, as FieldList::field finds it.
+QHash<QString, QSharedPointer<LayoutField>> entriesByName(const FieldList& list)
+{
+    QHash<QString, QSharedPointer<LayoutField>> byName;
+    for (const QSharedPointer<LayoutField>& entry : list) {
+        const QString name = entryName(entry);
+        if (!name.isEmpty() && !byName.contains(name))
+            byName.insert(name, entry);
+    }
+    return byName;
+}
+
+// The shown entries that lead a sorted layout.
+int shownCount(const FieldList& list)
+{
+    int shown = 0;
+    while (shown < list.size() && list.at(shown)->visible())
+        ++shown;
+    return shown;
+}
+
+// One layout changed for many fields at once. Its entries are found by name
+// and a new entry is put where FieldList::field(name, true) puts it, without
+// sorting the whole layout again for each field: a layout of many drugs was
+// sorted twice for each field added.
+struct LayoutEdit
+{
+    explicit LayoutEdit(const FieldList& layout)
+        : list(layout)
+        , byName(entriesByName(layout))
+    {
+    }
+
+    // As list.field(name, true).
+    QSharedPointer<LayoutField> field(const QString& name)
+    {
+        if (name.isEmpty())
+            return QSharedPointer<LayoutField>();
+        const QSharedPointer<LayoutField> known = byName.value(name);
+        if (known)
+            return known;
+        const QSharedPointer<LayoutField> made = fieldlistprivate::newEntry(name);
+        const FieldPtr field = made->field();
+        if (field && field->isIDType()) {
+            fieldlistprivate::insertIntoFieldList(made, list);
+            shown = shownCount(list);
+            sorted = true;
+        } else {
+            sort();
+            // A sort after the insertion would put a shown entry after the
+            // shown ones and leave a hidden one last.
+            if (made->visible())
+                list.insert(shown++, made);
+            else
+                list.append(made);
+        }
+        if (entryName(made) != name)
+            return QSharedPointer<LayoutField>();
+        byName.insert(name, made);
+        return made;
+    }
+
+    void setVisible(const QSharedPointer<LayoutField>& entry, bool visible)
+    {
+        if (entry->visible() == visible)
+            return;
+        entry->setVisible(visible);
+        sorted = false;
+    }
+
+    FieldList list;
+    QHash<QString, QSharedPointer<LayoutField>> byName;
+
+private:
+    void sort()
+    {
+        if (sorted)
+            return;
+        list.sort();
+        shown = shownCount(list);
+        sorted = true;
+    }
+
+    bool sorted = false;
+    int shown = 0;
+};
 } // namespace
 
 FieldLayoutSetupModel::FieldLayoutSetupModel(IFieldAttributeTable* fat, IFieldManager* fieldManager, QObject* parent)
@@ -231,8 +325,20 @@ void FieldLayoutSetupModel::setFieldVisible(const QString& name, bool visible)
 
 void FieldLayoutSetupModel::setFieldsVisible(const QStringList& names, bool visible)
 {
-    const bool oneByOne = !visible || names.contains(fieldnames::kSessionAnimalDataTable)
-        || names.contains(fieldnames::kDraftArrow);
+    // Fields with dam fields change those before the next field is taken:
+    // one by one, as the two form entries that share one place do. So does
+    // a hide of any field but a drug's (the mandatory, session and ID fields
+    // have rules of their own there).
+    const QSet<QString> damBases = _damBaseNames();
+    bool oneByOne = names.contains(fieldnames::kSessionAnimalDataTable) || names.contains(fieldnames::kDraftArrow);
+    for (const QString& name : names) {
+        if (oneByOne)
+            break;
+        if (!visible) {
+            const FieldPtr field = m_fieldManager->getField(name, true);
+            oneByOne = !field || field->location() != FieldLocation::TreatmentTable || damBases.contains(name);
+        }
+    }
     if (oneByOne) {
         for (const QString& name : names)
             setFieldVisible(name, visible);
@@ -244,7 +350,7 @@ void FieldLayoutSetupModel::setFieldsVisible(const QStringList& names, bool visi
     for (const QString& name : names) {
         const FieldPtr field = m_fieldManager->getField(name, true);
         QStringList reached = _affectedLayoutkeys(field);
-        if (field && field->location() == FieldLocation::AnimalTable)
+        if (visible && field && field->location() == FieldLocation::AnimalTable)
             reached << kAllAnimalHistory;
         for (const QString& key : qAsConst(reached)) {
             if (!keys.contains(key))
@@ -252,18 +358,118 @@ void FieldLayoutSetupModel::setFieldsVisible(const QStringList& names, bool visi
             namesOfKey[key] << name;
         }
     }
+    if (!visible) {
+        _hideDrugFields(keys, namesOfKey);
+        return;
+    }
     for (const QString& key : qAsConst(keys)) {
-        FieldList list = fieldLayout(key, -1);
+        LayoutEdit edit(fieldLayout(key, -1));
         for (const QString& name : namesOfKey.value(key)) {
-            const QSharedPointer<LayoutField> entry = list.field(name, true);
+            const QSharedPointer<LayoutField> entry = edit.field(name);
             if (entry)
-                entry->setVisible(true);
+                edit.setVisible(entry, true);
         }
-        _enforceLayoutRules(key, list);
+        _enforceLayoutRules(key, edit.list);
+        setFieldLayout(key, edit.list, -1);
+    }
+    for (const QString& name : names) {
+        if (damBases.contains(name))
+            _fixAffectedRelationalField(name, true);
+    }
+}
+
+void FieldLayoutSetupModel::_hideDrugFields(const QStringList& keys, const QHash<QString, QStringList>& namesOfKey)
+{
+    // Whether the session holds values of a field: asked once for each
+    // field, whatever the number of layouts, as setFieldVisible does.
+    struct Answer
+    {
+        bool known = false;
+        bool hasData = false;
+    };
+    QHash<QString, Answer> answers;
+    auto shownOnTable = [&answers](const QString& name, const QSharedPointer<LayoutField>& entry) {
+        auto answer = answers.find(name);
+        if (answer == answers.end()) {
+            Answer asked;
+            asked.known = layoutservices::sessionHoldsData(entry->field(), &asked.hasData);
+            answer = answers.insert(name, asked);
+        }
+        return answer->known ? answer->hasData : entry->visible();
+    };
+
+    for (const QString& key : keys) {
+        const QStringList& names = namesOfKey[key];
+        if (key != kDataTableFieldLayout) {
+            // No rule reorders these layouts: each entry changes in place.
+            LayoutEdit edit(fieldLayout(key, -1));
+            for (const QString& name : names) {
+                const QSharedPointer<LayoutField> entry = edit.field(name);
+                if (entry)
+                    edit.setVisible(entry, key == kDataEntryFormFieldLayout ? false : shownOnTable(name, entry));
+            }
+            setFieldLayout(key, edit.list, -1);
+            continue;
+        }
+        // The data table's rule (shown entries ahead, date and time last of
+        // them) is applied after each field, as field by field: a field
+        // hidden goes to the head of the hidden entries, one shown again
+        // ahead of date and time. Once applied, the rule is kept by moving
+        // the one entry that changed instead of sorting the whole layout.
+        FieldList list = fieldLayout(key, -1);
+        bool ruled = false;
+        QHash<QString, QSharedPointer<LayoutField>> byName;
+        int shown = 0;
+        QSharedPointer<LayoutField> date;
+        QSharedPointer<LayoutField> time;
+        for (const QString& name : names) {
+            QSharedPointer<LayoutField> entry = ruled ? byName.value(name) : QSharedPointer<LayoutField>();
+            const FieldPtr field = entry ? entry->field() : FieldPtr();
+            if (!entry || entry == date || entry == time || field->isIDType()) {
+                // As setFieldVisible: made where missing, then the rule.
+                entry = list.field(name, true);
+                if (entry)
+                    entry->setVisible(shownOnTable(name, entry));
+                _enforceLayoutRules(key, list);
+                ruled = true;
+                byName = entriesByName(list);
+                shown = shownCount(list);
+                date = list.field(WeightTableModel::kDateStampColumnName, false);
+                time = list.field(WeightTableModel::kTimeStampColumnName, false);
+                continue;
+            }
+            const bool now = shownOnTable(name, entry);
+            if (entry->visible() == now)
+                continue;
+            entry->setVisible(now);
+            list.removeAt(list.indexOf(entry));
+            if (!now) {
+                --shown;
+                list.insert(shown, entry);
+                continue;
+            }
+            int at = shown;
+            while (at > 0 && (list.at(at - 1) == date || list.at(at - 1) == time))
+                --at;
+            list.insert(at, entry);
+            ++shown;
+        }
         setFieldLayout(key, list, -1);
     }
-    for (const QString& name : names)
-        _fixAffectedRelationalField(name, true);
+}
+
+QSet<QString> FieldLayoutSetupModel::_damBaseNames()
+{
+    // As _findRelationalFieldNames asks it, for all fields at once.
+    QSet<QString> bases;
+    const QList<FieldPtr> fields =
+        m_fieldManager->getFields([](FieldPtr field) { return field->type() == FieldType::Relational; });
+    for (const FieldPtr& field : fields) {
+        const QSharedPointer<RelationalField> relational = field.dynamicCast<RelationalField>();
+        if (relational && relational->baseField())
+            bases.insert(relational->baseField()->dbColumn());
+    }
+    return bases;
 }
 
 bool FieldLayoutSetupModel::showsFieldEverywhere(const QString& name)

@@ -5,6 +5,8 @@
 #include "settings/favouriteclient.h"
 
 #include <QCache>
+#include <QHash>
+#include <QSet>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -75,9 +77,11 @@ public:
     void sortOneFieldInLayouts(QString name) override;
     void setFieldVisible(FieldPtr field, bool visible) override;
     void setFieldVisible(const QString& name, bool visible) override;
-    // Shows the fields with one check and one write of each layout they
-    // reach, not one for each field; hiding, and the two form entries that
-    // share one place, go one by one.
+    // Shows the fields, or hides drug fields, with one check and one write
+    // of each layout they reach, not one for each field, to the same
+    // layouts as setFieldVisible for each in turn. Other hidden fields,
+    // fields with dam fields and the two form entries that share one place
+    // go one by one.
     void setFieldsVisible(const QStringList& names, bool visible) override;
     // Whether each layout that setFieldVisible(name, true) writes already
     // shows the field, so that the call would change nothing. False for the
@@ -133,6 +137,9 @@ signals:
 
 private:
     void _setFieldVisible(const QString& key, const QString& name, bool visible);
+    void _hideDrugFields(const QStringList& keys, const QHash<QString, QStringList>& namesOfKey);
+    // The fields that have dam fields.
+    QSet<QString> _damBaseNames();
     QStringList _affectedLayoutkeys(FieldPtr field) const;
     void emitLayoutChanged(const QString& key);
     // Reads every global layout (as stored, or its default) when none has

@@ -286,6 +286,8 @@ bool measureNextSlice(const std::shared_ptr<WidthMeasuring>& measuring)
     return false;
 }
 
+quint64 layoutRowsWritten = 0;
+
 // What the failure log of an insert shows of the sessions.
 void logSessionsForFailedInsert(qint64 sessionId)
 {
@@ -365,6 +367,7 @@ bool FieldLayoutTable::Writer::setFieldList(qint64 sessionId, const QString& key
             insert->bindValue(i, values.at(i).toString().isEmpty() ? QVariant() : values.at(i));
         const bool inserted = SqlUtils::execSqlCommand(*insert);
         insert->finish();
+        ++layoutRowsWritten;
         if (!inserted) {
             QLOG(Log::System) << "FieldLayoutTable::Writer::setFieldList - error" << insertion << sessionId << key
                               << column << (entry->visible() ? "true" : "false") << QString::number(order + 1);
@@ -375,6 +378,11 @@ bool FieldLayoutTable::Writer::setFieldList(qint64 sessionId, const QString& key
         ++order;
     }
     return transaction.commit() && allDone;
+}
+
+quint64 FieldLayoutTable::Writer::rowsWritten()
+{
+    return layoutRowsWritten;
 }
 
 bool FieldLayoutTable::Writer::setLayoutField(qint64 sessionId, const FieldList& list,
@@ -390,6 +398,7 @@ bool FieldLayoutTable::Writer::setLayoutField(qint64 sessionId, const FieldList&
                                        kLayoutKeyColumnName, kColumnNameColumnName);
     const bool updated = SqlUtils::execSqlCommand(SqlUtils::parameterizedQuery(
         statement, QList<QVariant>{field->visible(), sessionId, list.key(), entryColumnName(*field)}));
+    ++layoutRowsWritten;
     if (!updated)
         QLOG(Log::Error | Log::Sql) << "FieldLayoutTable::Writer::setLayoutField - error" << statement << sessionId
                                     << list.key();

@@ -43,6 +43,9 @@ public:
         // Updates the visibility of one stored entry.
         static bool setLayoutField(qint64 sessionId, const FieldList& list, const QSharedPointer<LayoutField>& field);
         static bool removeFieldList(qint64 sessionId, const QString& key);
+        // How many rows were written since the start, for the tests: a
+        // layout is written whole.
+        static quint64 rowsWritten();
     };
 
     // The widest value of a general field never measured is found by reading

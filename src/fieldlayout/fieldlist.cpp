@@ -50,9 +50,12 @@ void insertIntoFieldList(const QSharedPointer<LayoutField>& entry, FieldList& li
 
 void insertIntoFieldList(const QString& name, FieldList& list)
 {
-    insertIntoFieldList(
-        QSharedPointer<LayoutField>::create(name, appFieldAttributeTable(), QuorvelApp::instance().fieldManager()),
-        list);
+    insertIntoFieldList(newEntry(name), list);
+}
+
+QSharedPointer<LayoutField> newEntry(const QString& name)
+{
+    return QSharedPointer<LayoutField>::create(name, appFieldAttributeTable(), QuorvelApp::instance().fieldManager());
 }
 } // namespace fieldlistprivate
 

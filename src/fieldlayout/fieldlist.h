@@ -76,6 +76,8 @@ namespace fieldlistprivate {
 // the first shown non-ID field, any other entry after the shown ones.
 void insertIntoFieldList(const QSharedPointer<LayoutField>& entry, FieldList& list);
 void insertIntoFieldList(const QString& name, FieldList& list);
+// The entry that insertIntoFieldList(name, list) would insert.
+QSharedPointer<LayoutField> newEntry(const QString& name);
 } // namespace fieldlistprivate
 
 // Writes the layout for the debug log: field names in layout order joined with

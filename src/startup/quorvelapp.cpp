@@ -354,12 +354,22 @@ QString QuorvelApp::backupSettingsName() const
     return m_backupSettings->name();
 }
 
+namespace {
+quint64 currentSettingsSavesMade = 0;
+} // namespace
+
 bool QuorvelApp::saveCurrentSettings()
 {
     // Refreshing the pre-packaged favourites leaves the unit's own settings alone.
     if (Main::isFavouriteUpdate())
         return true;
+    ++currentSettingsSavesMade;
     return m_currentSettings->save(favouriteClients());
+}
+
+quint64 QuorvelApp::currentSettingsSaves()
+{
+    return currentSettingsSavesMade;
 }
 
 bool QuorvelApp::restoreCurrentSettings()

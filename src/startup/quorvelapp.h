@@ -143,6 +143,8 @@ public:
     QString backupSettingsName() const override;
 
     bool saveCurrentSettings() override;
+    // How often the current settings were saved since the start, for the tests.
+    static quint64 currentSettingsSaves();
     // A document that exists but cannot be restored is first copied aside
     // (SettingsContainer::keepDamagedCopy), as the caller then writes over it.
     bool restoreCurrentSettings() override;

@@ -1,13 +1,19 @@
+#include "database/sqltransaction.h"
 #include "drugs/drug.h"
+#include "drugs/treatmentmanager.h"
 #include "field/field.h"
 #include "fieldlayout/fieldlayoutsetupmodel.h"
+#include "fieldlayout/fieldlayouttable.h"
 #include "fieldlayout/layoutservices.h"
+#include "mvp/currentsession/currentsessionmodel.h"
 #include "settings/favouritecontainer.h"
+#include "settings/settings.h"
 
 #include "drugs_fixture.h"
 
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -22,6 +28,70 @@ QDomElement drugElementFrom(const QString& xml, QDomDocument& document)
 {
     document.setContent(xml);
     return document.documentElement();
+}
+
+// A document's drugs as the web API writes them: in one transaction, the
+// layouts and settings written at its end.
+void dmDocument(DrugManager* drugs, const std::function<void()>& work)
+{
+    SqlTransaction transaction;
+    drugs->beginDocument();
+    work();
+    drugs->endDocument(true);
+    QVERIFY(transaction.commit());
+}
+
+// New drugs, as a posted treatment document writes them.
+QList<Drug> dmPost(DrugManager* drugs, int count, const QString& prefix)
+{
+    QList<Drug> made;
+    for (int i = 0; i < count; ++i) {
+        Drug drug = drugs->newDrug();
+        drug.setDrugName(prefix + QString::number(i));
+        drug.setDrugType(QStringLiteral("Drench"));
+        drug.setDosage(2);
+        drugs->saveDrug(drug);
+        made << drug;
+    }
+    return made;
+}
+
+// The drugs renamed, as a put document writes them.
+void dmRename(DrugManager* drugs, const QList<Drug>& some)
+{
+    for (Drug drug : some) {
+        drug.setDrugName(drug.name() + QStringLiteral("r"));
+        drugs->saveDrug(drug);
+    }
+}
+
+void dmDelete(DrugManager* drugs, const QList<Drug>& some)
+{
+    for (Drug drug : some)
+        drugs->markDrugAsDeleted(&drug, true);
+}
+
+// The layouts, stored and held (hidden entries and their order included).
+QStringList dmLayouts()
+{
+    QStringList state = TestDb::column(QStringLiteral(
+        "SELECT IFNULL(sessionid, -1) || ' ' || layoutkey || ' ' || fieldorder || ' ' || columnname || ' ' || isvisible "
+        "FROM FieldLayoutTable ORDER BY IFNULL(sessionid, -1), layoutkey, fieldorder"));
+    IFieldLayoutSetupModel* layouts = Singleton<QuorvelApp>::instance().fieldManager()->layouts();
+    for (const QString& key : {FieldLayoutSetupModel::kDataEntryFormFieldLayout, FieldLayoutSetupModel::kDataTableFieldLayout,
+                               FieldLayoutSetupModel::kAnimalHistory, FieldLayoutSetupModel::kDamModeSessionAnimals}) {
+        QStringList entries;
+        for (const QSharedPointer<LayoutField>& entry : layouts->fieldLayout(key, -1))
+            entries << entry->name() + (entry->visible() ? QStringLiteral("*") : QString());
+        state << key + QLatin1Char(':') + entries.join(QLatin1Char(','));
+    }
+    return state;
+}
+
+QStringList dmDrugFieldLabels()
+{
+    return TestDb::column(QStringLiteral("SELECT fieldname || '=' || labelname || '/' || IFNULL(description, '') "
+                                         "FROM FieldAttributeTable WHERE location = 'TreatmentTable' ORDER BY fieldname"));
 }
 } // namespace
 
@@ -46,6 +116,11 @@ private slots:
     void deletesAndRestores();
     void carriesDrugsInFavouritesOnly();
     void addsDrugsAtCostsOfTheirOwn();
+    void documentsWriteEachLayoutOnce_data();
+    void documentsWriteEachLayoutOnce();
+    void documentsLeaveLayoutsAsDrugByDrug_data();
+    void documentsLeaveLayoutsAsDrugByDrug();
+    void refusedDocumentLeavesLayoutsAlone();
 
 private:
     std::unique_ptr<DrugsFixture> m_fixture;
@@ -378,6 +453,138 @@ void TestDrugManager::addsDrugsAtCostsOfTheirOwn()
     QCOMPARE(ontoThirty.drugReads, ontoTen.drugReads);
     QCOMPARE(ontoThirty.layoutChecks, ontoTen.layoutChecks);
     QVERIFY(drugs->drugVisible(drugs->allDrugs(true).constLast()));
+}
+
+void TestDrugManager::documentsWriteEachLayoutOnce_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::newRow("post") << "post";
+    QTest::newRow("put") << "put";
+    QTest::newRow("delete") << "delete";
+}
+
+void TestDrugManager::documentsWriteEachLayoutOnce()
+{
+    // A document of ten drugs and one of thirty check the layouts as often,
+    // write each layout once and save the settings once: drug by drug, each
+    // drug wrote every layout it reached and saved the settings, and a
+    // document of many drugs onto a large catalogue held the program for
+    // seconds.
+    QFETCH(QString, route);
+    DrugManager* drugs = m_fixture->drugs();
+    // Its doses follow every change of a drug.
+    QVERIFY(Singleton<QuorvelApp>::instance().treatmentManager());
+    QList<Drug> catalogue;
+    dmDocument(drugs, [&] { catalogue = dmPost(drugs, route == QLatin1String("post") ? 10 : 40, QStringLiteral("Old")); });
+    struct Cost
+    {
+        quint64 checks;
+        quint64 rows;
+        quint64 saves;
+    };
+    QList<Cost> costs;
+    int next = 0;
+    for (int count : {10, 30}) {
+        const quint64 checks = FieldLayoutSetupModel::layoutChecks();
+        const quint64 rows = FieldLayoutTable::Writer::rowsWritten();
+        const quint64 saves = QuorvelApp::currentSettingsSaves();
+        dmDocument(drugs, [&] {
+            if (route == QLatin1String("post"))
+                dmPost(drugs, count, QStringLiteral("New%1_").arg(count));
+            else if (route == QLatin1String("put"))
+                dmRename(drugs, catalogue.mid(next, count));
+            else
+                dmDelete(drugs, catalogue.mid(next, count));
+        });
+        next += count;
+        costs << Cost{FieldLayoutSetupModel::layoutChecks() - checks, FieldLayoutTable::Writer::rowsWritten() - rows,
+                      QuorvelApp::currentSettingsSaves() - saves};
+        const quint64 stored = TestDb::value(QStringLiteral("SELECT COUNT(*) FROM FieldLayoutTable")).toULongLong();
+        QVERIFY2(costs.last().rows <= stored,
+                 qPrintable(QStringLiteral("%1 rows written, %2 stored").arg(costs.last().rows).arg(stored)));
+    }
+    QCOMPARE(costs.at(1).checks, costs.at(0).checks);
+    QCOMPARE(costs.at(0).saves, route == QLatin1String("delete") ? 0ULL : 1ULL);
+    QCOMPARE(costs.at(1).saves, costs.at(0).saves);
+    QCOMPARE(drugs->allDrugs(true).size(), route == QLatin1String("post") ? 50 : route == QLatin1String("put") ? 40 : 0);
+}
+
+void TestDrugManager::documentsLeaveLayoutsAsDrugByDrug_data()
+{
+    QTest::addColumn<bool>("session");
+    // Without a current session, hiding leaves the record tables' columns.
+    QTest::newRow("no session") << false;
+    // Hidden there unless the session applied the drug.
+    QTest::newRow("session applying two drugs") << true;
+}
+
+void TestDrugManager::documentsLeaveLayoutsAsDrugByDrug()
+{
+    // Posted, deleted and renamed in documents, the drugs leave the layouts
+    // (entries, order, hidden ones too) and the fields' labels as one drug
+    // after another does.
+    QFETCH(bool, session);
+    QList<QStringList> states;
+    for (bool inDocuments : {false, true}) {
+        m_fixture.reset();
+        m_fixture = std::make_unique<DrugsFixture>();
+        QVERIFY(m_fixture->isOpen());
+        QObject sessionParent;
+        if (session) {
+            QVERIFY(TestDb::exec(QStringLiteral("INSERT INTO SessionTable (sessionid) VALUES (1)")));
+            Settings().setSetting(QString::fromLatin1(Settings::kCurrentSessionKey), QStringLiteral("1"));
+            CurrentSessionModel::Initialise(&sessionParent);
+        }
+        DrugManager* drugs = m_fixture->drugs();
+        auto document = [&](const std::function<void()>& work) {
+            if (inDocuments)
+                dmDocument(drugs, work);
+            else
+                work();
+        };
+        const QList<Drug> kept = dmPost(drugs, 4, QStringLiteral("Kept"));
+        // Hidden entries that new ones go ahead of.
+        dmDelete(drugs, {kept.at(3)});
+        QList<Drug> posted;
+        document([&] { posted = dmPost(drugs, 6, QStringLiteral("Posted")); });
+        for (const Drug& applied : session ? QList<Drug>{kept.at(1), posted.at(2)} : QList<Drug>()) {
+            QVERIFY(TestDb::exec(QStringLiteral("INSERT INTO TreatmentTable (sessionid, drugid) VALUES (1, ?)"),
+                                 {applied.drugId()}));
+        }
+        document([&] { dmDelete(drugs, {kept.at(0), kept.at(1), posted.at(1), posted.at(2), posted.at(5)}); });
+        document([&] { dmRename(drugs, {kept.at(2), posted.at(3)}); });
+        states << dmLayouts() + dmDrugFieldLabels();
+        QVERIFY(!drugs->drugVisible(posted.at(1)));
+        QVERIFY(drugs->drugVisible(posted.at(3)));
+        m_fixture.reset();
+    }
+    QCOMPARE(states.at(1), states.at(0));
+}
+
+void TestDrugManager::refusedDocumentLeavesLayoutsAlone()
+{
+    // A refused document's rows are rolled back by its caller; the
+    // layouts, the settings and the doses it would have changed stay.
+    DrugManager* drugs = m_fixture->drugs();
+    TreatmentManager* doses = Singleton<QuorvelApp>::instance().treatmentManager();
+    QSignalSpy dosed(doses, &TreatmentManager::featuresUpdated);
+    const QList<Drug> kept = dmPost(drugs, 3, QStringLiteral("Kept"));
+    const QStringList before = dmLayouts();
+    const quint64 saves = QuorvelApp::currentSettingsSaves();
+    dosed.clear();
+    drugs->beginDocument();
+    const QList<Drug> posted = dmPost(drugs, 3, QStringLiteral("Posted"));
+    dmDelete(drugs, {kept.at(0)});
+    // Meanwhile the drugs are shown and hidden as the document says.
+    QVERIFY(drugs->drugVisible(posted.at(0)));
+    QVERIFY(!drugs->drugVisible(kept.at(0)));
+    QCOMPARE(drugs->visibleDrugs().size(), 5);
+    drugs->endDocument(false);
+    QCOMPARE(QuorvelApp::currentSettingsSaves(), saves);
+    QCOMPARE(dosed.count(), 0);
+    QCOMPARE(dmLayouts(), before);
+    QVERIFY(drugs->drugVisible(kept.at(0)));
+    QVERIFY(!drugs->drugVisible(posted.at(0)));
 }
 
 #include "tst_drugmanager.moc"

@@ -68,6 +68,7 @@ private slots:
     void calculatesDoses();
     void userOverridesAutomaticDoses();
     void dosesAllDrugsWithOneLayoutCheck();
+    void dosesADocumentOnce();
 
 private:
     Drug makeDrug(const QString& name, double dosage, bool proRata, double increment, int whpDays, int esiDays);
@@ -335,6 +336,38 @@ void TestTreatmentManager::dosesAllDrugsWithOneLayoutCheck()
     }
     QCOMPARE(checks.at(1), checks.at(0));
     QCOMPARE(checks.at(0), 1);
+}
+
+void TestTreatmentManager::dosesADocumentOnce()
+{
+    // Each drug of a document dosed the whole catalogue again: its drugs
+    // are dosed once, when it is applied, and not at all when it is refused.
+    DrugManager* drugs = m_fixture->drugs();
+    QList<Drug> made;
+    for (int i = 0; i < 6; ++i) {
+        made << makeDrug(QStringLiteral("D%1").arg(i), 1, true, 1, -1, -1);
+        drugs->setDrugAutoCalculation(made.last(), true);
+    }
+    m_liveWeight.value = 50;
+    m_liveWeight.stable = true;
+    QSignalSpy features(m_manager, &TreatmentManager::featuresUpdated);
+    for (bool apply : {true, false}) {
+        features.clear();
+        drugs->beginDocument();
+        for (Drug& drug : made) {
+            drug.setDosage(drug.dosage() + 1);
+            QVERIFY(drugs->saveDrug(drug));
+        }
+        QCOMPARE(features.count(), 0);
+        drugs->endDocument(apply);
+        QCOMPARE(features.count(), apply ? 1 : 0);
+    }
+    QCOMPARE(drugs->inDocument(), false);
+    // Outside a document each change doses at once, with the drug as written.
+    drugs->saveDrug(made.first());
+    QCOMPARE(features.count(), 1);
+    QCOMPARE(features.at(0).at(0).value<AVMap>().value(made.first().dosageField()->name()).toString(),
+             QStringLiteral("150"));
 }
 
 #include "tst_treatmentmanager.moc"
