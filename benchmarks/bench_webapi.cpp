@@ -27,7 +27,7 @@
 // own; the server runs on the main thread as in the program.
 //
 //   bench_webapi [--dir DIR] [--size RECORDS] [--clients N] [--requests N]
-//                [--serial-pause MS] [--keep-database FILE] [--post-only]
+//                [--serial-pause MS] [--keep-database FILE] [--writes-only]
 //
 // MS (default 20) is the pause between two serial queries; every serial
 // command costs the program work of its own, so a longer pause compares the
@@ -35,8 +35,9 @@
 // With --keep-database the filled database is copied to FILE, or copied from
 // FILE when it exists (the fill is then skipped), so that runs of two builds
 // read the same file without filling it again.
-// With --post-only only the POST is timed (after one read of the session
-// for its document), so that its slices can be profiled alone.
+// With --writes-only only the PUT and the POST are timed (after one read of
+// the session for their document), so that their slices can be profiled
+// alone.
 // Exits with 1 when a reply was missing, incomplete or not 200 (other than
 // the 503 of a client beyond the cap), when the session posted was refused, when the
 // serial line never answered, or when the database could not be made.
@@ -519,6 +520,22 @@ double benchWebMs(qint64 ns)
     return ns / 1e6;
 }
 
+// The loop's turns during a write: its gaps over two ticks (the turns
+// between slices, not the ticks while it waits), their median and 90th
+// percentile and how many were over 200 ms.
+QString benchWebTurns(const std::vector<qint64>& gapsNs)
+{
+    std::vector<qint64> turns;
+    std::copy_if(gapsNs.begin(), gapsNs.end(), std::back_inserter(turns),
+                 [](qint64 gapNs) { return gapNs > 2 * kBenchWebTickMs * 1000000LL; });
+    std::sort(turns.begin(), turns.end());
+    const auto over = std::count_if(turns.begin(), turns.end(), [](qint64 gapNs) { return gapNs > 200000000LL; });
+    return QString::asprintf("%d gaps over %d ms: median %.1f ms, 90th percentile %.1f ms, %d over 200 ms",
+                             int(turns.size()), 2 * kBenchWebTickMs,
+                             turns.empty() ? 0.0 : benchWebMs(turns[turns.size() / 2]),
+                             turns.empty() ? 0.0 : benchWebMs(turns[turns.size() * 9 / 10]), int(over));
+}
+
 void benchWebPrintSerial(const char* what, const BenchWebSerialResult& serial)
 {
     const std::vector<qint64>& trips = serial.roundTripsNs;
@@ -543,7 +560,7 @@ int main(int argc, char* argv[])
     int requests = 20;
     int serialPauseMs = kBenchWebSerialPauseMs;
     QString keptDatabase;
-    bool postOnly = false;
+    bool writesOnly = false;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         bool ok = true;
@@ -562,8 +579,8 @@ int main(int argc, char* argv[])
             ok = ok && serialPauseMs >= 0;
         } else if (args.at(i) == QLatin1String("--keep-database") && i + 1 < args.size()) {
             keptDatabase = args.at(++i);
-        } else if (args.at(i) == QLatin1String("--post-only")) {
-            postOnly = true;
+        } else if (args.at(i) == QLatin1String("--writes-only")) {
+            writesOnly = true;
         } else if (args.at(i) == QLatin1String("--requests") && i + 1 < args.size()) {
             requests = args.at(++i).toInt(&ok);
             ok = ok && requests > 0;
@@ -572,7 +589,7 @@ int main(int argc, char* argv[])
         }
         if (!ok) {
             fprintf(stderr, "usage: bench_webapi [--dir DIR] [--size RECORDS>=3000] [--clients N] [--requests N] "
-                            "[--serial-pause MS] [--keep-database FILE] [--post-only]\n");
+                            "[--serial-pause MS] [--keep-database FILE] [--writes-only]\n");
             return 2;
         }
     }
@@ -682,7 +699,7 @@ int main(int argc, char* argv[])
     }
     BenchWebRun idle;
     BenchWebRun single;
-    if (!postOnly) {
+    if (!writesOnly) {
         idle = benchWebRunClients(server->serverPort(), 0, 0, serialFd, kBenchWebSerialIdleQueries);
         benchWebPrintSerial("with no web client", idle.serial);
         longestGapNs = 0;
@@ -708,24 +725,25 @@ int main(int argc, char* argv[])
         readStatus = benchWebExchange(server->serverPort(), "GET " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n",
                                       &etag, &document);
     });
-    if (!postOnly) {
-        longestGapNs = 0;
-        sinceTick.restart();
-        int putStatus = 0;
-        QElapsedTimer putClock;
-        putClock.start();
-        benchWebRunBeside([&] {
-            putStatus = benchWebExchange(server->serverPort(),
-                                         "PUT " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nIf-Match: " + etag
-                                             + "\r\nContent-Type: application/xml\r\nContent-Length: "
-                                             + QByteArray::number(document.size()) + "\r\n\r\n" + document,
-                                         nullptr, nullptr);
-        });
-        printf("PUT /sessions/%d (%d records) put back as read, with If-Match: read %d, put %d in %.1f ms; longest "
-               "loop stall %.1f ms\n",
-               kBenchWebSession, kBenchWebSessionRecords, readStatus, putStatus, benchWebMs(putClock.nsecsElapsed()),
-               benchWebMs(longestGapNs));
-    }
+    std::vector<qint64> putGaps;
+    longestGapNs = 0;
+    gaps = &putGaps;
+    sinceTick.restart();
+    int putStatus = 0;
+    QElapsedTimer putClock;
+    putClock.start();
+    benchWebRunBeside([&] {
+        putStatus = benchWebExchange(server->serverPort(),
+                                     "PUT " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nIf-Match: " + etag
+                                         + "\r\nContent-Type: application/xml\r\nContent-Length: "
+                                         + QByteArray::number(document.size()) + "\r\n\r\n" + document,
+                                     nullptr, nullptr);
+    });
+    gaps = nullptr;
+    printf("PUT /sessions/%d (%d records) put back as read, with If-Match: read %d, put %d in %.1f ms; longest "
+           "loop stall %.1f ms; %s\n",
+           kBenchWebSession, kBenchWebSessionRecords, readStatus, putStatus, benchWebMs(putClock.nsecsElapsed()),
+           benchWebMs(longestGapNs), qPrintable(benchWebTurns(putGaps)));
 
     // The same document posted as a new session, as a PC program imports
     // one: without the session's id, every record written anew.
@@ -760,23 +778,15 @@ int main(int argc, char* argv[])
                                           nullptr, nullptr);
         });
         gaps = nullptr;
-        // The steady turns: the gaps of the loop's turns between slices, not
-        // its 10 ms ticks while idle.
-        std::vector<qint64> turns;
-        std::copy_if(postGaps.begin(), postGaps.end(), std::back_inserter(turns),
-                     [](qint64 gapNs) { return gapNs > 2 * kBenchWebTickMs * 1000000LL; });
-        std::sort(turns.begin(), turns.end());
-        const auto over = std::count_if(turns.begin(), turns.end(), [](qint64 gapNs) { return gapNs > 200000000LL; });
         printf("POST /sessions (%d records) posted as a new session: posted %d in %.1f ms; longest loop stall "
-               "%.1f ms; %d gaps over 20 ms: median %.1f ms, 90th percentile %.1f ms, %d over 200 ms\n",
+               "%.1f ms; %s\n",
                kBenchWebSessionRecords, postStatus, benchWebMs(postClock.nsecsElapsed()), benchWebMs(longestGapNs),
-               int(turns.size()), turns.empty() ? 0.0 : benchWebMs(turns[turns.size() / 2]),
-               turns.empty() ? 0.0 : benchWebMs(turns[turns.size() * 9 / 10]), int(over));
+               qPrintable(benchWebTurns(postGaps)));
     }
 
-    if (postOnly) {
+    if (writesOnly) {
         ::close(serialFd);
-        return postStatus == 200 ? 0 : 1;
+        return putStatus == 200 && postStatus == 200 ? 0 : 1;
     }
     longestGapNs = 0;
     sinceTick.restart();

@@ -192,8 +192,15 @@ if [ -f "$out/webapi.txt" ] && wanted webapi; then
     "$(grep -m1 'one keep-alive client' "$out/webapi.txt" | number_after 'longest loop stall')" ms
   row "web API PUT of a 1000-record session: longest loop gap" 200 \
     "$(grep -m1 'put back as read' "$out/webapi.txt" | number_after 'longest loop stall')" ms
+  row "  its steady turns (90th percentile)" 200 \
+    "$(grep -m1 'put back as read' "$out/webapi.txt" | number_after '90th percentile')" ms
   row "web API POST of a 1000-record session: longest loop gap" 200 \
     "$(grep -m1 'posted as a new session' "$out/webapi-import.txt" 2>/dev/null | number_after 'longest loop stall')" ms
+  row "  its steady turns (90th percentile)" 200 \
+    "$(grep -m1 'posted as a new session' "$out/webapi-import.txt" 2>/dev/null | number_after '90th percentile')" ms
+  row "  the whole POST (seconds)" - \
+    "$(grep -m1 'posted as a new session' "$out/webapi-import.txt" 2>/dev/null | grep -o 'posted 200 in [0-9.]*' \
+      | awk '{ printf "%.1f", $4 / 1000 }')" s
 fi
 if [ -f "$out/animallist.txt" ] && wanted animallist; then
   row "opening the move screen on a 10000-record group: longest gap" 200 \
