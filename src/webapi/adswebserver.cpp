@@ -171,11 +171,16 @@ void ADSWebServer::despatchNext()
         const QPointer<Pillow::HttpConnection> connection = m_waiting.dequeue();
         // A client that closed while it waited needs no reply.
         if (connection && connection->isAwaitingResponse()) {
+            // The requests queued behind this one are taken on the loop's
+            // next turn, also one that a long request (a document written in
+            // slices) turns while it is answered: planned only after it, they
+            // would wait for the whole document, as one that arrives during
+            // it does not.
+            scheduleDespatch();
             despatch(connection);
-            break;
+            return;
         }
     }
-    scheduleDespatch();
 }
 
 void ADSWebServer::despatch(Pillow::HttpConnection* connection)

@@ -106,7 +106,9 @@ private:
     void planClientCheck();
     // Asks for a turn of the event loop before the next queued request.
     void scheduleDespatch();
-    // Answers the first queued request that still waits for its reply.
+    // Answers the first queued request that still waits for its reply; the
+    // rest wait for the next turn of the loop, also one taken while it is
+    // answered.
     void despatchNext();
     void despatch(Pillow::HttpConnection* connection);
 

@@ -99,6 +99,7 @@ private slots:
     void plansTheClientCheck();
     void idleServerIsNotWoken();
     void answersOneRequestPerLoopTurn();
+    void answersQueuedRequestsWhileOneTurnsTheLoop();
     void errorDocument_data();
     void errorDocument();
     void busyPortLeavesNoApi();
@@ -426,6 +427,41 @@ void TestADSWebServer::answersOneRequestPerLoopTurn()
     QVERIFY2(servedBefore.at(1), "the notifier waited for the second request");
     ::close(pair[0]);
     ::close(pair[1]);
+}
+
+// A request queued behind one that turns the loop while it is answered (a
+// document written in slices) is answered in those turns, as one that
+// arrives during them is, not after the whole document.
+void TestADSWebServer::answersQueuedRequestsWhileOneTurnsTheLoop()
+{
+    // Turns of the loop the first request takes at most: many more than the
+    // one the queued request needs.
+    constexpr int kTurns = 100;
+    WebApiClient first(m_server->serverPort());
+    WebApiClient second(m_server->serverPort());
+    QCOMPARE(first.request("GET", "/nothing").status, 404);
+    QCOMPARE(second.request("GET", "/nothing").status, 404);
+
+    bool turning = false;
+    int answeredWhileTurning = 0;
+    connect(m_server, &ADSWebServer::requestHandled, this, [&turning, &answeredWhileTurning] {
+        if (turning)
+            ++answeredWhileTurning;
+    });
+    connect(m_server, &ADSWebServer::handlingRequest, this, [&turning, &answeredWhileTurning] {
+        if (turning)
+            return;
+        turning = true;
+        for (int turn = 0; turn < kTurns && answeredWhileTurning == 0; ++turn)
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        turning = false;
+    });
+    // Both are in before the server reads either: they are queued together.
+    first.send(WebApiClient::requestBytes("GET", "/nothing"));
+    second.send(WebApiClient::requestBytes("GET", "/nothing"));
+    QCOMPARE(first.readReply().status, 404);
+    QCOMPARE(second.readReply().status, 404);
+    QCOMPARE(answeredWhileTurning, 1);
 }
 
 void TestADSWebServer::errorDocument_data()
