@@ -15,6 +15,7 @@
 #include "logging/debuglogger.h"
 #include "startup/quorvelapp.h"
 
+#include <QHash>
 #include <QPointer>
 
 #include <memory>
@@ -341,41 +342,101 @@ bool FieldLayoutTable::Writer::setFieldList(qint64 sessionId, const QString& key
 
     SqlTransaction transaction;
     bool allDone = true;
-
     const Condition condition = sessionAndKeyCondition(sessionId, key);
-    const QString deletion = QStringLiteral("DELETE FROM %1").arg(Database::kFieldLayoutTableName) + condition.text;
-    if (!SqlUtils::execSqlCommand(SqlUtils::parameterizedQuery(deletion, condition.values))) {
-        QLOG(Log::Error | Log::Sql) << "FieldLayoutTable::Writer::setFieldList - error" << deletion << sessionId << key;
-        allDone = false;
+
+    // Only the rows that differ from the stored ones are written: a layout
+    // of many drugs is written at each change of it, and one drug more
+    // changes a few of its rows. The rows end as a whole rewrite would
+    // leave them (one for each shown entry, in field order from 0), a
+    // column's rows kept in their order.
+    struct StoredRow
+    {
+        qint64 rowId;
+        QString visible;
+        qint64 order;
+    };
+    const QString reading = QStringLiteral("SELECT rowid, %1, %2, %3 FROM %4")
+                                .arg(kColumnNameColumnName, kIsVisibleColumnName, kFieldOrderColumnName,
+                                     Database::kFieldLayoutTableName)
+        + condition.text + QStringLiteral(" ORDER BY %1, rowid").arg(kFieldOrderColumnName);
+    bool read = false;
+    const QList<QList<QVariant>> rows =
+        SqlUtils::execSql2DQuery(SqlUtils::parameterizedQuery(reading, condition.values), &read);
+    QHash<QString, QList<StoredRow>> storedByColumn;
+    for (const QList<QVariant>& row : rows) {
+        if (row.size() == 4)
+            storedByColumn[row.at(1).toString()] << StoredRow{row.at(0).toLongLong(), row.at(2).toString(),
+                                                              row.at(3).toLongLong()};
+    }
+    if (!read) {
+        // Then everything is written again.
+        storedByColumn.clear();
+        const QString deletion = QStringLiteral("DELETE FROM %1").arg(Database::kFieldLayoutTableName) + condition.text;
+        if (!SqlUtils::execSqlCommand(SqlUtils::parameterizedQuery(deletion, condition.values))) {
+            QLOG(Log::Error | Log::Sql) << "FieldLayoutTable::Writer::setFieldList - error" << deletion << sessionId
+                                        << key;
+            allDone = false;
+        }
     }
 
     const QString insertion = QStringLiteral("INSERT INTO %1(%2,%3,%4,%5,%6) VALUES (?,?,?,?,?)")
                                   .arg(Database::kFieldLayoutTableName, kSessionIdColumnName, kLayoutKeyColumnName,
                                        kColumnNameColumnName, kIsVisibleColumnName, kFieldOrderColumnName);
-    // A layout is written whole at each change of it: the row statement
-    // stays prepared, a layout of many drugs spent more on preparing it than
-    // on running it.
+    const QString update = QStringLiteral("UPDATE %1 SET %2=?, %3=? WHERE rowid=?")
+                               .arg(Database::kFieldLayoutTableName, kIsVisibleColumnName, kFieldOrderColumnName);
+    const QString removal = QStringLiteral("DELETE FROM %1 WHERE rowid=?").arg(Database::kFieldLayoutTableName);
     QSqlQuery* insert = PreparedStatements::get("FieldLayoutTable::Writer::setFieldList", insertion);
-    if (!insert)
-        allDone = false;
+    QSqlQuery* change = PreparedStatements::get("FieldLayoutTable::Writer::setFieldList update", update);
+    QSqlQuery* remove = PreparedStatements::get("FieldLayoutTable::Writer::setFieldList remove", removal);
+    if (!insert || !change || !remove)
+        return false;
     int order = 0;
-    for (const QSharedPointer<LayoutField>& entry : insert ? shown : FieldList(key, sessionId)) {
+    for (const QSharedPointer<LayoutField>& entry : shown) {
         const QString column = entryColumnName(*entry);
-        const QList<QVariant> values{boundSessionId(sessionId), key, column, entry->visible(), order};
-        // As parameterizedQuery binds them: an empty text as SQL NULL.
-        for (int i = 0; i < values.size(); ++i)
-            insert->bindValue(i, values.at(i).toString().isEmpty() ? QVariant() : values.at(i));
-        const bool inserted = SqlUtils::execSqlCommand(*insert);
-        insert->finish();
-        ++layoutRowsWritten;
-        if (!inserted) {
-            QLOG(Log::System) << "FieldLayoutTable::Writer::setFieldList - error" << insertion << sessionId << key
-                              << column << (entry->visible() ? "true" : "false") << QString::number(order + 1);
+        // As stored: the flag as a number.
+        const QString visible = QString::number(entry->visible() ? 1 : 0);
+        QList<StoredRow>& stored = storedByColumn[column];
+        bool written = true;
+        const bool kept = !stored.isEmpty();
+        if (kept) {
+            const StoredRow row = stored.takeFirst();
+            if (row.order != order || row.visible != visible) {
+                change->bindValue(0, entry->visible());
+                change->bindValue(1, order);
+                change->bindValue(2, row.rowId);
+                written = SqlUtils::execSqlCommand(*change);
+                change->finish();
+                ++layoutRowsWritten;
+            }
+        } else {
+            const QList<QVariant> values{boundSessionId(sessionId), key, column, entry->visible(), order};
+            // As parameterizedQuery binds them: an empty text as SQL NULL.
+            for (int i = 0; i < values.size(); ++i)
+                insert->bindValue(i, values.at(i).toString().isEmpty() ? QVariant() : values.at(i));
+            written = SqlUtils::execSqlCommand(*insert);
+            insert->finish();
+            ++layoutRowsWritten;
+        }
+        if (!written) {
+            QLOG(Log::System) << "FieldLayoutTable::Writer::setFieldList - error" << (kept ? update : insertion)
+                              << sessionId << key << column << (entry->visible() ? "true" : "false")
+                              << QString::number(order + 1);
             logSessionsForFailedInsert(sessionId);
             allDone = false;
         }
         updateActualMaxDataWidth(*entry, true);
         ++order;
+    }
+    for (const QList<StoredRow>& left : qAsConst(storedByColumn)) {
+        for (const StoredRow& row : left) {
+            remove->bindValue(0, row.rowId);
+            if (!SqlUtils::execSqlCommand(*remove)) {
+                QLOG(Log::Error | Log::Sql) << "FieldLayoutTable::Writer::setFieldList - error" << removal << sessionId
+                                            << key << row.rowId;
+                allDone = false;
+            }
+            remove->finish();
+        }
     }
     return transaction.commit() && allDone;
 }

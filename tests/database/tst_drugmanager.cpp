@@ -121,6 +121,7 @@ private slots:
     void documentsLeaveLayoutsAsDrugByDrug_data();
     void documentsLeaveLayoutsAsDrugByDrug();
     void refusedDocumentLeavesLayoutsAlone();
+    void oneDrugMoreWritesItsOwnRows();
 
 private:
     std::unique_ptr<DrugsFixture> m_fixture;
@@ -585,6 +586,30 @@ void TestDrugManager::refusedDocumentLeavesLayoutsAlone()
     QCOMPARE(dmLayouts(), before);
     QVERIFY(drugs->drugVisible(kept.at(0)));
     QVERIFY(!drugs->drugVisible(posted.at(0)));
+}
+
+void TestDrugManager::oneDrugMoreWritesItsOwnRows()
+{
+    // A layout written whole for one drug more cost as much as the
+    // catalogue is long: only the rows that change are written, and the
+    // stored layouts are those a whole rewrite leaves.
+    DrugManager* drugs = m_fixture->drugs();
+    QList<quint64> rows;
+    for (int catalogue : {10, 30}) {
+        dmDocument(drugs, [&] { dmPost(drugs, catalogue - drugs->allDrugs(true).size(), QStringLiteral("C%1_").arg(catalogue)); });
+        const quint64 before = FieldLayoutTable::Writer::rowsWritten();
+        dmDocument(drugs, [&] { dmPost(drugs, 1, QStringLiteral("One%1_").arg(catalogue)); });
+        rows << FieldLayoutTable::Writer::rowsWritten() - before;
+    }
+    QCOMPARE(rows.at(1), rows.at(0));
+    QVERIFY2(rows.at(0) <= 20, qPrintable(QString::number(rows.at(0))));
+
+    const QString stored = QStringLiteral("SELECT IFNULL(sessionid, -1) || ' ' || layoutkey || ' ' || fieldorder || ' ' || "
+                                          "columnname || ' ' || isvisible FROM FieldLayoutTable ORDER BY 1");
+    const QStringList written = TestDb::column(stored);
+    QVERIFY(TestDb::exec(QStringLiteral("DELETE FROM FieldLayoutTable")));
+    Singleton<QuorvelApp>::instance()._fieldManager(false)->layouts()->persistLayouts(-1);
+    QCOMPARE(TestDb::column(stored), written);
 }
 
 #include "tst_drugmanager.moc"
