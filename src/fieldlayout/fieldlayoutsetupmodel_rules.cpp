@@ -316,7 +316,7 @@ void FieldLayoutSetupModel::addDrugFields(const FieldList& list, FieldList& resu
             continue;
         auto known = fieldsOfDrug.find(drugId);
         if (known == fieldsOfDrug.end())
-            known = fieldsOfDrug.insert(drugId, layoutservices::drugFields(field));
+            known = fieldsOfDrug.insert(drugId, layoutservices::drugFields(drugId));
         for (const FieldPtr& drugField : qAsConst(known.value())) {
             if (listed.contains(drugField.data()))
                 continue;

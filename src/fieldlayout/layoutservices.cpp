@@ -111,16 +111,29 @@ QList<FieldPtr> drugFields(const FieldPtr& field)
 {
     if (!field || field->location() != FieldLocation::TreatmentTable)
         return {};
-    const qint64 drugId = fieldutils::fieldNameToDrugId(field->name());
-    if (drugId < 0)
+    return drugFields(fieldutils::fieldNameToDrugId(field->name()));
+}
+
+QList<FieldPtr> drugFields(qint64 drugId)
+{
+    if (drugId < 0 || !drugNamed(drugId))
         return {};
-    if (!drugNamed(drugId))
-        return {};
+    // A drug's field names never change: made once for each drug, not at
+    // each check of each layout.
+    static QHash<qint64, QStringList> namesOfDrug;
+    auto names = namesOfDrug.find(drugId);
+    if (names == namesOfDrug.end()) {
+        QStringList made;
+        for (const QString& column : {TreatmentTableModel::kDrugDosageColumnName,
+                                      TreatmentTableModel::kDrugBatchColumnName,
+                                      TreatmentTableModel::kDrugExpiryColumnName})
+            made << fieldutils::generateCustomDrugFieldName(drugId, column);
+        names = namesOfDrug.insert(drugId, made);
+    }
     IFieldManager* manager = Singleton<QuorvelApp>::instance().fieldManager();
     QList<FieldPtr> fields;
-    for (const QString& column : {TreatmentTableModel::kDrugDosageColumnName, TreatmentTableModel::kDrugBatchColumnName,
-                                  TreatmentTableModel::kDrugExpiryColumnName}) {
-        const FieldPtr drugField = manager->getField(fieldutils::generateCustomDrugFieldName(drugId, column), true);
+    for (const QString& name : qAsConst(names.value())) {
+        const FieldPtr drugField = manager->getField(name, true);
         if (drugField)
             fields << drugField;
     }

@@ -24,6 +24,8 @@ FieldType historicTypeChecker(const FieldPtr& field);
 // What is read of the drug catalogue for this is kept per drug: a writer of a
 // drug's row calls forgetDrug with its id.
 QList<FieldPtr> drugFields(const FieldPtr& field);
+// The same for the drug of that id.
+QList<FieldPtr> drugFields(qint64 drugId);
 void forgetDrug(qint64 drugId);
 // How often drugFields has read the drug catalogue, for the tests.
 quint64 drugReads();
