@@ -650,7 +650,11 @@ int AnimalModifier::importSessionsFromXML(const QDomDocument& document, QList<AV
         return code;
     if (m_importSliced) {
         m_recordsToWrite = weightCount;
-        return importSessionsInSlices(records, processor.weightList);
+        code = importSessionsInSlices(records, processor.weightList);
+        // Read whole, the tree is no more needed: freed at once when the
+        // caller drops it, it held the loop for one long turn after the reply.
+        releaseInSteps(document, m_planSteps);
+        return code;
     }
 
     emit sessionsAboutToInsert();
@@ -1503,6 +1507,22 @@ void AnimalModifier::turnLoopInSteps(QElapsedTimer* clock, bool now)
         return;
     SqlSlicedWork(QStringLiteral("AnimalModifier::turnLoopInSteps")).turnLoop();
     clock->start();
+}
+
+void AnimalModifier::releaseInSteps(const QDomDocument& document, QElapsedTimer* clock)
+{
+    // The nodes share the document's tree: taken out one by one, the
+    // deepest first, each is freed as its last handle goes.
+    const std::function<void(QDomNode)> release = [&](QDomNode node) {
+        while (!node.firstChild().isNull()) {
+            QDomNode child = node.removeChild(node.firstChild());
+            release(child);
+            child = QDomNode();
+            if (clock)
+                turnLoopInSteps(clock, false);
+        }
+    };
+    release(document.documentElement());
 }
 
 bool AnimalModifier::parsePostedInSteps(const QByteArray& body, int bytesInOneStep, QDomDocument* document,

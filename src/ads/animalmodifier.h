@@ -47,7 +47,8 @@ public:
     // of more records than setSlicedAbove() is then written in slices as
     // updateSessionsFromXML writes one (recordsWritten() after a failure
     // in a later slice), and its reply (asXML()) is built with the loop
-    // turning.
+    // turning. Such a document's tree is then taken apart in steps
+    // (releaseInSteps()): the caller is left its root element only.
     int importSessionsFromXML(const QDomDocument& document, QList<AVMap>& records);
     int addSessionRecord(const AVMap& session, const QList<AVMap>& weightRecords);
     int addWeightRecord(const AVMap& weightRecord, qint64 sessionId);
@@ -105,6 +106,10 @@ public:
     // Lets the loop turn (user input held back) when the step the clock
     // times has taken a slice's time, or now; the clock starts again.
     static void turnLoopInSteps(QElapsedTimer* clock, bool now);
+    // Takes the document's tree apart node by node, the loop turning as
+    // turnLoopInSteps() lets it (clock given): a large tree freed whole
+    // holds the loop for one long turn. Only its root element is left.
+    static void releaseInSteps(const QDomDocument& document, QElapsedTimer* clock);
     // Reads a posted body into the document. One of more than bytesInOneStep
     // is marked as a sliced write from here on (through *mark) and lets the
     // loop turn while its markup is checked and its tree is built.
