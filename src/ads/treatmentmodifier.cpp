@@ -48,6 +48,24 @@ bool treatmentDrugId(const AVMap& map, qint64* id)
     *id = entry.value().toString().toLongLong(&ok, 10);
     return ok;
 }
+
+// The ids of the stored drugs (deleted ones left out) whose type is the
+// second part of the path, percent-decoded; none unless the path has
+// exactly two parts.
+QList<qint64> treatmentDrugsOfPathType(IDrugManager* drugs, const QString& path)
+{
+    QList<qint64> ids;
+    const QStringList segments = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (segments.size() != 2)
+        return ids;
+    const QString type = QUrl::fromPercentEncoding(segments.at(1).toUtf8());
+    const QList<Drug> stored = drugs->allDrugs(true);
+    for (const Drug& drug : stored) {
+        if (drug.type() == type)
+            ids.append(static_cast<qint64>(drug.drugId()));
+    }
+    return ids;
+}
 } // namespace
 
 TreatmentModifier::TreatmentModifier(IDrugManager* drugManager)
@@ -163,20 +181,23 @@ int TreatmentModifier::updateTreatment(const QList<AVMap>& records)
         });
 }
 
+int TreatmentModifier::drugsToWrite(const QString& path, const QDomDocument& document) const
+{
+    const QDomElement body = document.firstChildElement(kBody);
+    if (!body.isNull())
+        return body.elementsByTagName(kTreatment).count();
+    return treatmentDrugsOfPathType(m_drugManager, path).size();
+}
+
 int TreatmentModifier::processDeleteRequest(const QString& path, const QDomDocument& document, QList<AVMap>& records)
 {
     int result = DomDocProcessor::kSuccess;
     const QDomElement body = document.firstChildElement(kBody);
     if (body.isNull()) {
-        const QStringList segments = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-        if (segments.size() != 2)
+        if (path.split(QLatin1Char('/'), Qt::SkipEmptyParts).size() != 2)
             return DomDocProcessor::kInvalid;
-        const QString type = QUrl::fromPercentEncoding(segments.at(1).toUtf8());
-        const QList<Drug> drugs = m_drugManager->allDrugs(true);
-        for (const Drug& drug : drugs) {
-            if (drug.type() == type)
-                records.append(AVMap{{TreatmentModColumn::kDrugIdColumnName, static_cast<qint64>(drug.drugId())}});
-        }
+        for (const qint64 id : treatmentDrugsOfPathType(m_drugManager, path))
+            records.append(AVMap{{TreatmentModColumn::kDrugIdColumnName, id}});
     } else {
         DrugsDomDocUpdateProcessor processor;
         processor.setSpecifiedInternalID(path);

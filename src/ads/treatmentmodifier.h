@@ -28,6 +28,10 @@ public:
     int insertTreatment(const QList<AVMap>& records);
     int updateTreatment(const QList<AVMap>& records);
     int deleteTreatment(const QList<AVMap>& records);
+    // How many drugs the request would write: the document's treatments, or
+    // without a document the stored drugs of the type the path names (a
+    // deletion by type). Read before any is written.
+    int drugsToWrite(const QString& path, const QDomDocument& document) const;
     // Applies the map's drug attributes that it carries; the others stay.
     static void attributesToDrug(const AVMap& map, Drug& drug);
 

@@ -6,7 +6,9 @@
 #include "database/sqlrefusal.h"
 #include "database/storagespace.h"
 #include "logging/debuglogger.h"
+#include "mvp/liveweight/iliveweightmodel.h"
 #include "security/role.h"
+#include "statemachine/isessionstatemachine.h"
 #include "webapi/httpaccesscontrol.h"
 
 #include <QDomDocument>
@@ -21,6 +23,9 @@ constexpr int kAdsHandlerStatusNotImplemented = 501;
 constexpr int kAdsHandlerStatusServerError = 500;
 constexpr int kAdsHandlerStatusOk = 200;
 constexpr qint64 kAdsHandlerMsPerSecond = 1000;
+// A load above this (in the unit's weight unit) stands on the platform: an
+// animal is being weighed before its record is opened.
+constexpr double kAdsHandlerAnimalOnPlatform = 1.0;
 
 // The generic error reply as an ADS document.
 class ADSHandlerErrorDocument : public ADSDocument
@@ -252,6 +257,15 @@ void ADSHandler::replyBusy(Pillow::HttpConnection* connection, const QString& me
     const Pillow::HttpHeaderLines headers{kCorsHeader, kXmlContentHeader, retryAfter};
     ADSHandlerErrorDocument document(kCodeBusy, message, responseTag);
     connection->writeResponseString(kStatusUnavailable, headers, document.asXML());
+}
+
+bool ADSHandler::animalBeingWeighed()
+{
+    const SM::ISessionStateMachine* machine = SM::ISessionStateMachine::instance();
+    ILiveWeightModel* live = ILiveWeightModel::instance();
+    const bool holdsAnimal = machine && (machine->getAnimalID() != -1 || machine->getWeightID() != -1);
+    const bool loaded = live && live->isValidWeight() && live->weightAsDouble() > kAdsHandlerAnimalOnPlatform;
+    return holdsAnimal || loaded;
 }
 
 QString ADSHandler::createErrorXML(const QString& code, const QString& message)

@@ -98,6 +98,11 @@ public:
     // element (responseTag) where its clients read that.
     static void replyBusy(Pillow::HttpConnection* connection, const QString& message,
                           const QString& responseTag = QString());
+    // Whether an animal is being weighed: the session holds an animal or an
+    // open record, or a load stands on the platform. A large write is not
+    // taken meanwhile (replyBusy), so that the record key and the reader are
+    // served for the animal on the platform.
+    static bool animalBeingWeighed();
     // Whether the request's last refused write was refused for want of room
     // (StorageSpace); then the reason is appended to the message.
     static bool refusedForStorage(QString* message);

@@ -29,6 +29,8 @@ bool HttpMergeTreatments::handlePostRequest(Pillow::HttpConnection* connection)
     QDomDocument document;
     if (!ADSDocument::parsePostedBody(connection->requestContent(), &document))
         document = QDomDocument();
+    if (HttpTreatments::refusedWhileWeighing(connection, modifier, document, "HttpMergeTreatments::handlePostRequest"))
+        return true;
     QList<AVMap> records;
     const int result = modifier.processUpdateRequest(requestPath(connection), document, records);
     QByteArray reply;

@@ -10,8 +10,6 @@
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "startup/quorvelapp.h"
 #include "security/role.h"
-#include "mvp/liveweight/iliveweightmodel.h"
-#include "statemachine/isessionstatemachine.h"
 
 #include <QDomDocument>
 #include <QStringList>
@@ -37,9 +35,6 @@ constexpr int kSessionsRecordsWhileWeighing = 20;
 int g_sessionsRecordsInOneTransaction = HttpSessions::kRecordsInOneTransaction;
 // A body larger than this (some hundred records) is read in steps.
 constexpr int kSessionsBytesInOneStep = 64 * 1024;
-// A load above this (in the unit's weight unit) stands on the platform: an
-// animal is being weighed before its record is opened.
-constexpr double kSessionsAnimalOnPlatform = 1.0;
 
 const Pillow::HttpHeaderLines& sessionsHeaders()
 {
@@ -159,11 +154,7 @@ bool sessionsReplyWrittenInPart(Pillow::HttpConnection* connection, AnimalModifi
 bool sessionsRefusedWhileWeighing(Pillow::HttpConnection* connection, const QDomDocument& document,
                                   const char* caller)
 {
-    const SM::ISessionStateMachine* machine = SM::ISessionStateMachine::instance();
-    ILiveWeightModel* live = ILiveWeightModel::instance();
-    const bool holdsAnimal = machine && (machine->getAnimalID() != -1 || machine->getWeightID() != -1);
-    const bool loaded = live && live->isValidWeight() && live->weightAsDouble() > kSessionsAnimalOnPlatform;
-    if (!holdsAnimal && !loaded)
+    if (!ADSHandler::animalBeingWeighed())
         return false;
     const int records = AnimalModifier::sessionRecordCount(document);
     if (records <= kSessionsRecordsWhileWeighing)

@@ -98,28 +98,50 @@ bool HttpTreatments::handleGetRequest(Pillow::HttpConnection* connection)
     return true;
 }
 
+bool HttpTreatments::refusedWhileWeighing(Pillow::HttpConnection* connection, const TreatmentModifier& modifier,
+                                          const QDomDocument& document, const char* caller)
+{
+    if (!animalBeingWeighed())
+        return false;
+    const int drugs = modifier.drugsToWrite(requestPath(connection), document);
+    if (drugs <= kDrugsWhileWeighing)
+        return false;
+    const QString message =
+        QStringLiteral("An animal is being weighed: a change of %1 %2 waits until its record is finished")
+            .arg(drugs)
+            .arg(drugs == 1 ? QStringLiteral("drug") : QStringLiteral("drugs"));
+    QLOG(Log::Info | Log::Scp) << caller << "-" << message;
+    replyBusy(connection, message, ADSDocument::kTreatmentsResponse);
+    return true;
+}
+
 bool HttpTreatments::handlePostRequest(Pillow::HttpConnection* connection)
 {
+    QDomDocument document;
+    const bool parsed = ADSDocument::parsePostedBody(connection->requestContent(), &document);
+    if (parsed
+        && refusedWhileWeighing(connection, TreatmentModifier(treatmentsDrugManager()), document,
+                                "HttpTreatments::handlePostRequest"))
+        return true;
     QByteArray reply;
     const int status =
         _handlePostRequest(treatmentsDrugManager(), Singleton<QuorvelApp>::instance().regionalSettingsModel(),
-                           requestPath(connection), connection->requestContent(), reply);
+                           requestPath(connection), parsed ? &document : nullptr, reply);
     connection->writeResponse(status, {kCorsHeader, kXmlContentHeader}, reply);
     return true;
 }
 
 int HttpTreatments::_handlePostRequest(IDrugManager* drugManager, IRegionalSettingsModel* regionalSettings,
-                                       const QString& path, const QByteArray& content, QByteArray& reply)
+                                       const QString& path, const QDomDocument* document, QByteArray& reply)
 {
     Q_UNUSED(path)
     TreatmentModifier modifier(drugManager);
-    QDomDocument document;
-    if (!ADSDocument::parsePostedBody(content, &document)) {
+    if (!document) {
         reply = treatmentsFailure(modifier, kTreatmentsInvalidCode, kTreatmentsInvalidMessage);
         return kTreatmentsBadRequestStatus;
     }
     QList<AVMap> records;
-    const int result = modifier.processPostRequest(QString(), document, records);
+    const int result = modifier.processPostRequest(QString(), *document, records);
     switch (result) {
     case DomDocProcessor::kSuccess: {
         // The drugs just created, by their names.
@@ -158,6 +180,8 @@ bool HttpTreatments::handlePutRequest(Pillow::HttpConnection* connection)
     int status = kTreatmentsBadRequestStatus;
     if (!ADSDocument::parsePostedBody(connection->requestContent(), &document)) {
         reply = treatmentsFailure(modifier, kTreatmentsInvalidCode, kTreatmentsInvalidMessage);
+    } else if (refusedWhileWeighing(connection, modifier, document, "HttpTreatments::handlePutRequest")) {
+        return true;
     } else {
         modifier.m_overwrite = true;
         QList<AVMap> records;
@@ -176,6 +200,8 @@ bool HttpTreatments::handleDeleteRequest(Pillow::HttpConnection* connection)
     // Without a document the type in the path names the drugs.
     if (!ADSDocument::parsePostedBody(connection->requestContent(), &document))
         document = QDomDocument();
+    if (refusedWhileWeighing(connection, modifier, document, "HttpTreatments::handleDeleteRequest"))
+        return true;
     QList<AVMap> records;
     const int result = modifier.processDeleteRequest(requestPath(connection), document, records);
     QByteArray reply;

@@ -6,6 +6,7 @@
 #include <QString>
 
 class IDrugManager;
+class QDomDocument;
 class IRegionalSettingsModel;
 class TreatmentModifier;
 
@@ -33,8 +34,18 @@ public:
     // The update's reply by the modifier's result (PUT and merge).
     static int updateReply(TreatmentModifier& modifier, int result, int count, QByteArray& reply);
 
-    // Creates the drugs of the posted document; fills reply and returns the
-    // HTTP status. The path is not used.
+    // A document of more drugs than this is not written while an animal is
+    // being weighed: at the unit's speed one drug more holds the loop longer
+    // than a key may wait.
+    static constexpr int kDrugsWhileWeighing = 0;
+    // True (answered 503 with Retry-After) when the request would write more
+    // than kDrugsWhileWeighing drugs while an animal is being weighed.
+    static bool refusedWhileWeighing(Pillow::HttpConnection* connection, const TreatmentModifier& modifier,
+                                     const QDomDocument& document, const char* caller);
+
+    // Creates the drugs of the posted document (null: the body was no
+    // well-formed XML); fills reply and returns the HTTP status. The path is
+    // not used.
     virtual int _handlePostRequest(IDrugManager* drugManager, IRegionalSettingsModel* regionalSettings,
-                                   const QString& path, const QByteArray& content, QByteArray& reply);
+                                   const QString& path, const QDomDocument* document, QByteArray& reply);
 };

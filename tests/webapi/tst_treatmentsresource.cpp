@@ -1,9 +1,11 @@
 // The treatments resources over loopback: the drug catalogue as GET lists
 // it, creating, overwriting, merging and deleting drugs with the reply of
-// every result, and who may do which with security off and on.
+// every result, who may do which with security off and on, and no change
+// taken while an animal is being weighed.
 
 #include "setupres_fixture.h"
 
+#include "mvp/liveweight/iliveweightmodel.h"
 #include "webapi/httpmergetreatments.h"
 #include "webapi/httptreatments.h"
 
@@ -33,6 +35,34 @@ QStringList treatResListed(const QByteArray& body, int* count)
         drugs << drug.child(QStringLiteral("ads:product")).text;
     return drugs;
 }
+
+// A load standing on the platform while it lives.
+class TreatResPlatform : public ILiveWeightModel
+{
+public:
+    explicit TreatResPlatform(double kg)
+        : m_kg(kg)
+        , m_previous(ILiveWeightModel::instance())
+    {
+        ILiveWeightModel::setInstance(this);
+    }
+    ~TreatResPlatform() { ILiveWeightModel::setInstance(m_previous); }
+    TreatResPlatform(const TreatResPlatform&) = delete;
+    TreatResPlatform& operator=(const TreatResPlatform&) = delete;
+
+    void resetDamping() override {}
+    QString weight() override { return QString::number(m_kg); }
+    double weightAsDouble() const override { return m_kg; }
+    bool isStable() override { return true; }
+    bool isValidWeight() override { return true; }
+    qint32 grossAtoDCounts() const override { return 0; }
+    qint32 refGrossAtoDCounts() const override { return 0; }
+    quint64 weighingTime() const override { return 0; }
+
+private:
+    double m_kg;
+    ILiveWeightModel* m_previous;
+};
 } // namespace
 
 class TestTreatmentsResource : public QObject
@@ -48,6 +78,8 @@ private slots:
     void changes();
     void access_data();
     void access();
+    void waitsWhileAnimalIsWeighed_data();
+    void waitsWhileAnimalIsWeighed();
 
 private:
     QByteArray withIds(QByteArray text) const;
@@ -313,6 +345,61 @@ void TestTreatmentsResource::access()
     } else if (status == 403) {
         QCOMPARE(setupResError(reply.body), QStringLiteral("1012|Permission denied"));
     }
+    QCOMPARE(treatResRows(), before);
+}
+
+void TestTreatmentsResource::waitsWhileAnimalIsWeighed_data()
+{
+    QTest::addColumn<QByteArray>("method");
+    QTest::addColumn<QByteArray>("target");
+    QTest::addColumn<QByteArray>("body"); // treatment elements; empty: no document
+    QTest::addColumn<double>("kg");       // on the platform
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message"); // of a 503
+
+    const QByteArray one = "<ads:treatment><ads:product>Zed</ads:product></ads:treatment>";
+    const QByteArray dosage = "<ads:treatment reference=\"$ivomec\"><ads:dosage>5</ads:dosage></ads:treatment>"
+                              "<ads:treatment reference=\"$vax\"><ads:dosage>5</ads:dosage></ads:treatment>";
+    QTest::newRow("POST of one drug, animal on the platform")
+        << QByteArray("POST") << QByteArray("/treatments") << one << 297.0 << 503
+        << "An animal is being weighed: a change of 1 drug waits until its record is finished";
+    QTest::newRow("DELETE by type, animal on the platform")
+        << QByteArray("DELETE") << QByteArray("/treatments/Pour%20On") << QByteArray() << 297.0 << 503
+        << "An animal is being weighed: a change of 1 drug waits until its record is finished";
+    QTest::newRow("merge of two drugs, animal on the platform")
+        << QByteArray("POST") << QByteArray("/merge/treatments") << dosage << 297.0 << 503
+        << "An animal is being weighed: a change of 2 drugs waits until its record is finished";
+    QTest::newRow("PUT of two drugs, animal on the platform")
+        << QByteArray("PUT") << QByteArray("/treatments") << dosage << 297.0 << 503
+        << "An animal is being weighed: a change of 2 drugs waits until its record is finished";
+    QTest::newRow("DELETE of a type no drug has, animal on the platform")
+        << QByteArray("DELETE") << QByteArray("/treatments/Vaccine") << QByteArray() << 297.0 << 200 << QString();
+    QTest::newRow("POST of one drug, platform empty")
+        << QByteArray("POST") << QByteArray("/treatments") << one << 0.0 << 200 << QString();
+}
+
+// A treatment document is not written while an animal stands on the
+// platform: it is answered 503 with a time to come back, and writes nothing.
+void TestTreatmentsResource::waitsWhileAnimalIsWeighed()
+{
+    QFETCH(QByteArray, method);
+    QFETCH(QByteArray, target);
+    QFETCH(QByteArray, body);
+    QFETCH(double, kg);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    const QStringList before = treatResRows();
+    const TreatResPlatform platform(kg);
+    const ResReply reply = m_bench->request(method, target, body.isEmpty() ? body : treatResDocument(withIds(body)));
+    QCOMPARE(reply.status, status);
+    if (status != 503) {
+        QVERIFY(method == "DELETE" || treatResRows() != before);
+        return;
+    }
+    QCOMPARE(reply.header("Retry-After"), QByteArray::number(ADSHandler::kRetryAfterBusySeconds));
+    QVERIFY2(!AdsTest::parse(QString::fromUtf8(reply.body)).child(QStringLiteral("ads:treatmentsResponse")).isNull(),
+             reply.body.constData());
+    QCOMPARE(setupResError(reply.body), QStringLiteral("2014|") + message);
     QCOMPARE(treatResRows(), before);
 }
 
