@@ -2,6 +2,7 @@
 
 #include "database/database.h"
 #include "database/databasetableeventpublisher.h"
+#include "database/preparedstatements.h"
 #include "database/sqlutils.h"
 #include "database/weighttablemodel.h"
 #include "features/ifeaturesmodel.h"
@@ -11,6 +12,9 @@
 #include "logging/debuglogger.h"
 
 #include <QDebug>
+#include <QSqlQuery>
+
+#include <algorithm>
 
 namespace {
 
@@ -100,6 +104,8 @@ void FieldAttributeTableModel::_primeCache()
             attributes.insert(columns.at(i), row.at(i));
         m_cache.insert(attributes.value(kFieldNameColumnName).toString(), attributes);
     }
+    m_order = m_cache.keys().toVector();
+    ++m_positionWalks;
     m_primed = true;
     ++m_revision;
 }
@@ -108,6 +114,7 @@ void FieldAttributeTableModel::clearCache()
 {
     m_reRead = true;
     m_cache.clear();
+    m_order.clear();
     ++m_revision;
     _primeCache();
     m_reRead = false;
@@ -160,12 +167,28 @@ bool FieldAttributeTableModel::_setAttributes(const QString& fieldName, AVMap at
     int position = getRowid(fieldName);
     if (position != -1)
         m_publisher->raiseRowAboutToUpdate(position, keys);
-    if (!SqlUtils::execSqlCommand(SqlUtils::parameterizedQuery(statement, values))) {
+    // A new drug writes its fields' rows some thirty times: the statement of
+    // each set of columns is prepared once and kept.
+    QSqlQuery* query = PreparedStatements::get("FieldAttributeTableModel::_setAttributes", statement);
+    bool written = query != nullptr;
+    if (query) {
+        // As parameterizedQuery binds them: an empty text as SQL NULL.
+        for (int i = 0; i < values.size(); ++i)
+            query->bindValue(i, values.at(i).toString().isEmpty() ? QVariant() : values.at(i));
+        written = SqlUtils::execSqlCommand(*query);
+        query->finish();
+    }
+    if (!written) {
         QLOG(Log::Error | Log::Sql) << kSetAttributesMethod << "failed to add field '" << fieldName << "'"
                                     << attributes;
         return false;
     }
     QLOG(Log::Debug | Log::Sql) << kSetAttributesMethod << "added field '" << fieldName << "'";
+    if (position == -1) {
+        const auto place = std::lower_bound(m_order.begin(), m_order.end(), fieldName);
+        if (place == m_order.end() || *place != fieldName)
+            m_order.insert(place, fieldName);
+    }
     m_cache.insert(fieldName, attributes);
     ++m_revision;
     position = getRowid(fieldName);
@@ -248,21 +271,20 @@ QString FieldAttributeTableModel::fieldNameLookup(qint64 rowId)
     _primeCache();
     // Positions shift as fields are added, so an id can be stale by the time
     // it is looked up; that is reported, not fatal.
-    if (rowId < 0 || rowId >= m_cache.size()) {
+    if (rowId < 0 || rowId >= m_order.size()) {
         QLOG(Log::Error | Log::Data) << "FieldAttributeTableModel::fieldNameLookup - no field at position" << rowId
-                                     << "of" << m_cache.size();
+                                     << "of" << m_order.size();
         return QString();
     }
-    const AVMap& attributes = *std::next(m_cache.cbegin(), static_cast<int>(rowId));
-    return attributes.value(kFieldNameColumnName).toString();
+    return m_order.at(static_cast<int>(rowId));
 }
 
 int FieldAttributeTableModel::getRowid(const QString& fieldName)
 {
-    const auto it = m_cache.constFind(fieldName);
-    if (it == m_cache.cend())
+    const auto place = std::lower_bound(m_order.cbegin(), m_order.cend(), fieldName);
+    if (place == m_order.cend() || *place != fieldName)
         return -1;
-    return static_cast<int>(std::distance(m_cache.cbegin(), it));
+    return static_cast<int>(place - m_order.cbegin());
 }
 
 bool FieldAttributeTableModel::attributeIsTrue(const QString& fieldName, const QString& column)

@@ -4,6 +4,7 @@
 
 #include <QMap>
 #include <QObject>
+#include <QVector>
 
 class IdIndexForAnimalFieldManager;
 
@@ -63,6 +64,9 @@ public:
 
     // The fourteen limits type names ("generalType" ...) and their types.
     static const QMap<QString, LimitsType>& limitsTypes();
+    // How often the whole cache was walked to find fields' positions: once
+    // per reading of the table, never per write.
+    quint64 positionWalks() const { return m_positionWalks; }
 
 private:
     void _primeCache();
@@ -77,6 +81,11 @@ private:
     void rewriteEach(Test test, const QString& column, const QVariant& value);
 
     QMap<QString, AVMap> m_cache;
+    // The cache's names in its order: a field's position (its row id for
+    // the change publisher) is found by a binary search, a position's field
+    // by an index, without walking the map at every write.
+    QVector<QString> m_order;
+    quint64 m_positionWalks = 0;
     bool m_reRead = false;
     // One catalogue exists, so the cache being filled is this object's state.
     bool m_primed = false;

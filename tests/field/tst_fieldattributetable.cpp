@@ -78,6 +78,8 @@ private slots:
     void blackList_data();
     void blackList();
     void clearCacheSeesRowsWrittenElsewhere();
+    void writesDoNotWalkTheCatalogue_data();
+    void writesDoNotWalkTheCatalogue();
 
 private:
     std::unique_ptr<FieldTestDb> m_db;
@@ -428,6 +430,43 @@ void TestFieldAttributeTable::clearCacheSeesRowsWrittenElsewhere()
     m_fat->clearCache();
     QCOMPARE(m_fat->getAllFields().size(), 4);
     QCOMPARE(m_fat->getRowid("breed"), 0);
+}
+
+void TestFieldAttributeTable::writesDoNotWalkTheCatalogue_data()
+{
+    QTest::addColumn<int>("stored"); // fields in the catalogue beside the three
+    QTest::newRow("small catalogue") << 5;
+    QTest::newRow("large catalogue") << 400;
+}
+
+// A new drug's fields are written some thirty times; none of those writes
+// walks the catalogue to find a field's position, however large it is, and
+// the positions the events carry stay those of the name order.
+void TestFieldAttributeTable::writesDoNotWalkTheCatalogue()
+{
+    QFETCH(int, stored);
+    for (int i = 0; i < stored; ++i)
+        QVERIFY(m_fat->addField({{F::kFieldNameColumnName, QStringLiteral("drug%1").arg(i, 3, 10, QLatin1Char('0'))}}));
+    EventLog log(m_fat.get());
+    const quint64 walks = m_fat->positionWalks();
+    for (const QString& name : {QStringLiteral("ttf0999_dosage"), QStringLiteral("Atf0999_product")}) {
+        QVERIFY(m_fat->addField({{F::kFieldNameColumnName, name}, {F::kFieldTypeColumnName, "numerictype"}}));
+        QVERIFY(m_fat->setAttribute(name, F::kLabelNameColumnName, name.toUpper()));
+        QVERIFY(m_fat->setAttribute(name, F::kDescriptionColumnName, "Dose"));
+        QVERIFY(m_fat->setAttribute(name, F::kIsRepeatColumnName, true));
+    }
+    QCOMPARE(m_fat->positionWalks(), walks);
+    QCOMPARE(log.events.last(), QStringLiteral("updated Atf0999_product ATF0999_PRODUCT"));
+    QVERIFY(log.events.contains(QStringLiteral("updated ttf0999_dosage TTF0999_DOSAGE")));
+    // Every position is the one a catalogue read afresh gives.
+    FieldAttributeTableModel reread(nullptr);
+    QCOMPARE(reread.getAllFields().size(), stored + 5);
+    for (const AVMap& field : reread.getAllFields()) {
+        const QString name = field.value(F::kFieldNameColumnName).toString();
+        QCOMPARE(m_fat->getRowid(name), reread.getRowid(name));
+        QCOMPARE(m_fat->fieldNameLookup(reread.getRowid(name)), name);
+    }
+    QCOMPARE(m_fat->fieldNameLookup(stored + 5), QString());
 }
 
 QTEST_GUILESS_MAIN(TestFieldAttributeTable)
