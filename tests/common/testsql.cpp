@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 
 namespace {
@@ -63,4 +64,15 @@ QStringList TestSql::column(const QString& statement, const QList<QVariant>& val
             result << query.value(0).toString();
     }
     return result;
+}
+
+QString TestSql::animalLookupPlan(const QString& test)
+{
+    QSqlQuery query;
+    if (!query.exec(QStringLiteral("EXPLAIN QUERY PLAN SELECT animalid FROM AnimalTable WHERE %1").arg(test)))
+        return query.lastError().text();
+    QStringList steps;
+    while (query.next())
+        steps << query.value(3).toString();
+    return steps.join(QLatin1Char('\n'));
 }

@@ -23,4 +23,8 @@ public:
     static QVariant value(const QString& statement, const QList<QVariant>& values = {});
     // First column of every row as text; empty when the statement fails.
     static QStringList column(const QString& statement, const QList<QVariant>& values = {});
+    // How SQLite would find an animal by the given test of its ID columns, as
+    // the web API's animal routes look one up: each step's detail, one a
+    // line; the error's text when the plan cannot be made.
+    static QString animalLookupPlan(const QString& test);
 };

@@ -7,6 +7,7 @@
 #include "fieldlayout/fieldlayoutsetupmodel.h"
 
 #include "oldschemadb.h"
+#include "testsql.h"
 #include "startup_fixture.h"
 
 #include <QDomDocument>
@@ -25,19 +26,6 @@ QString attributeRow(const QString& name)
                                                 "WHERE fieldname = ?"),
                                  {name})
         .toString();
-}
-
-// How SQLite would find an animal by the given test of its ID columns, as
-// the web API's animal routes look one up: each step's detail, one a line.
-QString startIdLookupPlan(const QString& test)
-{
-    QSqlQuery query;
-    if (!query.exec(QStringLiteral("EXPLAIN QUERY PLAN SELECT animalid FROM AnimalTable WHERE %1").arg(test)))
-        return query.lastError().text();
-    QStringList steps;
-    while (query.next())
-        steps << query.value(3).toString();
-    return steps.join(QLatin1Char('\n'));
 }
 
 bool startIndexExists(const QString& name)
@@ -419,11 +407,11 @@ void TestStartupChecks::idFieldsOfEarlierFilesIndexedAtStart()
         StartupFixture::value(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'atf0003Idx'")).toString();
     QVERIFY2(definition.contains(QStringLiteral("AnimalTable(atf0003 COLLATE NOCASE)")), qPrintable(definition));
     // Found by the index, alone and beside another ID, letter case aside.
-    const QString alone = startIdLookupPlan(QStringLiteral("atf0003 = 'e7' COLLATE NOCASE"));
+    const QString alone = TestSql::animalLookupPlan(QStringLiteral("atf0003 = 'e7' COLLATE NOCASE"));
     QVERIFY2(alone.contains(QStringLiteral("INDEX atf0003Idx")) && !alone.contains(QStringLiteral("SCAN")),
              qPrintable(alone));
     const QString either =
-        startIdLookupPlan(QStringLiteral("eid = '982' COLLATE NOCASE OR atf0003 = 'e7' COLLATE NOCASE"));
+        TestSql::animalLookupPlan(QStringLiteral("eid = '982' COLLATE NOCASE OR atf0003 = 'e7' COLLATE NOCASE"));
     QVERIFY2(either.contains(QStringLiteral("INDEX atf0003Idx")) && !either.contains(QStringLiteral("SCAN")),
              qPrintable(either));
     QCOMPARE(StartupFixture::value(QStringLiteral("SELECT eid FROM AnimalTable WHERE atf0003 = 'e7' COLLATE NOCASE"))

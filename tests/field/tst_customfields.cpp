@@ -7,6 +7,7 @@
 #include "fieldlayout/fieldlayoutsetupmodel.h"
 
 #include "fieldtestdb.h"
+#include "testsql.h"
 
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -28,19 +29,6 @@ QStringList columns(const QString& table)
 bool isGeneratedAnimalName(const QString& name)
 {
     return QRegularExpression(QStringLiteral("^atf\\d{4,}$")).match(name).hasMatch();
-}
-
-// How SQLite finds an animal by the test, as the web API's animal routes
-// look one up by its IDs: each step's detail, one a line.
-QString customIdLookupPlan(const QString& test)
-{
-    QSqlQuery query;
-    if (!query.exec(QStringLiteral("EXPLAIN QUERY PLAN SELECT animalid FROM AnimalTable WHERE %1").arg(test)))
-        return query.lastError().text();
-    QStringList steps;
-    while (query.next())
-        steps << query.value(3).toString();
-    return steps.join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -345,7 +333,7 @@ void TestCustomFields::idFieldFoundByItsIndex()
     const QString test = QStringLiteral("%1 = 'n7' COLLATE NOCASE").arg(name);
     const QString index = QStringLiteral("INDEX %1Idx").arg(name);
     if (!idWhenAdded) {
-        QVERIFY(customIdLookupPlan(test).contains(QStringLiteral("SCAN")));
+        QVERIFY(TestSql::animalLookupPlan(test).contains(QStringLiteral("SCAN")));
         QVERIFY(m_fat->setAttribute(name, F::kIsIDColumnName, F::kTrueStr));
     }
     for (int i = 0; i < 20; ++i)
@@ -353,14 +341,14 @@ void TestCustomFields::idFieldFoundByItsIndex()
                                   {QStringLiteral("N%1").arg(i)}));
 
     for (const QString& lookup : {test, QStringLiteral("eid = 'x' COLLATE NOCASE OR ") + test}) {
-        const QString plan = customIdLookupPlan(lookup);
+        const QString plan = TestSql::animalLookupPlan(lookup);
         QVERIFY2(plan.contains(index) && !plan.contains(QStringLiteral("SCAN")), qPrintable(plan));
     }
     QCOMPARE(FieldTestDb::value(QStringLiteral("SELECT %1 FROM AnimalTable WHERE %2").arg(name, test)).toString(),
              QStringLiteral("N7"));
 
     QVERIFY(m_fat->setAttribute(name, F::kIsDeletedFlagColumnName, F::kTrueStr));
-    QVERIFY(!customIdLookupPlan(test).contains(index));
+    QVERIFY(!TestSql::animalLookupPlan(test).contains(index));
 
     QVERIFY(m_fat->setAttribute(QStringLiteral("animalid"), F::kLocationColumnName, Database::kAnimalTableName));
     QVERIFY(m_fat->setAttribute(QStringLiteral("animalid"), F::kIsIDColumnName, F::kFalseStr));

@@ -10,6 +10,7 @@
 // other test files have helpers of their own.
 
 #include "database/storagespace.h"
+#include "mvp/liveweight/iliveweightmodel.h"
 #include "platform/boardpaths.h"
 #include "platform/flashspace.h"
 #include "platform/httphandlerstack.h"
@@ -179,6 +180,35 @@ private:
     QString m_file;
     bool m_full = false;
     StorageSpace* m_made = nullptr;
+};
+
+// While it lives the platform's live weight is a stable load the test puts
+// on it: an animal stands on the scale.
+class ResPlatform : public ILiveWeightModel
+{
+public:
+    explicit ResPlatform(double kg)
+        : m_kg(kg)
+        , m_previous(ILiveWeightModel::instance())
+    {
+        ILiveWeightModel::setInstance(this);
+    }
+    ~ResPlatform() { ILiveWeightModel::setInstance(m_previous); }
+    ResPlatform(const ResPlatform&) = delete;
+    ResPlatform& operator=(const ResPlatform&) = delete;
+
+    void resetDamping() override {}
+    QString weight() override { return QString::number(m_kg); }
+    double weightAsDouble() const override { return m_kg; }
+    bool isStable() override { return true; }
+    bool isValidWeight() override { return true; }
+    qint32 grossAtoDCounts() const override { return 0; }
+    qint32 refGrossAtoDCounts() const override { return 0; }
+    quint64 weighingTime() const override { return 0; }
+
+private:
+    double m_kg;
+    ILiveWeightModel* m_previous;
 };
 
 } // namespace

@@ -18,7 +18,6 @@
 #include "webapi/httpsessions.h"
 #include "database/sqlslicedwork.h"
 #include "ads/animalmodifier.h"
-#include "mvp/liveweight/iliveweightmodel.h"
 
 #include <QElapsedTimer>
 #include <QTcpSocket>
@@ -50,34 +49,6 @@ public:
 
 private:
     IUsersModel* m_model;
-};
-
-// The platform's live weight: a load the test puts on it, stable.
-class SesResPlatform : public ILiveWeightModel
-{
-public:
-    explicit SesResPlatform(double kg)
-        : m_kg(kg)
-        , m_previous(ILiveWeightModel::instance())
-    {
-        ILiveWeightModel::setInstance(this);
-    }
-    ~SesResPlatform() { ILiveWeightModel::setInstance(m_previous); }
-    SesResPlatform(const SesResPlatform&) = delete;
-    SesResPlatform& operator=(const SesResPlatform&) = delete;
-
-    void resetDamping() override {}
-    QString weight() override { return QString::number(m_kg); }
-    double weightAsDouble() const override { return m_kg; }
-    bool isStable() override { return true; }
-    bool isValidWeight() override { return true; }
-    qint32 grossAtoDCounts() const override { return 0; }
-    qint32 refGrossAtoDCounts() const override { return 0; }
-    quint64 weighingTime() const override { return 0; }
-
-private:
-    double m_kg;
-    ILiveWeightModel* m_previous;
 };
 
 QByteArray sesResDocument(const QByteArray& sessions)
@@ -1668,7 +1639,7 @@ void TestSessionsResource::largeWriteWaitsWhileAnimalIsWeighed()
     const QStringList before = sesResEverything();
     const QString added = QStringLiteral("SELECT count(*) FROM WeightTable WHERE weight >= 200");
     const int addedBefore = m_unit->value(added).toInt();
-    const SesResPlatform platform(kg);
+    const ResPlatform platform(kg);
     const ResReply reply = request(method, target, document);
     QCOMPARE(reply.status, status);
     if (status != 503) {

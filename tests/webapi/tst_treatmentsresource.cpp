@@ -5,7 +5,6 @@
 
 #include "setupres_fixture.h"
 
-#include "mvp/liveweight/iliveweightmodel.h"
 #include "webapi/httpmergetreatments.h"
 #include "webapi/httptreatments.h"
 
@@ -36,33 +35,6 @@ QStringList treatResListed(const QByteArray& body, int* count)
     return drugs;
 }
 
-// A load standing on the platform while it lives.
-class TreatResPlatform : public ILiveWeightModel
-{
-public:
-    explicit TreatResPlatform(double kg)
-        : m_kg(kg)
-        , m_previous(ILiveWeightModel::instance())
-    {
-        ILiveWeightModel::setInstance(this);
-    }
-    ~TreatResPlatform() { ILiveWeightModel::setInstance(m_previous); }
-    TreatResPlatform(const TreatResPlatform&) = delete;
-    TreatResPlatform& operator=(const TreatResPlatform&) = delete;
-
-    void resetDamping() override {}
-    QString weight() override { return QString::number(m_kg); }
-    double weightAsDouble() const override { return m_kg; }
-    bool isStable() override { return true; }
-    bool isValidWeight() override { return true; }
-    qint32 grossAtoDCounts() const override { return 0; }
-    qint32 refGrossAtoDCounts() const override { return 0; }
-    quint64 weighingTime() const override { return 0; }
-
-private:
-    double m_kg;
-    ILiveWeightModel* m_previous;
-};
 } // namespace
 
 class TestTreatmentsResource : public QObject
@@ -389,7 +361,7 @@ void TestTreatmentsResource::waitsWhileAnimalIsWeighed()
     QFETCH(int, status);
     QFETCH(QString, message);
     const QStringList before = treatResRows();
-    const TreatResPlatform platform(kg);
+    const ResPlatform platform(kg);
     const ResReply reply = m_bench->request(method, target, body.isEmpty() ? body : treatResDocument(withIds(body)));
     QCOMPARE(reply.status, status);
     if (status != 503) {
