@@ -55,6 +55,21 @@ DataEntryFormWidget* keypadMainForm(MainWindow* window)
     return nullptr;
 }
 
+// The form's VID editor once it has the focus, as a user starts typing an
+// ID; null when the form has none or the focus does not reach it.
+QWidget* keypadFocusedVidEditor(DataEntryFormWidget* form)
+{
+    QWidget* vidEditor = nullptr;
+    for (QWidget* editor : form->editorWidgets()) {
+        if (editor->objectName() == kKeypadVid)
+            vidEditor = editor;
+    }
+    if (!vidEditor)
+        return nullptr;
+    form->setFieldFocus(WeighingScreenFixture::fields()->getField(kKeypadVid, true), nullptr);
+    return QTest::qWaitFor([vidEditor] { return QApplication::focusWidget() == vidEditor; }) ? vidEditor : nullptr;
+}
+
 // Turns the loop until everything posted before the call has been handled,
 // and what that posted in turn (the session state machine handles its
 // events one turn after they are queued).
@@ -212,14 +227,8 @@ void TestWeighingFromKeypad::recordOneAnimal(const QString& vid, double load)
         TestSql::value(QStringLiteral("SELECT animalid FROM AnimalTable WHERE vid = ?"), {vid}).toLongLong();
     DataEntryFormWidget* form = keypadMainForm(window);
     QVERIFY(form);
-    QWidget* vidEditor = nullptr;
-    for (QWidget* editor : form->editorWidgets()) {
-        if (editor->objectName() == kKeypadVid)
-            vidEditor = editor;
-    }
+    QWidget* vidEditor = keypadFocusedVidEditor(form);
     QVERIFY(vidEditor);
-    form->setFieldFocus(WeighingScreenFixture::fields()->getField(kKeypadVid, true), nullptr);
-    QTRY_COMPARE(QApplication::focusWidget(), vidEditor);
     QTest::keyClicks(vidEditor, vid);
     QTest::keyClick(vidEditor, Qt::Key_Return);
     QTRY_VERIFY2(machine()->isInState(SM::ChartNames::kAnimalRecordOpen), qPrintable(machine()->getCurrentState()));
@@ -260,15 +269,8 @@ qint64 TestWeighingFromKeypad::openAnimal(const QString& vid, double load)
         return -1;
     const qint64 animal =
         TestSql::value(QStringLiteral("SELECT animalid FROM AnimalTable WHERE vid = ?"), {vid}).toLongLong();
-    QWidget* vidEditor = nullptr;
-    for (QWidget* editor : form->editorWidgets()) {
-        if (editor->objectName() == kKeypadVid)
-            vidEditor = editor;
-    }
+    QWidget* vidEditor = keypadFocusedVidEditor(form);
     if (!vidEditor)
-        return -1;
-    form->setFieldFocus(WeighingScreenFixture::fields()->getField(kKeypadVid, true), nullptr);
-    if (!QTest::qWaitFor([vidEditor] { return QApplication::focusWidget() == vidEditor; }))
         return -1;
     QTest::keyClicks(vidEditor, vid);
     QTest::keyClick(vidEditor, Qt::Key_Return);
@@ -320,14 +322,8 @@ void TestWeighingFromKeypad::idEndedByTheRecordKeyIsItsAnimal()
         QVERIFY(TestSql::exec(QStringLiteral("INSERT INTO AnimalTable (vid) VALUES (?)"), {vid}));
     DataEntryFormWidget* form = nullptr;
     QTRY_VERIFY((form = keypadMainForm(window)) != nullptr);
-    QWidget* vidEditor = nullptr;
-    for (QWidget* editor : form->editorWidgets()) {
-        if (editor->objectName() == kKeypadVid)
-            vidEditor = editor;
-    }
+    QWidget* vidEditor = keypadFocusedVidEditor(form);
     QVERIFY(vidEditor);
-    form->setFieldFocus(WeighingScreenFixture::fields()->getField(kKeypadVid, true), nullptr);
-    QTRY_COMPARE(QApplication::focusWidget(), vidEditor);
     QTest::keyClicks(vidEditor, vid);
     QSignalSpy recorded(machine()->getSignaller(), &SM::StateMachineSignaller::weightRecorded);
     QSignalSpy refused(machine()->getSignaller(), &SM::StateMachineSignaller::recordKeyRefused);
