@@ -12,6 +12,7 @@
 #include "database/sessionrecordversions.h"
 #include "database/sessiontablemodel.h"
 #include "database/sqlitehandle.h"
+#include "database/sqlrefusal.h"
 #include "database/sqlslicedwork.h"
 #include "database/sqltransaction.h"
 #include "database/sqlutils.h"
@@ -400,9 +401,14 @@ bool AnimalModifier::execPreparedQuery(const QString& statement)
     }
     QSqlQuery* query = it.value();
     const bool done = query->exec();
-    if (!done)
+    if (!done) {
         QLOG(Log::Error | Log::Sql) << "AnimalModifier::execPreparedQuery failed:" << statement
                                     << query->lastError().text();
+        // Kept for the reply: SQLite's own "full" result (no room left on the
+        // disk, or the file at its size limit) is told as the storage being
+        // full, as the NAND's reading is.
+        SqlRefusal::note(query->lastError());
+    }
     // Resets the statement, keeping it prepared, so that it holds no lock.
     query->finish();
     return done;

@@ -203,6 +203,32 @@ private:
     sqlite3* m_handle;
 };
 
+// While it lives the database cannot grow beyond the pages it has: SQLite
+// itself refuses a write that needs another page ("database or disk is
+// full"), whatever room the NAND reports.
+class AnimResDatabaseFull
+{
+public:
+    AnimResDatabaseFull()
+        : m_before(AdsTest::Unit::value(QStringLiteral("PRAGMA main.max_page_count")).toLongLong())
+    {
+        const qint64 pages = AdsTest::Unit::value(QStringLiteral("PRAGMA main.page_count")).toLongLong();
+        m_full = AdsTest::Unit::value(QStringLiteral("PRAGMA main.max_page_count = %1").arg(pages)).toLongLong()
+            == pages;
+    }
+    ~AnimResDatabaseFull()
+    {
+        (void)AdsTest::Unit::value(QStringLiteral("PRAGMA main.max_page_count = %1").arg(m_before));
+    }
+    AnimResDatabaseFull(const AnimResDatabaseFull&) = delete;
+    AnimResDatabaseFull& operator=(const AnimResDatabaseFull&) = delete;
+    bool isFull() const { return m_full && m_before > 0; }
+
+private:
+    qint64 m_before;
+    bool m_full = false;
+};
+
 } // namespace
 
 class TestAnimalsResource : public QObject
@@ -227,6 +253,8 @@ private slots:
     void largeDocumentInSlices();
     void largeDocumentRefusedWhole_data();
     void largeDocumentRefusedWhole();
+    void storageRefusedBySqliteIsNamed_data();
+    void storageRefusedBySqliteIsNamed();
     void eachAnimalFoundByIndex_data();
     void eachAnimalFoundByIndex();
 
@@ -971,6 +999,66 @@ void TestAnimalsResource::largeDocumentRefusedWhole()
     QCOMPARE(announced.size(), deleted.size());
     QCOMPARE(deleted.size(), kAnimResLarge - animResCount(QStringLiteral("SELECT count(*) FROM AnimalTable WHERE eid "
                                                                          "LIKE 'S%'")));
+}
+
+void TestAnimalsResource::storageRefusedBySqliteIsNamed_data()
+{
+    QTest::addColumn<int>("inOne"); // the animals one transaction takes
+    QTest::addColumn<bool>("afterFirstSlice"); // the database fills once the first slice is written
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("message"); // a piece of it
+
+    QTest::newRow("in one transaction") << 1000 << false << "3003" << "Animals failed to create: the storage is full";
+    QTest::newRow("in slices") << 1 << true << "2016"
+                               << " animals were written before Animals failed to create: the storage is full";
+}
+
+// A creation that SQLite refuses for want of room, while the NAND's reading
+// shows room, is answered 507 naming the storage, as one the full NAND
+// refused.
+void TestAnimalsResource::storageRefusedBySqliteIsNamed()
+{
+    QFETCH(int, inOne);
+    QFETCH(bool, afterFirstSlice);
+    QFETCH(QString, code);
+    QFETCH(QString, message);
+    // Enough animals to need many new pages of the table and its indexes.
+    constexpr int kAnimals = 400;
+    QByteArray animals;
+    for (int i = 0; i < kAnimals; ++i)
+        animals += animResAnimal("FULL" + QByteArray::number(i).rightJustified(4, '0'),
+                                 "T" + QByteArray::number(i), "Hereford");
+    const QString created = QStringLiteral("SELECT count(*) FROM AnimalTable WHERE eid LIKE 'FULL%'");
+    std::unique_ptr<AnimResDatabaseFull> full;
+    if (!afterFirstSlice) {
+        full = std::make_unique<AnimResDatabaseFull>();
+        QVERIFY(full->isFull());
+    }
+    QTimer unit;
+    unit.setInterval(0);
+    connect(&unit, &QTimer::timeout, this, [&] {
+        if (full || !AnimalModifier::isSlicedWriteRunning() || animResCount(created) == 0)
+            return;
+        full = std::make_unique<AnimResDatabaseFull>();
+        QVERIFY(full->isFull());
+    });
+    unit.start();
+    const int previous = HttpAnimals::setAnimalsInOneTransaction(inOne);
+    const int sliceMs = SqlSlicedWork::setDefaultSliceMs(0);
+    const ResReply reply = send("POST", "/animals", animResDoc(animals));
+    SqlSlicedWork::setDefaultSliceMs(sliceMs);
+    HttpAnimals::setAnimalsInOneTransaction(previous);
+    unit.stop();
+    QVERIFY(full);
+    full.reset();
+    QCOMPARE(reply.status, 507);
+    QCOMPARE(resElementText(reply.body, QStringLiteral("ads:returnCode")), code);
+    const QString said = resElementText(reply.body, QStringLiteral("ads:returnMessage"));
+    QVERIFY2(said.contains(message), qPrintable(said));
+    const int written = animResCount(created);
+    QVERIFY2(afterFirstSlice ? written > 0 && written < kAnimals : written == 0, qPrintable(QString::number(written)));
+    // Once the database may grow again it takes the animals.
+    QCOMPARE(send("POST", "/animals", animResDoc(animResAnimal("ROOM1"))).status, 200);
 }
 
 void TestAnimalsResource::eachAnimalFoundByIndex_data()

@@ -200,6 +200,32 @@ QStringList sesResPostedState()
             "BY w.weightid"));
 }
 
+// While it lives the database cannot grow beyond the pages it has: SQLite
+// itself refuses a write that needs another page ("database or disk is
+// full"), whatever room the NAND reports.
+class SesResDatabaseFull
+{
+public:
+    SesResDatabaseFull()
+        : m_before(AdsTest::Unit::value(QStringLiteral("PRAGMA main.max_page_count")).toLongLong())
+    {
+        const qint64 pages = AdsTest::Unit::value(QStringLiteral("PRAGMA main.page_count")).toLongLong();
+        m_full = AdsTest::Unit::value(QStringLiteral("PRAGMA main.max_page_count = %1").arg(pages)).toLongLong()
+            == pages;
+    }
+    ~SesResDatabaseFull()
+    {
+        (void)AdsTest::Unit::value(QStringLiteral("PRAGMA main.max_page_count = %1").arg(m_before));
+    }
+    SesResDatabaseFull(const SesResDatabaseFull&) = delete;
+    SesResDatabaseFull& operator=(const SesResDatabaseFull&) = delete;
+    bool isFull() const { return m_full && m_before > 0; }
+
+private:
+    qint64 m_before;
+    bool m_full = false;
+};
+
 } // namespace
 
 class TestSessionsResource : public QObject
@@ -237,6 +263,8 @@ private slots:
     void slicedPutKeepsItsOwnGainWrites();
     void slicedPutLeavesUnitWritesBetweenSlices_data();
     void slicedPutLeavesUnitWritesBetweenSlices();
+    void putRefusedBySqliteForRoomNamesTheStorage_data();
+    void putRefusedBySqliteForRoomNamesTheStorage();
     void slicedPostAsOneTransaction_data();
     void slicedPostAsOneTransaction();
     void slicedPostIsAnsweredAfterItsLastSlice_data();
@@ -1306,6 +1334,82 @@ void TestSessionsResource::slicedPutLeavesUnitWritesBetweenSlices()
     QVERIFY2(otherReply.startsWith("HTTP/1.1 503") && otherReply.contains("Retry-After:"), otherReply.constData());
     QCOMPARE(AdsTest::Unit::column(QStringLiteral("SELECT count(*) FROM WeightTable WHERE sessionid = 1")).join(QString()),
              otherBefore);
+}
+
+void TestSessionsResource::putRefusedBySqliteForRoomNamesTheStorage_data()
+{
+    QTest::addColumn<int>("inOne"); // the records one transaction takes
+    QTest::addColumn<int>("added"); // records added by the put
+    QTest::addColumn<int>("nameLength"); // of the session's new name; 0: kept
+    QTest::addColumn<bool>("afterFirstSlice"); // the database fills once a slice has written added records
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("message"); // a piece of it
+
+    // Each needs many new pages: a name of several pages' overflow, or the
+    // added records' rows and their indexes.
+    QTest::newRow("the session's row grows") << 1000 << 0 << 40000 << false << "2004"
+                                             << "Sessions failed to update: the storage is full";
+    QTest::newRow("records added in slices") << 10 << 400 << 0 << true << "2016"
+                                             << " records were written before Sessions failed to update: "
+                                                "the storage is full";
+}
+
+// A put that SQLite refuses for want of room, while the NAND's reading
+// shows room, is answered 507 naming the storage, as one the full NAND
+// refused.
+void TestSessionsResource::putRefusedBySqliteForRoomNamesTheStorage()
+{
+    QFETCH(int, inOne);
+    QFETCH(int, added);
+    QFETCH(int, nameLength);
+    QFETCH(bool, afterFirstSlice);
+    QFETCH(QString, code);
+    QFETCH(QString, message);
+    const ResReply read = request("GET", "/sessions/2");
+    QCOMPARE(read.status, 200);
+    QByteArray records;
+    for (int i = 0; i < added; ++i)
+        records += sesResRecord("CD34", QByteArray::number(200 + i));
+    QByteArray document = sesResClientEdit(read.body);
+    document.replace("</ads:animals>", records + "</ads:animals>");
+    if (nameLength > 0) {
+        QVERIFY(document.contains("<ads:name>Stored</ads:name>"));
+        document.replace("<ads:name>Stored</ads:name>", "<ads:name>" + QByteArray(nameLength, 'N') + "</ads:name>");
+    }
+    const QString addedStored = QStringLiteral("SELECT count(*) FROM WeightTable WHERE sessionid = 2 AND weight >= 200");
+    const QStringList before = sesResEverything();
+    std::unique_ptr<SesResDatabaseFull> full;
+    if (!afterFirstSlice) {
+        full = std::make_unique<SesResDatabaseFull>();
+        QVERIFY(full->isFull());
+    }
+    QTimer unit;
+    unit.setInterval(0);
+    connect(&unit, &QTimer::timeout, this, [&] {
+        if (full || !AnimalModifier::isSlicedWriteRunning() || m_unit->value(addedStored).toInt() == 0)
+            return;
+        full = std::make_unique<SesResDatabaseFull>();
+        QVERIFY(full->isFull());
+    });
+    unit.start();
+    const int previous = HttpSessions::setRecordsInOneTransaction(inOne);
+    const int sliceMs = SqlSlicedWork::setDefaultSliceMs(0);
+    const ResReply put = request("PUT", "/sessions/2", document);
+    SqlSlicedWork::setDefaultSliceMs(sliceMs);
+    HttpSessions::setRecordsInOneTransaction(previous);
+    unit.stop();
+    QVERIFY(full);
+    full.reset();
+    QCOMPARE(put.status, 507);
+    QCOMPARE(resElementText(put.body, QStringLiteral("ads:returnCode")), code);
+    const QString said = resElementText(put.body, QStringLiteral("ads:returnMessage"));
+    QVERIFY2(said.contains(message), qPrintable(said));
+    if (afterFirstSlice) {
+        const int written = m_unit->value(addedStored).toInt();
+        QVERIFY2(written > 0 && written < added, qPrintable(QString::number(written)));
+    } else {
+        QCOMPARE(sesResEverything(), before);
+    }
 }
 
 void TestSessionsResource::slicedPostAsOneTransaction_data()
