@@ -203,6 +203,40 @@ private:
     sqlite3* m_handle;
 };
 
+// While it lives, notes when a statement on the default connection looks an
+// animal up by the EID given (the value as bound).
+class AnimResLookupSeen
+{
+public:
+    explicit AnimResLookupSeen(const QString& eid)
+        : m_handle(SqliteHandle::of(QSqlDatabase::database()))
+        , m_value("'" + eid.toUtf8() + "'")
+    {
+        sqlite3_trace_v2(
+            m_handle, SQLITE_TRACE_STMT,
+            [](unsigned, void* self, void* statement, void*) {
+                auto* seen = static_cast<AnimResLookupSeen*>(self);
+                char* sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(statement));
+                const QByteArray text(sql);
+                sqlite3_free(sql);
+                if (text.startsWith("SELECT") && text.contains(" FROM AnimalTable WHERE ")
+                    && text.contains(seen->m_value))
+                    seen->seen = true;
+                return 0;
+            },
+            this);
+    }
+    ~AnimResLookupSeen() { sqlite3_trace_v2(m_handle, 0, nullptr, nullptr); }
+    AnimResLookupSeen(const AnimResLookupSeen&) = delete;
+    AnimResLookupSeen& operator=(const AnimResLookupSeen&) = delete;
+
+    bool seen = false;
+
+private:
+    sqlite3* m_handle;
+    QByteArray m_value;
+};
+
 // While it lives the database cannot grow beyond the pages it has: SQLite
 // itself refuses a write that needs another page ("database or disk is
 // full"), whatever room the NAND reports.
@@ -852,7 +886,9 @@ void TestAnimalsResource::largeDocumentRefusedWhole_data()
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QString>("refuse"); // a temporary trigger that refuses the last animal's write
     // What the unit does once the first slice is written: "create EID" an
-    // animal, "delete EID" one, "fill" its NAND.
+    // animal, "delete EID" one, "fill" its NAND; "delete EID after the
+    // lookups" deletes one once the document's last animal is looked up,
+    // before anything is written.
     QTest::addColumn<QString>("between");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("code");
@@ -928,6 +964,16 @@ void TestAnimalsResource::largeDocumentRefusedWhole_data()
     QTest::newRow("merge, the unit deletes one of its animals meanwhile")
         << QByteArray("POST") << QByteArray("/merge/animals") << hereford << QString() << "delete " + last << 409
         << "2015" << deletedMeanwhile << rebred << kAnimResLarge - 1;
+    // The first animal deleted once every animal is looked up, before the
+    // first slice: nothing of the document is written.
+    const QString deletedFirst = QStringLiteral("No animal of the document was written: an animal of it was deleted "
+                                                "on the unit meanwhile: Animal(EID=S00) does not exist");
+    QTest::newRow("overwrite, the unit deletes its first animal before the first slice")
+        << QByteArray("PUT") << QByteArray("/animals") << hereford << QString() << "delete S00 after the lookups"
+        << 409 << "2015" << deletedFirst << rebred << 0;
+    QTest::newRow("merge, the unit deletes its first animal before the first slice")
+        << QByteArray("POST") << QByteArray("/merge/animals") << hereford << QString()
+        << "delete S00 after the lookups" << 409 << "2015" << deletedFirst << rebred << 0;
     // Deleting what is gone already is done: the document asked for no more.
     QTest::newRow("delete, the unit deletes one of its animals meanwhile")
         << QByteArray("DELETE") << QByteArray("/animals") << animResDoc(animResMany("S")) << QString()
@@ -958,12 +1004,19 @@ void TestAnimalsResource::largeDocumentRefusedWhole()
                                         .arg(refuse)));
     QSignalSpy deleted(Database::m_instance->m_animalTablePublisher, &DatabaseTableEventPublisher::rowDeleted);
     std::unique_ptr<ResFullNand> full;
+    const bool beforeFirstSlice = between.endsWith(QLatin1String(" after the lookups"));
+    std::unique_ptr<AnimResLookupSeen> lookups;
+    if (beforeFirstSlice)
+        lookups = std::make_unique<AnimResLookupSeen>(QStringLiteral("S%1").arg(kAnimResLarge - 1));
     QTimer unit;
     unit.setInterval(0);
     connect(&unit, &QTimer::timeout, this, [&] {
-        if (between.isEmpty() || !AnimalModifier::isSlicedWriteRunning() || animResCount(progress) == 0)
+        if (between.isEmpty() || !AnimalModifier::isSlicedWriteRunning()
+            || (lookups ? !lookups->seen : animResCount(progress) == 0))
             return;
-        const QString eid = between.section(QLatin1Char(' '), 1);
+        if (lookups)
+            QCOMPARE(animResCount(progress), 0);
+        const QString eid = between.section(QLatin1Char(' '), 1, 1);
         if (between.startsWith(QLatin1String("create"))) {
             QVERIFY(m_unit->addAnimal({{"eid", eid}}) >= 0);
         } else if (between.startsWith(QLatin1String("delete"))) {
@@ -983,6 +1036,7 @@ void TestAnimalsResource::largeDocumentRefusedWhole()
     const ResReply reply = send(method, target, body);
     unit.stop();
     full.reset();
+    lookups.reset();
     QVERIFY(between.isEmpty());
     SqlSlicedWork::setDefaultSliceMs(sliceMs);
     HttpAnimals::setAnimalsInOneTransaction(inOne);
