@@ -56,6 +56,7 @@ FieldLayoutSetupModel* FieldManager::layouts() const
 
 void FieldManager::refresh()
 {
+    ++m_generation;
     m_fields.clear();
     if (m_massUpdateRunning)
         m_FAT->clearCache();
@@ -155,8 +156,10 @@ QList<FieldPtr> FieldManager::getFields(const QStringList& names)
 
 QList<FieldPtr> FieldManager::getFields(FieldLocation location)
 {
-    QList<FieldPredicate> predicates = visibleCurrent();
-    predicates << [location](const FieldPtr& field) { return field->location() == location; };
+    // The location first: a cheap look that spares the fields of other
+    // tables (every drug's five) the look-ups of attributes.
+    QList<FieldPredicate> predicates{[location](const FieldPtr& field) { return field->location() == location; }};
+    predicates << visibleCurrent();
     return fieldmanagerimpl::filterFields(m_fields.values(), predicates);
 }
 
@@ -233,6 +236,7 @@ void FieldManager::setMassUpdateRunning(bool running)
 
 void FieldManager::reloadFromCatalogue()
 {
+    ++m_generation;
     m_FAT->clearCache();
     QSet<QString> stored;
     const QList<AVMap> rows = m_FAT->getAllFields();
@@ -275,6 +279,6 @@ void FieldManager::eh_FATRowUpdated(qint64 rowId, QList<QString> columns)
 void FieldManager::eh_FATRowDeleted(qint64 rowId)
 {
     const QString name = m_FAT->fieldNameLookup(rowId);
-    if (!name.isEmpty())
-        m_fields.remove(name);
+    if (!name.isEmpty() && m_fields.remove(name) > 0)
+        ++m_generation;
 }

@@ -45,6 +45,7 @@ public:
     void emitFieldLabelChanged(Field* field) override;
     void emitFieldIsIDChanged(Field* field) override;
     void setMassUpdateRunning(bool running) override;
+    quint64 fieldsGeneration() const override { return m_generation; }
     // Reads the catalogue again after its rows changed behind the manager (a
     // rolled-back transaction): the field objects of rows that remain are
     // kept and re-read, those of custom fields whose rows are gone dropped.
@@ -86,4 +87,5 @@ private:
     IFieldAttributeTable* m_FAT;
     IFeaturesModel* m_features;
     bool m_massUpdateRunning = false;
+    quint64 m_generation = 0;
 };

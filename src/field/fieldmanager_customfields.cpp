@@ -180,6 +180,7 @@ FieldPtr FieldManager::changeFieldType(FieldPtr field, FieldType type)
     // The catalogue's event makes a field for the name; the new object replaces it.
     replacement->setType(type);
     m_fields.insert(name, replacement);
+    ++m_generation;
     for (const QSharedPointer<LayoutField>& entry : m_layouts->findLayoutFields(field))
         entry->replaceField(replacement);
     emit m_layouts->dataTableFieldLayoutChanged();

@@ -72,4 +72,8 @@ public:
     virtual QObject* toQObject() = 0;
     // While a bulk change of records runs, existence checks re-read the catalogue.
     virtual void setMassUpdateRunning(bool running) = 0;
+    // Changes whenever a field object is dropped or replaced under its name
+    // (not when one is added), so that what a caller found by name can be
+    // kept until then.
+    virtual quint64 fieldsGeneration() const = 0;
 };

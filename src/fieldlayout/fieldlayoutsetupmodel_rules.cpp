@@ -23,6 +23,9 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 using Entry = QSharedPointer<LayoutField>;
 
@@ -298,27 +301,51 @@ qint64 drugIdOfField(const QString& name)
 void FieldLayoutSetupModel::addDrugFields(const FieldList& list, FieldList& result)
 {
     // A drug's dosage, batch and expiry fields are never shown apart. The
-    // listed fields are looked up in a set: a layout of many drugs is
-    // checked in one pass, not searched again for every drug field.
-    QSet<const Field*> listed;
+    // listed fields are looked up in a sorted array: a layout of many drugs
+    // is checked in one pass, not searched again for every drug field, and
+    // each drug is looked at once, however many entries it has. Checked at
+    // every read and write of a layout, it usually finds nothing missing.
+    std::vector<const Field*> listed;
+    listed.reserve(static_cast<size_t>(list.size()));
     for (const Entry& entry : list) {
         if (entry)
-            listed.insert(entry->field().data());
+            listed.push_back(entry->field().data());
     }
-    // A drug's fields are looked up once for its several entries.
-    QHash<qint64, QList<FieldPtr>> fieldsOfDrug;
+    std::sort(listed.begin(), listed.end());
+    auto isListed = [&listed](const FieldPtr& field) {
+        return std::binary_search(listed.cbegin(), listed.cend(), field.data());
+    };
+    // A drug's fields are looked up once for its several entries, and kept
+    // from one check to the next while the fields stay.
+    layoutservices::DrugFieldsPass drugs;
+    QHash<qint64, bool> whole;
+    bool missing = false;
     for (const Entry& entry : list) {
         const FieldPtr field = entry->field();
         if (!field || field->location() != FieldLocation::TreatmentTable)
             continue;
         const qint64 drugId = drugIdOfField(field->name());
-        if (drugId < 0)
+        if (drugId < 0 || whole.contains(drugId))
             continue;
-        auto known = fieldsOfDrug.find(drugId);
-        if (known == fieldsOfDrug.end())
-            known = fieldsOfDrug.insert(drugId, layoutservices::drugFields(drugId));
-        for (const FieldPtr& drugField : qAsConst(known.value())) {
-            if (listed.contains(drugField.data()))
+        const QList<FieldPtr> fields = drugs.fieldsOf(drugId);
+        const bool all = std::all_of(fields.cbegin(), fields.cend(), isListed);
+        whole.insert(drugId, all);
+        missing = missing || !all;
+    }
+    if (!missing)
+        return;
+    // Each entry of a drug with a field missing shows or hides it in turn:
+    // the last one decides.
+    for (const Entry& entry : list) {
+        const FieldPtr field = entry->field();
+        if (!field || field->location() != FieldLocation::TreatmentTable)
+            continue;
+        const qint64 drugId = drugIdOfField(field->name());
+        if (drugId < 0 || whole.value(drugId, true))
+            continue;
+        const QList<FieldPtr> fields = drugs.fieldsOf(drugId);
+        for (const FieldPtr& drugField : fields) {
+            if (isListed(drugField))
                 continue;
             const Entry added = result.field(drugField, true);
             if (added)

@@ -17,6 +17,8 @@
 
 #include <QHash>
 #include <QPointer>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 #include <memory>
 
@@ -359,15 +361,21 @@ bool FieldLayoutTable::Writer::setFieldList(qint64 sessionId, const QString& key
                                 .arg(kColumnNameColumnName, kIsVisibleColumnName, kFieldOrderColumnName,
                                      Database::kFieldLayoutTableName)
         + condition.text + QStringLiteral(" ORDER BY %1, rowid").arg(kFieldOrderColumnName);
-    bool read = false;
-    const QList<QList<QVariant>> rows =
-        SqlUtils::execSql2DQuery(SqlUtils::parameterizedQuery(reading, condition.values), &read);
+    // Read forward only, each value as it comes: a layout of many drugs has
+    // a thousand rows, and caching them as generic rows cost more than
+    // the writes that follow.
+    QSqlQuery query(QSqlDatabase::database());
+    query.setForwardOnly(true);
+    bool read = query.prepare(reading);
+    for (const QVariant& value : condition.values)
+        query.addBindValue(value);
+    read = read && query.exec();
     QHash<QString, QList<StoredRow>> storedByColumn;
-    for (const QList<QVariant>& row : rows) {
-        if (row.size() == 4)
-            storedByColumn[row.at(1).toString()] << StoredRow{row.at(0).toLongLong(), row.at(2).toString(),
-                                                              row.at(3).toLongLong()};
+    while (read && query.next()) {
+        storedByColumn[query.value(1).toString()] << StoredRow{query.value(0).toLongLong(), query.value(2).toString(),
+                                                               query.value(3).toLongLong()};
     }
+    query.finish();
     if (!read) {
         // Then everything is written again.
         storedByColumn.clear();

@@ -53,7 +53,11 @@ namespace {
 struct DrugsRead
 {
     QHash<qint64, bool> named;
+    // The fields of named drugs, as the field manager held them.
+    QHash<qint64, QList<FieldPtr>> fields;
     quint64 generation = 0;
+    quint64 fieldsGeneration = 0;
+    bool fieldsKept = false;
     quint64 reads = 0;
 };
 
@@ -63,24 +67,47 @@ DrugsRead& drugsRead()
     return read;
 }
 
-// Whether the drug's row holds a name. Asked for every drug field each time
-// a layout is checked: the answer is kept until the drug's row is written or
-// the connection's statements were dropped (another database).
-bool drugNamed(qint64 drugId)
+IFieldManager* drugFieldManager()
 {
-    const QString statement = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                                  .arg(DrugAttributeTableModel::kNameColumnName, Database::kDrugAttributeTableName,
-                                       DrugAttributeTableModel::kDrugIdColumnName);
+    return Singleton<QuorvelApp>::instance().fieldManager();
+}
+
+// The statement that reads a drug's name, with what is kept of earlier
+// answers dropped when it no longer holds: the connection's statements were
+// dropped (another database), or the field manager's fields changed. Null
+// when it cannot be prepared.
+QSqlQuery* drugNameQuery()
+{
+    static const QString statement = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                                         .arg(DrugAttributeTableModel::kNameColumnName,
+                                              Database::kDrugAttributeTableName,
+                                              DrugAttributeTableModel::kDrugIdColumnName);
     // Looked up first: it tells when the connection is no longer the one
     // the kept answers were read on.
     QSqlQuery* query = PreparedStatements::get("layoutservices::drugFields", statement);
     if (!query)
-        return false;
+        return nullptr;
     DrugsRead& read = drugsRead();
     if (read.generation != PreparedStatements::generation()) {
         read.named.clear();
+        read.fields.clear();
         read.generation = PreparedStatements::generation();
     }
+    const quint64 fieldsGeneration = drugFieldManager()->fieldsGeneration();
+    if (!read.fieldsKept || read.fieldsGeneration != fieldsGeneration) {
+        read.fields.clear();
+        read.fieldsGeneration = fieldsGeneration;
+        read.fieldsKept = true;
+    }
+    return query;
+}
+
+// Whether the drug's row holds a name. Asked for every drug field each time
+// a layout is checked: the answer is kept until the drug's row is written or
+// the connection's statements were dropped (another database).
+bool drugNamed(QSqlQuery* query, qint64 drugId)
+{
+    DrugsRead& read = drugsRead();
     const auto kept = read.named.constFind(drugId);
     if (kept != read.named.cend())
         return kept.value();
@@ -95,11 +122,35 @@ bool drugNamed(qint64 drugId)
     return !drugName.isEmpty();
 }
 
+// As drugFields(drugId), with the statement drugNameQuery() gave.
+QList<FieldPtr> fieldsOfDrug(QSqlQuery* query, qint64 drugId)
+{
+    if (!query || !drugNamed(query, drugId))
+        return {};
+    DrugsRead& read = drugsRead();
+    const auto kept = read.fields.constFind(drugId);
+    if (kept != read.fields.cend())
+        return kept.value();
+    IFieldManager* manager = drugFieldManager();
+    QList<FieldPtr> fields;
+    for (const QString& column : {TreatmentTableModel::kDrugDosageColumnName, TreatmentTableModel::kDrugBatchColumnName,
+                                  TreatmentTableModel::kDrugExpiryColumnName}) {
+        const FieldPtr drugField = manager->getField(fieldutils::generateCustomDrugFieldName(drugId, column), true);
+        if (drugField)
+            fields << drugField;
+    }
+    // Kept until a field is dropped or replaced: none of the three can be
+    // made later, as any that was missing was made just now.
+    read.fields.insert(drugId, fields);
+    return fields;
+}
+
 } // namespace
 
 void forgetDrug(qint64 drugId)
 {
     drugsRead().named.remove(drugId);
+    drugsRead().fields.remove(drugId);
 }
 
 quint64 drugReads()
@@ -116,28 +167,18 @@ QList<FieldPtr> drugFields(const FieldPtr& field)
 
 QList<FieldPtr> drugFields(qint64 drugId)
 {
-    if (drugId < 0 || !drugNamed(drugId))
+    return DrugFieldsPass().fieldsOf(drugId);
+}
+
+QList<FieldPtr> DrugFieldsPass::fieldsOf(qint64 drugId)
+{
+    if (drugId < 0)
         return {};
-    // A drug's field names never change: made once for each drug, not at
-    // each check of each layout.
-    static QHash<qint64, QStringList> namesOfDrug;
-    auto names = namesOfDrug.find(drugId);
-    if (names == namesOfDrug.end()) {
-        QStringList made;
-        for (const QString& column : {TreatmentTableModel::kDrugDosageColumnName,
-                                      TreatmentTableModel::kDrugBatchColumnName,
-                                      TreatmentTableModel::kDrugExpiryColumnName})
-            made << fieldutils::generateCustomDrugFieldName(drugId, column);
-        names = namesOfDrug.insert(drugId, made);
+    if (!m_asked) {
+        m_asked = true;
+        m_query = drugNameQuery();
     }
-    IFieldManager* manager = Singleton<QuorvelApp>::instance().fieldManager();
-    QList<FieldPtr> fields;
-    for (const QString& name : qAsConst(names.value())) {
-        const FieldPtr drugField = manager->getField(name, true);
-        if (drugField)
-            fields << drugField;
-    }
-    return fields;
+    return fieldsOfDrug(m_query, drugId);
 }
 
 bool sessionHoldsData(const FieldPtr& field, bool* hasData)

@@ -5,6 +5,7 @@
 #include <QList>
 
 class IRecordingSetupModel;
+class QSqlQuery;
 class IRegionalSettingsModel;
 
 // What the field layouts ask of the rest of the program, in one place: the
@@ -27,6 +28,18 @@ QList<FieldPtr> drugFields(const FieldPtr& field);
 // The same for the drug of that id.
 QList<FieldPtr> drugFields(qint64 drugId);
 void forgetDrug(qint64 drugId);
+// drugFields(drugId) for many drugs in one pass over a layout: whether what
+// is kept still holds is asked once for the pass, not once for each drug.
+// For one pass in which no field is dropped or replaced.
+class DrugFieldsPass
+{
+public:
+    QList<FieldPtr> fieldsOf(qint64 drugId);
+
+private:
+    bool m_asked = false;
+    QSqlQuery* m_query = nullptr;
+};
 // How often drugFields has read the drug catalogue, for the tests.
 quint64 drugReads();
 // Whether the current session holds data for the field: a value in its column
