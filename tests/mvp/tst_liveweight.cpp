@@ -90,6 +90,8 @@ private slots:
     void holdAndReleaseCatchUpOnce();
     void forcedUnstableEndsWithTheEnginesStability_data();
     void forcedUnstableEndsWithTheEnginesStability();
+    void forcedUnstableWhileHeldKeepsTheHeldWeight_data();
+    void forcedUnstableWhileHeldKeepsTheHeldWeight();
     void typedWeightOverridesTheEngine();
     // The readings kept for the record key's press time.
     void readingHistoryKeepsOnePerReport();
@@ -490,6 +492,55 @@ void TestLiveWeight::forcedUnstableEndsWithTheEnginesStability()
     }
     QVERIFY(lastSignalled());
     QVERIFY(m_model->readingForRecord().stable);
+}
+
+void TestLiveWeight::forcedUnstableWhileHeldKeepsTheHeldWeight_data()
+{
+    QTest::addColumn<bool>("settled"); // the next animal's weight is stable at the spell's end
+    QTest::newRow("next animal settled") << true;
+    QTest::newRow("next animal still moving") << false;
+}
+
+// The stability toggle while a weight is held for a record (the next animal
+// already on the platform): the screen and the record go on with the held
+// weight, unstable during the spell and as held at its end; the release
+// brings the engine's weight.
+void TestLiveWeight::forcedUnstableWhileHeldKeepsTheHeldWeight()
+{
+    QFETCH(bool, settled);
+    QVERIFY(placeLoad(120.0));
+    m_filter->freeze(true);
+    QVERIFY(placeLoad(180.0));
+    QSignalSpy shown(m_model, &LiveWeightModel::weightChangedForDisplay);
+    QSignalSpy signalled(m_model, &LiveWeightModel::stableChanged);
+
+    m_facade->forceToUnstable();
+    m_filter->forceStabilitySignal(false);
+    QCOMPARE(m_model->weight(), QStringLiteral("120.0"));
+    QCOMPARE(m_model->readingForRecord().text, QStringLiteral("120.0"));
+    QCOMPARE(signalled.count(), 1);
+    QVERIFY(!signalled.last().at(1).toBool());
+    if (!settled) {
+        m_facade->setVirtualAdcValue(
+            int(std::lround(SimulatedAdcLoadCell::kZeroCounts + 240.0 * kLiveWeightTestCountsPerKg)), 200);
+        QTRY_VERIFY_WITH_TIMEOUT(m_facade->weight() > 181.0, kLiveWeightTestSettleMs);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(m_facade->isStable(), kLiveWeightTestSettleMs);
+    }
+    m_filter->forceStabilitySignal(true);
+    QCOMPARE(m_filter->state(), LiveWeightFilter::FROZEN);
+    QCOMPARE(m_model->readingForRecord().text, QStringLiteral("120.0"));
+    QCOMPARE(m_model->displayText(), QStringLiteral("120.0"));
+    QCOMPARE(shown.count(), 0);
+    // Shown stable again, as it was held.
+    QCOMPARE(signalled.count(), 2);
+    QVERIFY(signalled.last().at(1).toBool());
+    QCOMPARE(signalled.last().at(0).toDouble(), 120.0);
+
+    m_filter->freeze(false);
+    QVERIFY(placeLoad(settled ? 180.0 : 240.0));
+    QCOMPARE(m_model->weight().toDouble(), settled ? 180.0 : 240.0);
+    QVERIFY(placeLoad(0.0));
 }
 
 void TestLiveWeight::typedWeightOverridesTheEngine()

@@ -9,7 +9,8 @@ public:
     // Freezes (true) or releases (false) the weight passed on to the model.
     virtual void freeze(bool frozen) = 0;
     // Sends the engine's current weight again, as if the engine had reported
-    // it: unstable, or (stable) with the engine's own stability.
+    // it: unstable, or (stable) with the engine's own stability. A frozen
+    // weight is sent instead while it is held.
     virtual void forceStabilitySignal(bool stable) = 0;
 
 protected:

@@ -16,6 +16,7 @@ LiveWeightFilter::LiveWeightFilter(QObject* parent, WeighScaleFacade* facade, Li
     QV_ASSERT(m_facade != nullptr);
     QV_ASSERT(model != nullptr);
     m_heldWeight = m_facade->weight();
+    m_heldResolution = m_facade->resolution();
     m_heldStable = m_facade->isStable();
 
     bool ok = bool(
@@ -51,8 +52,13 @@ LiveWeightFilter::~LiveWeightFilter()
 
 void LiveWeightFilter::emitFacadeWeight(bool stable)
 {
-    emit weightChanged(m_facade->weight(), m_facade->resolution(), stable, m_facade->capacityFineQDivisions(),
-                       m_facade->baseResolution(), m_facade->isAutoRange(), m_facade->isWeightsAndMeasures());
+    emitWeight(m_facade->weight(), m_facade->resolution(), stable);
+}
+
+void LiveWeightFilter::emitWeight(double weight, double resolution, bool stable)
+{
+    emit weightChanged(weight, resolution, stable, m_facade->capacityFineQDivisions(), m_facade->baseResolution(),
+                       m_facade->isAutoRange(), m_facade->isWeightsAndMeasures());
 }
 
 void LiveWeightFilter::freeze(bool freeze)
@@ -63,6 +69,7 @@ void LiveWeightFilter::freeze(bool freeze)
             return;
         m_state = FROZEN;
         m_heldWeight = m_facade->weight();
+        m_heldResolution = m_facade->resolution();
         m_heldStable = m_facade->isStable();
         qDebug() << "LiveWeightFilter::freeze frozen: weight=" << m_heldWeight << "isStable"
                  << (m_heldStable ? "true" : "false");
@@ -84,6 +91,13 @@ void LiveWeightFilter::freeze(bool freeze)
 
 void LiveWeightFilter::forceStabilitySignal(bool stable)
 {
+    if (m_state == FROZEN) {
+        // A weight held for a record stays on the screen as it was shown:
+        // the spell shows it unstable, its end as it was held. The engine's
+        // weight now would stand in for it, and the record would take it.
+        emitWeight(m_heldWeight, m_heldResolution, stable && m_heldStable);
+        return;
+    }
     // The end of a forced unstable spell says stable only when the engine
     // does: a weight still moving stays unstable on the screen, and the
     // engine's own stable report later is the edge the record waits for

@@ -34,7 +34,8 @@ public:
     // A typed weight is not replaced by a hold.
     void freeze(bool freeze) override;
     // The engine's current weight, unstable or with the engine's own
-    // stability, in every state.
+    // stability; while held, the held weight, unstable or with its held
+    // stability.
     void forceStabilitySignal(bool stable) override;
 
 signals:
@@ -55,6 +56,8 @@ public slots:
 
 private:
     void emitFacadeWeight(bool stable);
+    // The weight in the resolution given, with the engine's capacity.
+    void emitWeight(double weight, double resolution, bool stable);
 
     static constexpr double kOverrideResolution = 0.1;
     static constexpr quint32 kOverrideCapacityFineQDivisions = 80000;
@@ -63,5 +66,8 @@ private:
     WeighScaleFacade* m_facade;
     FilterState m_state = PASS;
     double m_heldWeight = 0;
+    // The resolution the held weight was shown in (it changes with the
+    // weight when the scale ranges).
+    double m_heldResolution = 0;
     bool m_heldStable = false;
 };
