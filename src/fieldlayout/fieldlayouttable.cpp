@@ -20,7 +20,9 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 // Session -1 and the empty key stand for NULL in the table.
@@ -289,6 +291,71 @@ bool measureNextSlice(const std::shared_ptr<WidthMeasuring>& measuring)
     return false;
 }
 
+// A value's place in SQLite's order of a column: NULL first, then numbers
+// by value, then text, then anything else.
+struct SqliteOrderKey
+{
+    explicit SqliteOrderKey(const QVariant& value)
+    {
+        if (value.isNull())
+            return;
+        switch (static_cast<QMetaType::Type>(value.type())) {
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+            typeClass = 1;
+            integer = value.toLongLong();
+            break;
+        case QMetaType::Double:
+            typeClass = 1;
+            real = true;
+            number = value.toDouble();
+            break;
+        case QMetaType::QString:
+            typeClass = 2;
+            text = value.toString();
+            break;
+        default:
+            typeClass = 3;
+            break;
+        }
+    }
+
+    int compare(const SqliteOrderKey& other) const
+    {
+        if (typeClass != other.typeClass)
+            return typeClass < other.typeClass ? -1 : 1;
+        if (typeClass == 2)
+            return text.compare(other.text);
+        if (typeClass != 1)
+            return 0;
+        if (!real && !other.real)
+            return integer < other.integer ? -1 : (integer > other.integer ? 1 : 0);
+        const double x = real ? number : static_cast<double>(integer);
+        const double y = other.real ? other.number : static_cast<double>(other.integer);
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+
+    int typeClass = 0;
+    bool real = false;
+    qint64 integer = 0;
+    double number = 0;
+    QString text;
+};
+
+// Whether a stored flag reads as the flag written for visible, as text.
+bool sameFlag(const QVariant& stored, bool visible)
+{
+    switch (static_cast<QMetaType::Type>(stored.type())) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        return stored.toLongLong() == (visible ? 1 : 0);
+    default:
+        return stored.toString() == QString::number(visible ? 1 : 0);
+    }
+}
+
 quint64 layoutRowsWritten = 0;
 
 // What the failure log of an insert shows of the sessions.
@@ -354,28 +421,41 @@ bool FieldLayoutTable::Writer::setFieldList(qint64 sessionId, const QString& key
     struct StoredRow
     {
         qint64 rowId;
-        QString visible;
-        qint64 order;
+        QString column;
+        QVariant visible;
+        QVariant order;
+        SqliteOrderKey key;
     };
+    // Read forward only, each value as it comes, in the table's order and
+    // sorted here: a layout of many drugs has a thousand rows, and SQLite's
+    // sort of them, or caching them as generic rows, cost more than the
+    // writes that follow.
     const QString reading = QStringLiteral("SELECT rowid, %1, %2, %3 FROM %4")
                                 .arg(kColumnNameColumnName, kIsVisibleColumnName, kFieldOrderColumnName,
                                      Database::kFieldLayoutTableName)
-        + condition.text + QStringLiteral(" ORDER BY %1, rowid").arg(kFieldOrderColumnName);
-    // Read forward only, each value as it comes: a layout of many drugs has
-    // a thousand rows, and caching them as generic rows cost more than
-    // the writes that follow.
+        + condition.text;
     QSqlQuery query(QSqlDatabase::database());
     query.setForwardOnly(true);
     bool read = query.prepare(reading);
     for (const QVariant& value : condition.values)
         query.addBindValue(value);
     read = read && query.exec();
-    QHash<QString, QList<StoredRow>> storedByColumn;
+    std::vector<StoredRow> rows;
     while (read && query.next()) {
-        storedByColumn[query.value(1).toString()] << StoredRow{query.value(0).toLongLong(), query.value(2).toString(),
-                                                               query.value(3).toLongLong()};
+        const QVariant order = query.value(3);
+        rows.push_back(StoredRow{query.value(0).toLongLong(), query.value(1).toString(), query.value(2), order,
+                                 SqliteOrderKey(order)});
     }
     query.finish();
+    // As ORDER BY fieldorder, rowid.
+    std::sort(rows.begin(), rows.end(), [](const StoredRow& a, const StoredRow& b) {
+        const int byOrder = a.key.compare(b.key);
+        return byOrder != 0 ? byOrder < 0 : a.rowId < b.rowId;
+    });
+    QHash<QString, QList<StoredRow>> storedByColumn;
+    storedByColumn.reserve(static_cast<int>(rows.size()));
+    for (StoredRow& row : rows)
+        storedByColumn[row.column] << row;
     if (!read) {
         // Then everything is written again.
         storedByColumn.clear();
@@ -401,14 +481,13 @@ bool FieldLayoutTable::Writer::setFieldList(qint64 sessionId, const QString& key
     int order = 0;
     for (const QSharedPointer<LayoutField>& entry : shown) {
         const QString column = entryColumnName(*entry);
-        // As stored: the flag as a number.
-        const QString visible = QString::number(entry->visible() ? 1 : 0);
         QList<StoredRow>& stored = storedByColumn[column];
         bool written = true;
         const bool kept = !stored.isEmpty();
         if (kept) {
             const StoredRow row = stored.takeFirst();
-            if (row.order != order || row.visible != visible) {
+            // The flag as stored compared as text, as a number is written.
+            if (row.order.toLongLong() != order || !sameFlag(row.visible, entry->visible())) {
                 change->bindValue(0, entry->visible());
                 change->bindValue(1, order);
                 change->bindValue(2, row.rowId);
