@@ -25,6 +25,7 @@
 namespace {
 // Levels below the root: the document's animals and a session's records.
 constexpr int kAnimalExporterLifeDataDepth = 2;
+constexpr int kAnimalExporterSessionDepth = 2;
 constexpr int kAnimalExporterRecordDepth = 4;
 // Significant digits of a dose.
 constexpr int kAnimalExporterDoseDigits = 6;
@@ -218,6 +219,8 @@ void AnimalExporter::startXML(int rowsPerStep)
     m_recordParts.clear();
     m_recordWrappers.clear();
     m_pendingRecords.clear();
+    m_pendingSessions.clear();
+    m_nextSession = 0;
     m_pendingAnimals = PendingAnimals();
     m_stepResult.clear();
     m_stepSkeleton = QString();
@@ -246,18 +249,35 @@ bool AnimalExporter::continueXML()
         m_stepDone = true;
         return true;
     }
+    // The sessions of a list, a few dozen a step.
+    if (m_nextSession < m_pendingSessions.size()) {
+        const int end = qMin(m_pendingSessions.size(), m_nextSession + kSessionsPerStep);
+        for (; m_nextSession < end; ++m_nextSession) {
+            const QDomElement session = writeOutADSSession(m_stepDocument, m_pendingSessions.at(m_nextSession));
+            if (!session.isNull())
+                appendRecord(m_stepDocument, m_stepSessions, session, kAnimalExporterSessionDepth);
+        }
+        if (m_nextSession < m_pendingSessions.size())
+            return false;
+        m_pendingSessions.clear();
+        m_nextSession = 0;
+        return false;
+    }
     int budget = m_rowsPerStep;
     // The sessions' records first, in the order they were read: the animals
-    // and drugs they reference are known once all are formatted.
+    // and drugs they reference are known once all are formatted. A read of
+    // records is a step of its own.
     while (!m_pendingRecords.isEmpty()) {
         PendingRecords& pending = m_pendingRecords.first();
-        if (budget > 0 && pending.nextKey < pending.keys.size()) {
-            const QList<qint64> keys = pending.keys.mid(pending.nextKey, budget);
+        if (pending.nextRow >= pending.rows.size() && pending.nextKey < pending.keys.size()) {
+            const QList<qint64> keys = pending.keys.mid(pending.nextKey, kRecordsPerStepStatement);
             pending.nextKey += keys.size();
-            budget -= keys.size();
-            writeRecordSlice(pending, keys);
+            readRecordSlice(pending, keys);
+            return false;
         }
-        if (pending.nextKey < pending.keys.size())
+        if (budget > 0)
+            budget -= formatRecordRows(pending, budget);
+        if (pending.nextRow < pending.rows.size() || pending.nextKey < pending.keys.size())
             return false;
         if (pending.written > 0)
             pending.animals.setAttribute(kCount, QString::number(pending.written));
@@ -457,9 +477,14 @@ QDomElement AnimalExporter::writeOutADSSessions(QDomDocument document)
         return QDomElement();
     int rows = 0;
     bool appended = false;
+    // Sessions without records are formatted in the steps of a stepped
+    // build; those with records as they are read, so that their records are
+    // the ones they held as the build began.
+    const bool inSteps = m_rowsPerStep > 0 && m_sessionId == -1 && !m_displayAnimalHistory && !m_countOnly;
     while (query.next()) {
         if (m_paginationSection == SessionsSection && !m_paginationDisabled && rows > _maxRecordCount()) {
             m_maxRecordCountExceeded = true;
+            m_pendingSessions.clear();
             return QDomElement();
         }
         SessionData data;
@@ -471,6 +496,12 @@ QDomElement AnimalExporter::writeOutADSSessions(QDomDocument document)
         data.endTime = QTime::fromString(query.value(5).toString(), Qt::ISODate);
         data.animalCount = query.value(6).toInt();
         ++rows;
+        if (inSteps) {
+            // Never left out: a list's session without records is always written.
+            m_pendingSessions.append(data);
+            appended = true;
+            continue;
+        }
         const QDomElement session = writeOutADSSession(document, data);
         if (!session.isNull()) {
             sessions.appendChild(session);
@@ -908,13 +939,16 @@ bool AnimalExporter::writeOutADSAnimalsInSession(QDomDocument document, QDomElem
     return written > 0;
 }
 
-void AnimalExporter::writeRecordSlice(PendingRecords& pending, const QList<qint64>& keys)
+void AnimalExporter::readRecordSlice(PendingRecords& pending, const QList<qint64>& keys)
 {
+    pending.rows.clear();
+    pending.nextRow = 0;
+    pending.treatments.clear();
     const int keyColumn = pending.columns.indexOf(WeightTableModel::kWeightIdColumnName);
     QSqlQuery query;
     if (keyColumn < 0
         || !runStatement(query, _buildRecordsByKeyQuery(pending.fields, pending.sessionId, keys),
-                         "AnimalExporter::writeRecordSlice"))
+                         "AnimalExporter::readRecordSlice"))
         return;
     QHash<qint64, QVector<QVariant>> rows;
     rows.reserve(keys.size());
@@ -925,19 +959,36 @@ void AnimalExporter::writeRecordSlice(PendingRecords& pending, const QList<qint6
         rows.insert(values.at(keyColumn).toLongLong(), values);
     }
     query.finish();
-    const QMultiHash<qint64, Treatment> treatments =
-        readTreatments(_buildTreatmentsByWeightQuery(pending.sessionId, keys), "AnimalExporter::writeRecordSlice");
-    m_recordUnits = RegionalSettingsModel::toString(SessionTableModel::sessionWeightUnits(pending.sessionId));
-    QMap<QString, QVariant> row;
+    pending.treatments =
+        readTreatments(_buildTreatmentsByWeightQuery(pending.sessionId, keys), "AnimalExporter::readRecordSlice");
+    pending.units = RegionalSettingsModel::toString(SessionTableModel::sessionWeightUnits(pending.sessionId));
+    pending.rows.reserve(rows.size());
     for (const qint64 key : keys) {
         const auto found = rows.constFind(key);
-        if (found == rows.constEnd())
-            continue; // gone from the session since the read began
+        if (found != rows.constEnd()) // else gone from the session since the read began
+            pending.rows.append(*found);
+    }
+}
+
+int AnimalExporter::formatRecordRows(PendingRecords& pending, int count)
+{
+    m_recordUnits = pending.units;
+    const int end = qMin(pending.rows.size(), pending.nextRow + count);
+    const int taken = end - pending.nextRow;
+    QMap<QString, QVariant> row;
+    for (; pending.nextRow < end; ++pending.nextRow) {
+        const QVector<QVariant>& values = pending.rows.at(pending.nextRow);
         for (int i = 0; i < pending.columns.size(); ++i)
-            row.insert(pending.columns.at(i), found->at(i));
-        if (writeRecordRow(m_stepDocument, pending.animals, row, treatments))
+            row.insert(pending.columns.at(i), values.at(i));
+        if (writeRecordRow(m_stepDocument, pending.animals, row, pending.treatments))
             ++pending.written;
     }
+    if (pending.nextRow >= pending.rows.size()) {
+        pending.rows.clear();
+        pending.nextRow = 0;
+        pending.treatments.clear();
+    }
+    return taken;
 }
 
 bool AnimalExporter::writeRecordRow(QDomDocument document, QDomElement animals, const QMap<QString, QVariant>& row,

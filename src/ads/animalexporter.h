@@ -85,17 +85,25 @@ public:
     QString asXML() override;
 
     // The same document built in steps, so that the caller's event loop can
-    // run between them: startXML() reads the sessions and their records
-    // (every statement is finished before it returns, so no read stays open
-    // between steps), each continueXML() formats at most rowsPerStep records
-    // or animals (or reads the animals of one statement, or puts the
+    // run between them: startXML() reads the sessions and the keys of their
+    // records (every statement is finished before it returns, so no read
+    // stays open between steps), each continueXML() formats at most
+    // rowsPerStep records or animals, or kSessionsPerStep sessions of a list
+    // (or reads the records or animals of one statement, or puts the
     // finished document's records into their places) and returns true once
     // the document is complete, and takeXML() gives it in UTF-8, byte for
     // byte what asXML() gives. takeXMLPieces() gives the same bytes in the
     // pieces they were made in, one after the other, without joining them.
     void startXML(int rowsPerStep);
     // The animals a step reads with one statement.
-    static constexpr int kAnimalsPerStepStatement = 250;
+    static constexpr int kAnimalsPerStepStatement = 100;
+    // The records a step reads with one statement (with their treatments
+    // and their session's unit); the steps after it format them, at most
+    // rowsPerStep a step. Few statements keep the whole read short, small
+    // steps keep each turn of the loop short.
+    static constexpr int kRecordsPerStepStatement = 40;
+    // The sessions of a list (without their records) formatted in one step.
+    static constexpr int kSessionsPerStep = 50;
     bool hasStarted() const { return m_rowsPerStep > 0; }
     // The header's creation time of the stepped build, as written; empty
     // before startXML().
@@ -184,9 +192,10 @@ protected:
 private:
     // The records of one session waiting to be read and formatted: the keys
     // of the records the session held when the read began, in the reply's
-    // order. Each step reads the records of its keys and their treatments
+    // order. A step reads the records of the next keys and their treatments
     // by key; a record gone from the session meanwhile is left out, and one
-    // added meanwhile waits for the next read.
+    // added meanwhile waits for the next read. The steps after it format
+    // the records read.
     struct PendingRecords
     {
         QDomElement animals;
@@ -196,6 +205,12 @@ private:
         QList<qint64> keys;
         int nextKey = 0;
         qint64 written = 0;
+        // Read and not yet formatted: the rows in the keys' order, their
+        // treatments and the unit of the session's weights at the read.
+        QList<QVector<QVariant>> rows;
+        int nextRow = 0;
+        QMultiHash<qint64, Treatment> treatments;
+        QString units;
     };
     // The life data of the referenced animals read and waiting likewise.
     struct PendingAnimals
@@ -213,8 +228,10 @@ private:
         bool failed = false;
     };
     // Reads the records of the keys and their treatments, one statement
-    // each, and formats them in the keys' order.
-    void writeRecordSlice(PendingRecords& pending, const QList<qint64>& keys);
+    // each, into pending's rows in the keys' order.
+    void readRecordSlice(PendingRecords& pending, const QList<qint64>& keys);
+    // Formats at most count of the records read; returns how many it took.
+    int formatRecordRows(PendingRecords& pending, int count);
     QMultiHash<qint64, Treatment> readTreatments(const Statement& statement, const char* caller);
     // Formats one record of a session into animals; false when it is left out.
     bool writeRecordRow(QDomDocument document, QDomElement animals, const QMap<QString, QVariant>& row,
@@ -243,6 +260,11 @@ private:
     QDomElement m_stepBody;
     QDomElement m_stepSessions;
     QList<PendingRecords> m_pendingRecords;
+    // The sessions of a list, read as the build began and formatted in the
+    // steps, each written aside as it is formatted; the first not yet
+    // formatted.
+    QList<SessionData> m_pendingSessions;
+    int m_nextSession = 0;
     PendingAnimals m_pendingAnimals;
     // The finished document's text before its records go in, once assembled.
     QString m_stepSkeleton;

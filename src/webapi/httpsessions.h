@@ -18,10 +18,12 @@ class QDomDocument;
 // creates sessions with their records (POST), replaces them (PUT) and deletes
 // them (DELETE). Reading goes through the session exporter, every change
 // through one animal modifier made for the request. Every reply carries the
-// CORS and the XML content-type lines. A read is built in steps of
-// kExportRowsPerStep records, one per turn of the event loop, so that keys,
-// serial commands and other clients are served while a large session is
-// formatted. The first kExportsBuiltAtOnce reads take a step each in turn
+// CORS and the XML content-type lines. A read is built in steps, one per
+// turn of the event loop: a step reads a few dozen records
+// (AnimalExporter::kRecordsPerStepStatement), or formats kExportRowsPerStep
+// of them, so that keys, serial commands and other clients are served while
+// a large session is formatted; a list of sessions is formatted a few dozen
+// sessions a step. The first kExportsBuiltAtOnce reads take a step each in turn
 // (the others wait, in arrival order), so a large read does not hold back
 // the clients after it; a read whose client has gone is dropped. A read
 // holds the records its session had when it began, in their order then;
@@ -53,9 +55,10 @@ class HttpSessions : public ADSHandler
     Q_OBJECT
 
 public:
-    // About 2 ms of reading and formatting on a PC, some 20 ms on the unit:
-    // well within the wait a key or a serial command may have.
-    static constexpr int kExportRowsPerStep = 25;
+    // Under 1 ms of formatting on a PC, some 10 ms on the unit: a step and
+    // the loop's other work of the same turn stay within one of the unit's
+    // time slices, so no turn waits for two.
+    static constexpr int kExportRowsPerStep = 10;
     // Each read in progress holds its document, up to a few MB.
     static constexpr int kExportsBuiltAtOnce = 4;
     // The documents given out whose age a PUT can tell, the oldest forgotten
