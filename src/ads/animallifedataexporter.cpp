@@ -63,8 +63,19 @@ AnimalExporter::Statement AnimalLifeDataExporter::_buildAnimalIdQuery()
 
 void AnimalLifeDataExporter::appendAnimalPageClause(Statement& statement)
 {
-    if (m_paginationSection != AnimalsSection || (m_fromRecord == -1 && m_toRecord == -1))
+    if (m_paginationSection != AnimalsSection)
         return;
+    if (m_fromRecord == -1 && m_toRecord == -1) {
+        // All animals of the herd, under the cap of a reply: one more than
+        // the cap tells that the list is over it, and a herd of many
+        // thousand is not read to learn it. (Each id is an animal's; those
+        // of a session's records need not be, and are read whole.)
+        if (!m_paginationDisabled && !m_countOnly && m_sessionId == -1) {
+            statement.text += QStringLiteral("\nLIMIT ?");
+            statement.values << qint64(_maxRecordCount()) + 1;
+        }
+        return;
+    }
     // Unlike the session list, a page is never larger than the cap.
     qint64 limit = _maxRecordCount();
     if (m_fromRecord != -1 && m_toRecord != -1 && m_toRecord - m_fromRecord + 1 < limit)

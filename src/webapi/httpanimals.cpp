@@ -18,6 +18,9 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QStringList>
+#include <QTimer>
+
+#include <memory>
 
 namespace {
 constexpr int kAnimalsStatusOk = 200;
@@ -200,34 +203,59 @@ bool HttpAnimals::handleGetRequest(Pillow::HttpConnection* connection)
         return true;
     }
 
-    AnimalLifeDataExporter exporter;
-    exporter.setPaginationDisabled(disablePagination);
-    exporter.setDisplayAnimalHistory(history);
-    exporter.setPaginationSection(AnimalExporter::AnimalsSection);
+    auto exporter = std::make_unique<AnimalLifeDataExporter>();
+    exporter->setPaginationDisabled(disablePagination);
+    exporter->setDisplayAnimalHistory(history);
+    exporter->setPaginationSection(AnimalExporter::AnimalsSection);
     if (namesAnimal()) {
         // The paging and session parameters do not apply to one animal.
-        if (!exporter.setAnimalId(m_idValue, m_idType)) {
+        if (!exporter->setAnimalId(m_idValue, m_idType)) {
             replyError(connection, kAnimalsStatusBadRequest, kCodeInvalidValue, QStringLiteral("id is unknown"));
             return true;
         }
     } else {
-        exporter.setRecords(fromRecords, toRecords);
-        exporter.setCountOnly(count);
-        exporter.setSessionId(sessionId);
+        exporter->setRecords(fromRecords, toRecords);
+        exporter->setCountOnly(count);
+        exporter->setSessionId(sessionId);
     }
-    const QString text = exporter.asXML();
-    if (exporter.m_maxRecordCountExceeded) {
-        replyError(connection, kAnimalsStatusServerError, kCodeInvalidValue, QStringLiteral("Response too large"));
-        return true;
-    }
-    if (exporter.statementFailed()) {
-        // A document with a part missing would pass for the whole truth.
-        QLOG(Log::Error | Log::Scp) << "HttpAnimals::handleGetRequest - the animals could not be read";
-        replyError(connection, kAnimalsStatusServerError, kCodeInvalidValue,
-                   QStringLiteral("Unable to read the animals"));
-        return true;
-    }
-    replyXml(connection, kAnimalsStatusOk, text);
+    // Built a step a turn of the loop, from the next turn on: keys, serial
+    // commands and other clients are served while a large list is formatted.
+    auto* step = new QTimer(this);
+    step->setInterval(0);
+    ++m_readsInProgress;
+    const QPointer<Pillow::HttpConnection> client(connection);
+    const std::shared_ptr<AnimalLifeDataExporter> read(std::move(exporter));
+    connect(step, &QTimer::timeout, this, [this, step, client, read] {
+        const auto finish = [this, step] {
+            step->stop();
+            step->deleteLater();
+            --m_readsInProgress;
+        };
+        if (!client || !client->isAwaitingResponse()) {
+            QLOG(Log::Debug | Log::Scp) << "HttpAnimals::handleGetRequest - the client has gone: read dropped";
+            finish();
+            return;
+        }
+        if (!read->hasStarted()) {
+            read->startXML(kReadRowsPerStep);
+            return;
+        }
+        if (!read->continueXML())
+            return;
+        finish();
+        if (read->m_maxRecordCountExceeded) {
+            replyError(client, kAnimalsStatusServerError, kCodeInvalidValue, QStringLiteral("Response too large"));
+        } else if (read->statementFailed()) {
+            // A document with a part missing would pass for the whole truth.
+            QLOG(Log::Error | Log::Scp) << "HttpAnimals::handleGetRequest - the animals could not be read";
+            replyError(client, kAnimalsStatusServerError, kCodeInvalidValue,
+                       QStringLiteral("Unable to read the animals"));
+        } else {
+            // The pieces go as the socket takes them, never joined whole.
+            client->writeResponse(kAnimalsStatusOk, {kCorsHeader, kXmlContentHeader}, read->takeXMLPieces());
+        }
+    });
+    step->start();
     return true;
 }
 

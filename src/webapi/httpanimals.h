@@ -22,7 +22,9 @@
 // (ADSHandler::replyWrittenInPart). An animal the unit creates with an ID of
 // the document, or deletes, between slices stops the rest of it (409): the
 // unit's change stands. One the unit deleted that the document deletes is
-// deleted as asked.
+// deleted as asked. A read is built in steps of kReadRowsPerStep animals or
+// records, one per turn of the event loop, and answered once complete; one
+// whose client has gone is dropped.
 class HttpAnimals : public ADSHandler
 {
     Q_OBJECT
@@ -56,6 +58,10 @@ public:
     // For tests: the animals a write takes in one transaction from now on
     // (-1: the default); returns the previous number.
     static int setAnimalsInOneTransaction(int animals);
+    // The animals or records of a read formatted in one step.
+    static constexpr int kReadRowsPerStep = 10;
+    // For tests: reads begun and not yet answered or dropped.
+    int readsInProgress() const { return m_readsInProgress; }
 
     explicit HttpAnimals(QObject* parent);
     ~HttpAnimals() override;
@@ -120,4 +126,7 @@ protected:
     // The ID type named in the path in lower case, and its value.
     QString m_idType;
     QString m_idValue;
+
+private:
+    int m_readsInProgress = 0;
 };

@@ -15,6 +15,13 @@ public:
     Statement _buildAnimalIdQuery() override { return {QStringLiteral("SELECT nothing FROM nowhere"), {}}; }
 };
 
+// An exporter that tells how many animals it took for its list.
+class LifeDataCountingExporter : public AnimalLifeDataExporter
+{
+public:
+    int referencedAnimals() const { return int(m_referencedAnimals.size()); }
+};
+
 QStringList lifeDataIds(const AdsTest::Node& list)
 {
     QStringList ids;
@@ -37,10 +44,13 @@ private slots:
     void writesHistoryOnRequest_data();
     void writesHistoryOnRequest();
     void writesOnlyTheHeaderWhenTheIdsFail();
+    // The last: it grows the herd.
+    void herdOverTheCapIsNotReadWhole_data();
+    void herdOverTheCapIsNotReadWhole();
 
 private:
     std::unique_ptr<AdsTest::Unit> m_unit;
-    // Nothing here changes the unit: all rows share it.
+    // Nothing here changes the unit but the last function: all rows share it.
     // Seven animals; sessions 1 and 2; animals 1 and 2 weighed in session 1,
     // animal 3 in session 2, the others never.
     QList<qint64> m_animals;
@@ -191,6 +201,67 @@ void TestAnimalLifeDataExporter::writesOnlyTheHeaderWhenTheIdsFail()
     const AdsTest::Node body = AdsTest::parse(exporter.asXML());
     QCOMPARE(body.childNames(), QStringList {"ads:header"});
     QVERIFY(exporter.statementFailed());
+}
+
+void TestAnimalLifeDataExporter::herdOverTheCapIsNotReadWhole_data()
+{
+    QTest::addColumn<bool>("paginationDisabled");
+    QTest::addColumn<bool>("countOnly");
+    QTest::addColumn<bool>("bySession");
+    // -1: one more than the cap; 0: the whole herd.
+    QTest::addColumn<int>("taken");
+    QTest::addColumn<bool>("tooLarge");
+
+    QTest::newRow("capped: one over the cap tells") << false << false << false << -1 << true;
+    QTest::newRow("pagination disabled: every animal") << true << false << false << 0 << false;
+    QTest::newRow("count: every animal counted") << false << true << false << 0 << false;
+    // A session's records may name animals no longer there: not cut short.
+    QTest::newRow("a session's animals: read whole") << false << false << true << 0 << true;
+}
+
+// A list of the whole herd over the cap of a reply is refused having read
+// one animal more than the cap, not the herd; the answers stay as they were.
+void TestAnimalLifeDataExporter::herdOverTheCapIsNotReadWhole()
+{
+    QFETCH(bool, paginationDisabled);
+    QFETCH(bool, countOnly);
+    QFETCH(bool, bySession);
+    QFETCH(int, taken);
+    QFETCH(bool, tooLarge);
+
+    AnimalLifeDataExporter probe;
+    const int cap = probe._maxRecordCount();
+    const int herd = cap + 50;
+    const int stored = AdsTest::Unit::column(QStringLiteral("SELECT count(*) FROM AnimalTable")).value(0).toInt();
+    if (stored < herd) {
+        QVERIFY(AdsTest::Unit::exec(
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                           "INSERT INTO AnimalTable (vid) SELECT 'H' || i FROM n")
+                .arg(herd - stored)));
+        QVERIFY(AdsTest::Unit::exec(QStringLiteral("INSERT INTO WeightTable (sessionid, animalid, weight) "
+                                                   "SELECT %1, animalid, 60 FROM AnimalTable WHERE vid LIKE 'H%'")
+                                        .arg(m_second)));
+    }
+    const int sessionAnimals =
+        AdsTest::Unit::column(QStringLiteral("SELECT count(DISTINCT animalid) FROM WeightTable WHERE sessionid = %1")
+                                  .arg(m_second))
+            .value(0)
+            .toInt();
+    QVERIFY(sessionAnimals > cap);
+
+    LifeDataCountingExporter exporter;
+    exporter.setPaginationSection(AnimalExporter::AnimalsSection);
+    exporter.setPaginationDisabled(paginationDisabled);
+    exporter.setCountOnly(countOnly);
+    if (bySession)
+        exporter.setSessionId(m_second);
+    const QString xml = exporter.asXML();
+    QCOMPARE(exporter.m_maxRecordCountExceeded, tooLarge);
+    QCOMPARE(exporter.referencedAnimals(), taken < 0 ? cap + 1 : bySession ? sessionAnimals : herd);
+    if (countOnly)
+        QCOMPARE(AdsTest::parse(xml).child("ads:animals").attributes.value("count"), QString::number(herd));
+    else if (!tooLarge)
+        QCOMPARE(xml.count(QStringLiteral("<ads:animal>")), herd);
 }
 
 QTEST_GUILESS_MAIN(TestAnimalLifeDataExporter)
