@@ -1,7 +1,10 @@
 // Times the sessions resource over loopback on a full database: 1000
 // sessions, 100000 animals and 1000000 weight records, one session holding
 // exactly 1000 records, each with a treatment of one of three drugs.
-//  - GET of that session by one keep-alive client (median of the runs);
+//  - GET of that session by one keep-alive client (median of the runs), with
+//    the longest stall of the server's event loop and its long turns; the
+//    same for the list of sessions, a page of 1000 animals and the whole
+//    herd (refused as over a reply's cap);
 //  - that session read and put back whole (PUT with If-Match), with the
 //    longest stall of the server's event loop during the PUT;
 //  - the same document posted as a new session (POST), with the longest
@@ -27,7 +30,7 @@
 // own; the server runs on the main thread as in the program.
 //
 //   bench_webapi [--dir DIR] [--size RECORDS] [--clients N] [--requests N]
-//                [--serial-pause MS] [--keep-database FILE] [--writes-only]
+//                [--serial-pause MS] [--keep-database FILE] [--writes-only | --reads-only]
 //
 // MS (default 20) is the pause between two serial queries; every serial
 // command costs the program work of its own, so a longer pause compares the
@@ -37,7 +40,7 @@
 // read the same file without filling it again.
 // With --writes-only only the PUT and the POST are timed (after one read of
 // the session for their document), so that their slices can be profiled
-// alone.
+// alone; with --reads-only only the reads.
 // Exits with 1 when a reply was missing, incomplete or not 200 (other than
 // the 503 of a client beyond the cap), when the session posted was refused, when the
 // serial line never answered, or when the database could not be made.
@@ -212,8 +215,23 @@ struct BenchWebClientResult
     std::vector<qint64> latenciesNs;
 };
 
+// A read the clients ask for, and what its whole reply holds: a 200, the
+// document's end and at least so many treatments.
+struct BenchWebRead
+{
+    QByteArray target;
+    int minTreatments = 0;
+    int status = 200;
+
+    static BenchWebRead session()
+    {
+        return {QByteArray("/sessions/") + QByteArray::number(kBenchWebSession), kBenchWebSessionRecords, 200};
+    }
+};
+
 // One keep-alive connection sending the requests one after the other.
-void benchWebClient(quint16 port, int requests, BenchWebClientResult* result)
+void benchWebClient(quint16 port, int requests, BenchWebClientResult* result,
+                    const BenchWebRead& read = BenchWebRead::session())
 {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
     if (fd < 0) {
@@ -232,8 +250,9 @@ void benchWebClient(quint16 port, int requests, BenchWebClientResult* result)
     }
     const int on = 1;
     ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
-    const QByteArray request = QByteArray("GET /sessions/") + QByteArray::number(kBenchWebSession)
-                               + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: keep-alive\r\n\r\n";
+    const QByteArray request =
+        "GET " + read.target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: keep-alive\r\n\r\n";
+    const QByteArray statusLine = "HTTP/1.1 " + QByteArray::number(read.status) + ' ';
     QByteArray buffer;
     char chunk[65536];
     for (int i = 0; i < requests; ++i) {
@@ -289,8 +308,8 @@ void benchWebClient(quint16 port, int requests, BenchWebClientResult* result)
         }
         result->latenciesNs.push_back(timer.nsecsElapsed());
         const QByteArray body = buffer.mid(headerEnd + 4, int(length));
-        const bool complete = buffer.startsWith("HTTP/1.1 200 ") && body.trimmed().endsWith("</ads:body>")
-                              && body.count("<ads:treatment ") >= kBenchWebSessionRecords;
+        const bool complete = buffer.startsWith(statusLine) && body.trimmed().endsWith("</ads:body>")
+                              && body.count("<ads:treatment ") >= read.minTreatments;
         if (complete)
             ++result->ok;
         else
@@ -374,7 +393,8 @@ struct BenchWebRun
 // Runs the clients (and, with a serial line, its probe until they are done)
 // on threads of their own while the server's event loop runs here.
 BenchWebRun benchWebRunClients(quint16 port, int clients, int requests, int serialFd = -1,
-                               int serialQueries = kBenchWebSerialMaxQueries, int serialPauseMs = kBenchWebSerialPauseMs)
+                               int serialQueries = kBenchWebSerialMaxQueries, int serialPauseMs = kBenchWebSerialPauseMs,
+                               const BenchWebRead& read = BenchWebRead::session())
 {
     std::vector<BenchWebClientResult> results(static_cast<size_t>(clients));
     std::atomic<int> finished{0};
@@ -385,8 +405,8 @@ BenchWebRun benchWebRunClients(quint16 port, int clients, int requests, int seri
     QElapsedTimer wall;
     wall.start();
     for (int c = 0; c < clients; ++c) {
-        threads.emplace_back([port, requests, &results, &finished, &clientsDone, clients, c] {
-            benchWebClient(port, requests, &results[size_t(c)]);
+        threads.emplace_back([port, requests, &results, &finished, &clientsDone, clients, c, &read] {
+            benchWebClient(port, requests, &results[size_t(c)], read);
             if (++finished == clients)
                 clientsDone = true;
         });
@@ -561,6 +581,7 @@ int main(int argc, char* argv[])
     int serialPauseMs = kBenchWebSerialPauseMs;
     QString keptDatabase;
     bool writesOnly = false;
+    bool readsOnly = false;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         bool ok = true;
@@ -581,6 +602,8 @@ int main(int argc, char* argv[])
             keptDatabase = args.at(++i);
         } else if (args.at(i) == QLatin1String("--writes-only")) {
             writesOnly = true;
+        } else if (args.at(i) == QLatin1String("--reads-only")) {
+            readsOnly = true;
         } else if (args.at(i) == QLatin1String("--requests") && i + 1 < args.size()) {
             requests = args.at(++i).toInt(&ok);
             ok = ok && requests > 0;
@@ -589,7 +612,7 @@ int main(int argc, char* argv[])
         }
         if (!ok) {
             fprintf(stderr, "usage: bench_webapi [--dir DIR] [--size RECORDS>=3000] [--clients N] [--requests N] "
-                            "[--serial-pause MS] [--keep-database FILE] [--writes-only]\n");
+                            "[--serial-pause MS] [--keep-database FILE] [--writes-only | --reads-only]\n");
             return 2;
         }
     }
@@ -699,21 +722,56 @@ int main(int argc, char* argv[])
     }
     BenchWebRun idle;
     BenchWebRun single;
+    std::vector<qint64> singleGaps;
     if (!writesOnly) {
         idle = benchWebRunClients(server->serverPort(), 0, 0, serialFd, kBenchWebSerialIdleQueries);
         benchWebPrintSerial("with no web client", idle.serial);
         longestGapNs = 0;
+        gaps = &singleGaps;
         sinceTick.restart();
         single = benchWebRunClients(server->serverPort(), 1, kBenchWebSingleRuns);
+        gaps = nullptr;
     }
     const qint64 singleGapNs = longestGapNs;
     const std::vector<qint64>& alone = single.total.latenciesNs;
     const double singleThroughput = single.wallNs > 0 ? single.total.ok / (single.wallNs / 1e9) : 0.0;
     if (!alone.empty())
         printf("GET /sessions/%d (%d records with animals and drugs), one keep-alive client: median %.1f ms, "
-               "min %.1f ms, max %.1f ms over %d requests; %.2f requests/s; longest loop stall %.1f ms\n",
+               "min %.1f ms, max %.1f ms over %d requests; %.2f requests/s; longest loop stall %.1f ms; %s\n",
                kBenchWebSession, kBenchWebSessionRecords, benchWebMs(alone[alone.size() / 2]), benchWebMs(alone.front()),
-               benchWebMs(alone.back()), int(alone.size()), singleThroughput, benchWebMs(singleGapNs));
+               benchWebMs(alone.back()), int(alone.size()), singleThroughput, benchWebMs(singleGapNs),
+               qPrintable(benchWebTurns(singleGaps)));
+
+    // The other large reads, each by one keep-alive client: the list of all
+    // sessions, a page of 1000 animals of the herd, and the herd unpaged,
+    // which is over the cap of a reply and refused once its animals are
+    // counted.
+    int otherReadsFailed = 0;
+    if (!writesOnly) {
+        const BenchWebRead reads[] = {{"/sessions", 0, 200},
+                                      {"/animals?fromRecords=0&toRecords=999", 0, 200},
+                                      {"/animals", 0, 500}};
+        for (const BenchWebRead& read : reads) {
+            std::vector<qint64> readGaps;
+            longestGapNs = 0;
+            gaps = &readGaps;
+            sinceTick.restart();
+            const BenchWebRun run = benchWebRunClients(server->serverPort(), 1, kBenchWebSingleRuns, -1,
+                                                       kBenchWebSerialMaxQueries, kBenchWebSerialPauseMs, read);
+            gaps = nullptr;
+            const std::vector<qint64>& times = run.total.latenciesNs;
+            otherReadsFailed += kBenchWebSingleRuns - run.total.ok;
+            printf("GET %s (answered %d), one keep-alive client: median %.1f ms, max %.1f ms over %d requests, %d "
+                   "not as expected; longest loop stall %.1f ms; %s\n",
+                   read.target.constData(), read.status, times.empty() ? 0.0 : benchWebMs(times[times.size() / 2]),
+                   times.empty() ? 0.0 : benchWebMs(times.back()), int(times.size()),
+                   kBenchWebSingleRuns - run.total.ok, benchWebMs(longestGapNs), qPrintable(benchWebTurns(readGaps)));
+        }
+    }
+    if (readsOnly) {
+        ::close(serialFd);
+        return single.total.ok == kBenchWebSingleRuns && otherReadsFailed == 0 ? 0 : 1;
+    }
 
     // The session read, then put back as read by a PC program that changed
     // nothing in it: every record's row is written and compared.
