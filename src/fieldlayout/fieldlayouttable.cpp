@@ -9,6 +9,7 @@
 #include "database/sessiontablemodel.h"
 #include "database/sqltransaction.h"
 #include "database/preparedstatements.h"
+#include "database/sqlitehandle.h"
 #include "database/sqlutils.h"
 #include "field/fieldutils.h"
 #include "field/ifieldmanager.h"
@@ -17,12 +18,12 @@
 
 #include <QHash>
 #include <QPointer>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 
 #include <algorithm>
 #include <memory>
 #include <vector>
+
+#include <sqlite3.h>
 
 namespace {
 // Session -1 and the empty key stand for NULL in the table.
@@ -291,6 +292,25 @@ bool measureNextSlice(const std::shared_ptr<WidthMeasuring>& measuring)
     return false;
 }
 
+// A stored value as the Qt driver gives it.
+QVariant storedValue(sqlite3_stmt* statement, int column)
+{
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER:
+        return QVariant(static_cast<qlonglong>(sqlite3_column_int64(statement, column)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(statement, column));
+    case SQLITE_NULL:
+        return QVariant(QVariant::String);
+    case SQLITE_BLOB:
+        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, column)),
+                                   sqlite3_column_bytes(statement, column)));
+    default:
+        return QVariant(QString(reinterpret_cast<const QChar*>(sqlite3_column_text16(statement, column)),
+                                sqlite3_column_bytes16(statement, column) / int(sizeof(QChar))));
+    }
+}
+
 // A value's place in SQLite's order of a column: NULL first, then numbers
 // by value, then text, then anything else.
 struct SqliteOrderKey
@@ -426,27 +446,25 @@ bool FieldLayoutTable::Writer::setFieldList(qint64 sessionId, const QString& key
         QVariant order;
         SqliteOrderKey key;
     };
-    // Read forward only, each value as it comes, in the table's order and
-    // sorted here: a layout of many drugs has a thousand rows, and SQLite's
-    // sort of them, or caching them as generic rows, cost more than the
-    // writes that follow.
+    // Read straight from SQLite, each value as it comes, in the table's
+    // order and sorted here: a layout of many drugs has a thousand rows, and
+    // SQLite's sort of them, or a variant made of every value, cost more than
+    // the writes that follow.
     const QString reading = QStringLiteral("SELECT rowid, %1, %2, %3 FROM %4")
                                 .arg(kColumnNameColumnName, kIsVisibleColumnName, kFieldOrderColumnName,
                                      Database::kFieldLayoutTableName)
         + condition.text;
-    QSqlQuery query(QSqlDatabase::database());
-    query.setForwardOnly(true);
-    bool read = query.prepare(reading);
-    for (const QVariant& value : condition.values)
-        query.addBindValue(value);
-    read = read && query.exec();
+    sqlite3_stmt* query = SqliteHandle::prepare(reading, condition.values);
+    bool read = query != nullptr;
     std::vector<StoredRow> rows;
-    while (read && query.next()) {
-        const QVariant order = query.value(3);
-        rows.push_back(StoredRow{query.value(0).toLongLong(), query.value(1).toString(), query.value(2), order,
-                                 SqliteOrderKey(order)});
+    int step = SQLITE_DONE;
+    while (read && (step = sqlite3_step(query)) == SQLITE_ROW) {
+        const QVariant order = storedValue(query, 3);
+        rows.push_back(StoredRow{sqlite3_column_int64(query, 0), storedValue(query, 1).toString(),
+                                 storedValue(query, 2), order, SqliteOrderKey(order)});
     }
-    query.finish();
+    read = read && step == SQLITE_DONE;
+    sqlite3_finalize(query);
     // As ORDER BY fieldorder, rowid.
     std::sort(rows.begin(), rows.end(), [](const StoredRow& a, const StoredRow& b) {
         const int byOrder = a.key.compare(b.key);
