@@ -59,6 +59,7 @@ struct DrugsRead
     quint64 fieldsGeneration = 0;
     bool fieldsKept = false;
     quint64 reads = 0;
+    quint64 lookups = 0;
 };
 
 DrugsRead& drugsRead()
@@ -131,6 +132,7 @@ QList<FieldPtr> fieldsOfDrug(QSqlQuery* query, qint64 drugId)
     const auto kept = read.fields.constFind(drugId);
     if (kept != read.fields.cend())
         return kept.value();
+    ++read.lookups;
     IFieldManager* manager = drugFieldManager();
     QList<FieldPtr> fields;
     for (const QString& column : {TreatmentTableModel::kDrugDosageColumnName, TreatmentTableModel::kDrugBatchColumnName,
@@ -156,6 +158,11 @@ void forgetDrug(qint64 drugId)
 quint64 drugReads()
 {
     return drugsRead().reads;
+}
+
+quint64 drugFieldLookups()
+{
+    return drugsRead().lookups;
 }
 
 QList<FieldPtr> drugFields(const FieldPtr& field)

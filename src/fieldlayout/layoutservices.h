@@ -42,6 +42,9 @@ private:
 };
 // How often drugFields has read the drug catalogue, for the tests.
 quint64 drugReads();
+// How often drugFields has looked a drug's fields up in the field manager,
+// for the tests: each check of a layout asks it for every drug listed.
+quint64 drugFieldLookups();
 // Whether the current session holds data for the field: a value in its column
 // on one of the session's records, or for a drug's field the drug applied in
 // the session. False (and hasData untouched) when that cannot be told.

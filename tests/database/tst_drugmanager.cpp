@@ -122,6 +122,7 @@ private slots:
     void documentsLeaveLayoutsAsDrugByDrug();
     void refusedDocumentLeavesLayoutsAlone();
     void oneDrugMoreWritesItsOwnRows();
+    void oneDrugMoreLooksUpItsOwnFields();
 
 private:
     std::unique_ptr<DrugsFixture> m_fixture;
@@ -425,6 +426,32 @@ void TestDrugManager::carriesDrugsInFavouritesOnly()
     QCOMPARE(restored.dosage(), 4.0);
     QCOMPARE(drugs->getDrug(QStringLiteral("Fresh")).dosage(), 1.5);
     QCOMPARE(drugs->allDrugs(false).size(), 3);
+}
+
+void TestDrugManager::oneDrugMoreLooksUpItsOwnFields()
+{
+    // A document of one drug onto twenty and onto two hundred drugs looks
+    // up as many drug fields and reads the catalogue as often: each check of
+    // each layout looked up every listed drug's fields, and one drug more
+    // onto a large catalogue held the program for a long turn.
+    DrugManager* drugs = m_fixture->drugs();
+    struct Cost
+    {
+        quint64 lookups;
+        quint64 reads;
+    };
+    QList<Cost> costs;
+    for (int catalogue : {20, 200}) {
+        dmDocument(drugs, [&] { dmPost(drugs, catalogue - drugs->allDrugs(true).size(), QStringLiteral("C%1_").arg(catalogue)); });
+        const quint64 lookups = layoutservices::drugFieldLookups();
+        const quint64 reads = layoutservices::drugReads();
+        dmDocument(drugs, [&] { dmPost(drugs, 1, QStringLiteral("One%1_").arg(catalogue)); });
+        costs << Cost{layoutservices::drugFieldLookups() - lookups, layoutservices::drugReads() - reads};
+        QVERIFY(drugs->drugVisible(drugs->getDrug(QStringLiteral("One%1_0").arg(catalogue))));
+    }
+    QCOMPARE(costs.at(1).lookups, costs.at(0).lookups);
+    QCOMPARE(costs.at(1).reads, costs.at(0).reads);
+    QVERIFY2(costs.at(0).lookups <= 5, qPrintable(QString::number(costs.at(0).lookups)));
 }
 
 QTEST_GUILESS_MAIN(TestDrugManager)

@@ -40,6 +40,7 @@ private slots:
     void storesShownEntriesInOrder_data();
     void storesShownEntriesInOrder();
     void emptyListRemovesLayout();
+    void keepsStoredRowsInTheirOrder();
     void setLayoutFieldChangesOnlySessionRows();
     void removeAndCascade();
     void recordsEachGeneralFieldsWidestValue();
@@ -117,6 +118,25 @@ void TestFieldLayoutTable::emptyListRemovesLayout()
     QVERIFY(Table::Writer::setFieldList(1, QStringLiteral("K"), makeList(*m_db, "K", 1, QStringLiteral("vid,eid"))));
     QVERIFY(Table::Writer::setFieldList(1, QStringLiteral("K"), FieldList(QStringLiteral("K"), 1)));
     QCOMPARE(LayoutTestDb::value(QStringLiteral("SELECT count(*) FROM FieldLayoutTable")).toInt(), 0);
+}
+
+void TestFieldLayoutTable::keepsStoredRowsInTheirOrder()
+{
+    // Only rows that differ are written; of a column stored twice the row
+    // first in field order is kept (a missing order first, a text one
+    // last), whatever order the rows were added in.
+    for (const QString& row : {QStringLiteral("1, 'vid', 1, 5"), QStringLiteral("2, 'vid', 'true', NULL"),
+                               QStringLiteral("3, 'weight', 1, 'x'"), QStringLiteral("4, 'weight', 1, 1")}) {
+        QVERIFY(LayoutTestDb::exec(QStringLiteral("INSERT INTO FieldLayoutTable (rowid, columnname, isvisible, "
+                                                  "fieldorder, sessionid, layoutkey) VALUES (%1, 1, 'K')")
+                                       .arg(row)));
+    }
+    const quint64 written = Table::Writer::rowsWritten();
+    QVERIFY(Table::Writer::setFieldList(1, QStringLiteral("K"), makeList(*m_db, "K", 1, QStringLiteral("vid,weight"))));
+    QCOMPARE(Table::Writer::rowsWritten() - written, 1ULL);
+    QCOMPARE(LayoutTestDb::column(QStringLiteral("SELECT rowid || ' ' || columnname || ' ' || isvisible || ' ' || "
+                                                 "fieldorder FROM FieldLayoutTable ORDER BY rowid")),
+             (QStringList{"2 vid 1 0", "4 weight 1 1"}));
 }
 
 void TestFieldLayoutTable::setLayoutFieldChangesOnlySessionRows()
