@@ -230,6 +230,12 @@ bool HttpAnimals::handleGetRequest(Pillow::HttpConnection* connection)
             step->stop();
             step->deleteLater();
             --m_readsInProgress;
+            --m_readsBuilt;
+            if (!m_waitingReads.empty()) {
+                ++m_readsBuilt;
+                m_waitingReads.front()->start();
+                m_waitingReads.pop_front();
+            }
         };
         if (!client || !client->isAwaitingResponse()) {
             QLOG(Log::Debug | Log::Scp) << "HttpAnimals::handleGetRequest - the client has gone: read dropped";
@@ -255,7 +261,12 @@ bool HttpAnimals::handleGetRequest(Pillow::HttpConnection* connection)
             client->writeResponse(kAnimalsStatusOk, {kCorsHeader, kXmlContentHeader}, read->takeXMLPieces());
         }
     });
-    step->start();
+    if (m_readsBuilt < kReadsBuiltAtOnce) {
+        ++m_readsBuilt;
+        step->start();
+    } else {
+        m_waitingReads.push_back(step);
+    }
     return true;
 }
 

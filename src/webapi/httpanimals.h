@@ -7,7 +7,10 @@
 #include <QList>
 #include <QString>
 
+#include <deque>
 #include <memory>
+
+class QTimer;
 
 // "/animals": lists animals or reads one with its life data (GET), creates
 // animals from a posted document (POST), overwrites them (PUT) and deletes
@@ -24,7 +27,9 @@
 // unit's change stands. One the unit deleted that the document deletes is
 // deleted as asked. A read is built in steps of kReadRowsPerStep animals or
 // records, one per turn of the event loop, and answered once complete; one
-// whose client has gone is dropped.
+// whose client has gone is dropped. At most kReadsBuiltAtOnce reads are
+// built at a time (each holds its document, which without paging may be the
+// whole herd's); the others wait in arrival order.
 class HttpAnimals : public ADSHandler
 {
     Q_OBJECT
@@ -60,8 +65,11 @@ public:
     static int setAnimalsInOneTransaction(int animals);
     // The animals or records of a read formatted in one step.
     static constexpr int kReadRowsPerStep = 10;
-    // For tests: reads begun and not yet answered or dropped.
+    static constexpr int kReadsBuiltAtOnce = 2;
+    // For tests: reads asked for and not yet answered or dropped, and those
+    // of them being built.
     int readsInProgress() const { return m_readsInProgress; }
+    int readsBuilt() const { return m_readsBuilt; }
 
     explicit HttpAnimals(QObject* parent);
     ~HttpAnimals() override;
@@ -129,4 +137,7 @@ protected:
 
 private:
     int m_readsInProgress = 0;
+    int m_readsBuilt = 0;
+    // The step timers of the reads waiting for their turn, the first first.
+    std::deque<QTimer*> m_waitingReads;
 };

@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -62,6 +63,7 @@ private slots:
     void builtInStepsWithTheSameBytes_data();
     void builtInStepsWithTheSameBytes();
     void clientGoneDropsItsAnimalsRead();
+    void animalsReadsBeyondTheLimitWait();
 
 private:
     ResReply request(const QByteArray& target) { return resRequest(m_server->port(), "GET", target, QByteArray()); }
@@ -178,6 +180,50 @@ void TestSteppedReads::clientGoneDropsItsAnimalsRead()
     const ResReply reply = request("/animals?fromRecords=0&toRecords=1");
     QCOMPARE(reply.status, 200);
     QCOMPARE(reply.body.count("<ads:animal>"), 2);
+}
+
+// Reads of animals asked for at once are built at most
+// HttpAnimals::kReadsBuiltAtOnce at a time, the others waiting; each is
+// answered whole.
+void TestSteppedReads::animalsReadsBeyondTheLimitWait()
+{
+    constexpr int kAnimals = 20 * HttpAnimals::kReadRowsPerStep;
+    constexpr int kClients = HttpAnimals::kReadsBuiltAtOnce + 2;
+    QVERIFY(stepReadAddWeighedAnimals(kAnimals, m_session));
+    std::vector<std::unique_ptr<QTcpSocket>> clients;
+    for (int i = 0; i < kClients; ++i) {
+        clients.push_back(std::make_unique<QTcpSocket>());
+        QTcpSocket& socket = *clients.back();
+        socket.connectToHost(QHostAddress::LocalHost, m_server->port());
+        QVERIFY(QTest::qWaitFor([&socket] { return socket.state() == QAbstractSocket::ConnectedState; }, 5000));
+        socket.write(QByteArray("GET /animals?fromRecords=0&toRecords=") + QByteArray::number(kAnimals - 1)
+                     + " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+    }
+    int mostBuilt = 0;
+    int mostAsked = 0;
+    QElapsedTimer waited;
+    waited.start();
+    const auto allClosed = [&clients] {
+        for (const auto& socket : clients) {
+            if (socket->state() != QAbstractSocket::UnconnectedState)
+                return false;
+        }
+        return true;
+    };
+    while (!allClosed() && waited.elapsed() < 20000) {
+        QCoreApplication::processEvents();
+        mostBuilt = qMax(mostBuilt, m_animals->readsBuilt());
+        mostAsked = qMax(mostAsked, m_animals->readsInProgress());
+    }
+    QVERIFY(allClosed());
+    QCOMPARE(mostAsked, kClients);
+    QCOMPARE(mostBuilt, HttpAnimals::kReadsBuiltAtOnce);
+    QCOMPARE(m_animals->readsInProgress(), 0);
+    for (const auto& socket : clients) {
+        const QByteArray reply = socket->readAll();
+        QVERIFY2(reply.startsWith("HTTP/1.1 200 "), reply.left(200).constData());
+        QCOMPARE(reply.count("<ads:animal>"), kAnimals);
+    }
 }
 
 QTEST_MAIN(TestSteppedReads)
