@@ -566,11 +566,22 @@ void TestLiveWeight::typedWeightOverridesTheEngine()
     QCOMPARE(typed.at(0).at(0).toString(), QStringLiteral("12.50"));
     QCOMPARE(m_model->weight(), QStringLiteral("12.5"));
 
-    // The engine's weight and a hold do not replace the typed one.
+    // The engine's weight, a hold and the stability toggle (a record key
+    // on the animal just recorded) do not replace the typed one.
     m_filter->freeze(true);
     QCOMPARE(m_filter->state(), LiveWeightFilter::MANUAL_OVERRIDE);
     QVERIFY(placeLoad(70.0));
     QCOMPARE(m_model->weight(), QStringLiteral("12.5"));
+    QSignalSpy signalled(m_model, &LiveWeightModel::stableChanged);
+    m_facade->forceToUnstable();
+    m_filter->forceStabilitySignal(false);
+    QCOMPARE(m_model->weight(), QStringLiteral("12.5"));
+    QCOMPARE(m_model->readingForRecord().text, QStringLiteral("12.5"));
+    m_filter->forceStabilitySignal(true);
+    QCOMPARE(m_model->readingForRecord().text, QStringLiteral("12.5"));
+    QCOMPARE(signalled.count(), 2);
+    QVERIFY(signalled.last().at(1).toBool());
+    QCOMPARE(m_filter->state(), LiveWeightFilter::MANUAL_OVERRIDE);
 
     // Text that is no number returns to the engine and weighs again.
     reports.clear();

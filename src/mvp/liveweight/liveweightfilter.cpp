@@ -61,6 +61,12 @@ void LiveWeightFilter::emitWeight(double weight, double resolution, bool stable)
                        m_facade->isAutoRange(), m_facade->isWeightsAndMeasures());
 }
 
+void LiveWeightFilter::emitTypedWeight(bool stable)
+{
+    emit weightChanged(m_typedWeight, kOverrideResolution, stable, kOverrideCapacityFineQDivisions,
+                       kOverrideResolution, true, false);
+}
+
 void LiveWeightFilter::freeze(bool freeze)
 {
     if (freeze) {
@@ -96,6 +102,12 @@ void LiveWeightFilter::forceStabilitySignal(bool stable)
         // the spell shows it unstable, its end as it was held. The engine's
         // weight now would stand in for it, and the record would take it.
         emitWeight(m_heldWeight, m_heldResolution, stable && m_heldStable);
+        return;
+    }
+    if (m_state == MANUAL_OVERRIDE) {
+        // So does a typed weight: the engine's weight would stay on the
+        // screen, frozen there, while the engine's reports are held back.
+        emitTypedWeight(stable);
         return;
     }
     // The end of a forced unstable spell says stable only when the engine
@@ -145,10 +157,9 @@ void LiveWeightFilter::eh_manualWeightOverride(QString text)
         return;
     }
     m_state = MANUAL_OVERRIDE;
+    m_typedWeight = value;
     emit liveWeightMessageChanged(WeighScaleFacade::WeightValid);
-    emit weightChanged(value, kOverrideResolution, false, kOverrideCapacityFineQDivisions, kOverrideResolution, true,
-                       false);
-    emit weightChanged(value, kOverrideResolution, true, kOverrideCapacityFineQDivisions, kOverrideResolution, true,
-                       false);
+    emitTypedWeight(false);
+    emitTypedWeight(true);
     emit overrideWeightEntered(QString::number(value, 'f', kOverrideDecimals));
 }

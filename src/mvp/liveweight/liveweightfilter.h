@@ -35,7 +35,7 @@ public:
     void freeze(bool freeze) override;
     // The engine's current weight, unstable or with the engine's own
     // stability; while held, the held weight, unstable or with its held
-    // stability.
+    // stability; while a weight is typed, the typed weight.
     void forceStabilitySignal(bool stable) override;
 
 signals:
@@ -58,6 +58,8 @@ private:
     void emitFacadeWeight(bool stable);
     // The weight in the resolution given, with the engine's capacity.
     void emitWeight(double weight, double resolution, bool stable);
+    // The typed weight, in the resolution and capacity a typed weight has.
+    void emitTypedWeight(bool stable);
 
     static constexpr double kOverrideResolution = 0.1;
     static constexpr quint32 kOverrideCapacityFineQDivisions = 80000;
@@ -70,4 +72,5 @@ private:
     // weight when the scale ranges).
     double m_heldResolution = 0;
     bool m_heldStable = false;
+    double m_typedWeight = 0;
 };
