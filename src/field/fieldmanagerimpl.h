@@ -12,7 +12,9 @@ namespace fieldmanagerimpl {
 
 extern const FieldPredicate fieldIsCurrent;
 extern const FieldPredicate fieldIsDeleted;
-// Hidden on the device, as the catalogue says for the capability model.
+// Hidden on the device, as the catalogue says for the capability model. The
+// catalogue's list is read at the first test and kept by the predicate: one
+// is made for each look-up.
 FieldPredicate fieldIsBlackListed(IFieldAttributeTable* fat, IFeaturesModel* features);
 FieldPredicate fieldIsNotBlackListed(IFieldAttributeTable* fat, IFeaturesModel* features);
 
