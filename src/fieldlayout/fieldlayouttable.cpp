@@ -460,8 +460,15 @@ bool FieldLayoutTable::Writer::setFieldList(qint64 sessionId, const QString& key
     int step = SQLITE_DONE;
     while (read && (step = sqlite3_step(query)) == SQLITE_ROW) {
         const QVariant order = storedValue(query, 3);
-        rows.push_back(StoredRow{sqlite3_column_int64(query, 0), storedValue(query, 1).toString(),
-                                 storedValue(query, 2), order, SqliteOrderKey(order)});
+        // The column name as text, as the driver's variant gives it, read
+        // without SQLite's own conversion to UTF-16.
+        const int nameType = sqlite3_column_type(query, 1);
+        const QString column = nameType == SQLITE_TEXT
+            ? QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(query, 1)),
+                                sqlite3_column_bytes(query, 1))
+            : storedValue(query, 1).toString();
+        rows.push_back(StoredRow{sqlite3_column_int64(query, 0), column, storedValue(query, 2), order,
+                                 SqliteOrderKey(order)});
     }
     read = read && step == SQLITE_DONE;
     sqlite3_finalize(query);
