@@ -96,6 +96,19 @@ QString animalExporterKeyPlaceholders(const QList<qint64>& keys, QList<QVariant>
     }
     return text;
 }
+// A session of the list as the sessions' statement gives it.
+AnimalExporter::SessionData animalExporterSessionData(const QSqlQuery& query)
+{
+    AnimalExporter::SessionData data;
+    data.id = query.value(0).toLongLong();
+    data.name = query.value(1).toString();
+    data.startDate = QDate::fromString(query.value(2).toString(), Qt::ISODate);
+    data.startTime = QTime::fromString(query.value(3).toString(), Qt::ISODate);
+    data.endDate = QDate::fromString(query.value(4).toString(), Qt::ISODate);
+    data.endTime = QTime::fromString(query.value(5).toString(), Qt::ISODate);
+    data.animalCount = query.value(6).toInt();
+    return data;
+}
 } // namespace
 
 AnimalExporter::AnimalExporter(qint64 /*unused*/)
@@ -221,6 +234,7 @@ void AnimalExporter::startXML(int rowsPerStep)
     m_pendingRecords.clear();
     m_pendingSessions.clear();
     m_nextSession = 0;
+    m_sessionsWritten = 0;
     m_pendingAnimals = PendingAnimals();
     m_stepResult.clear();
     m_stepSkeleton = QString();
@@ -249,16 +263,15 @@ bool AnimalExporter::continueXML()
         m_stepDone = true;
         return true;
     }
-    // The sessions of a list, a few dozen a step.
+    // The sessions of a list, read and formatted a few dozen a step.
     if (m_nextSession < m_pendingSessions.size()) {
-        const int end = qMin(m_pendingSessions.size(), m_nextSession + kSessionsPerStep);
-        for (; m_nextSession < end; ++m_nextSession) {
-            const QDomElement session = writeOutADSSession(m_stepDocument, m_pendingSessions.at(m_nextSession));
-            if (!session.isNull())
-                appendRecord(m_stepDocument, m_stepSessions, session, kAnimalExporterSessionDepth);
-        }
+        if (!writeSessionSlice())
+            m_nextSession = m_pendingSessions.size(); // the reply fails (statementFailed())
         if (m_nextSession < m_pendingSessions.size())
             return false;
+        // The count of those written: one deleted meanwhile is not counted.
+        if (m_sessionsWritten != m_pendingSessions.size())
+            m_stepSessions.setAttribute(kCount, QString::number(m_sessionsWritten));
         m_pendingSessions.clear();
         m_nextSession = 0;
         return false;
@@ -472,37 +485,30 @@ void AnimalExporter::appendRecord(QDomDocument document, QDomElement parent, con
 QDomElement AnimalExporter::writeOutADSSessions(QDomDocument document)
 {
     QDomElement sessions = document.createElement(kSessions);
+    // The sessions of a list without records are read by their keys and
+    // formatted in the steps of a stepped build; now only their keys, in
+    // the list's order. Those with records are read whole now, so that
+    // their records are the ones they held as the build began.
+    const bool inSteps = m_rowsPerStep > 0 && m_sessionId == -1 && !m_displayAnimalHistory && !m_countOnly;
     QSqlQuery query;
-    if (!runStatement(query, _buildSessionsQuery(), "AnimalExporter::writeOutADSSessions"))
+    if (!runStatement(query, sessionsStatement(inSteps, {}), "AnimalExporter::writeOutADSSessions"))
         return QDomElement();
     int rows = 0;
     bool appended = false;
-    // Sessions without records are formatted in the steps of a stepped
-    // build; those with records as they are read, so that their records are
-    // the ones they held as the build began.
-    const bool inSteps = m_rowsPerStep > 0 && m_sessionId == -1 && !m_displayAnimalHistory && !m_countOnly;
     while (query.next()) {
         if (m_paginationSection == SessionsSection && !m_paginationDisabled && rows > _maxRecordCount()) {
             m_maxRecordCountExceeded = true;
             m_pendingSessions.clear();
             return QDomElement();
         }
-        SessionData data;
-        data.id = query.value(0).toLongLong();
-        data.name = query.value(1).toString();
-        data.startDate = QDate::fromString(query.value(2).toString(), Qt::ISODate);
-        data.startTime = QTime::fromString(query.value(3).toString(), Qt::ISODate);
-        data.endDate = QDate::fromString(query.value(4).toString(), Qt::ISODate);
-        data.endTime = QTime::fromString(query.value(5).toString(), Qt::ISODate);
-        data.animalCount = query.value(6).toInt();
         ++rows;
         if (inSteps) {
             // Never left out: a list's session without records is always written.
-            m_pendingSessions.append(data);
+            m_pendingSessions.append(query.value(0).toLongLong());
             appended = true;
             continue;
         }
-        const QDomElement session = writeOutADSSession(document, data);
+        const QDomElement session = writeOutADSSession(document, animalExporterSessionData(query));
         if (!session.isNull()) {
             sessions.appendChild(session);
             appended = true;
@@ -512,6 +518,33 @@ QDomElement AnimalExporter::writeOutADSSessions(QDomDocument document)
     if (appended || m_countOnly)
         return sessions;
     return QDomElement();
+}
+
+bool AnimalExporter::writeSessionSlice()
+{
+    const QList<qint64> keys = m_pendingSessions.mid(m_nextSession, kSessionsPerStep);
+    m_nextSession += keys.size();
+    QSqlQuery query;
+    if (!runStatement(query, sessionsStatement(false, keys), "AnimalExporter::writeSessionSlice"))
+        return false;
+    QHash<qint64, SessionData> found;
+    found.reserve(keys.size());
+    while (query.next()) {
+        const SessionData data = animalExporterSessionData(query);
+        found.insert(data.id, data);
+    }
+    query.finish();
+    for (const qint64 key : keys) {
+        const auto data = found.constFind(key);
+        if (data == found.constEnd())
+            continue; // deleted since the read began
+        const QDomElement session = writeOutADSSession(m_stepDocument, *data);
+        if (!session.isNull()) {
+            appendRecord(m_stepDocument, m_stepSessions, session, kAnimalExporterSessionDepth);
+            ++m_sessionsWritten;
+        }
+    }
+    return true;
 }
 
 QDomElement AnimalExporter::writeOutADSSession(QDomDocument document, SessionData data)
@@ -567,21 +600,38 @@ QDomElement AnimalExporter::writeOutADSSession(QDomDocument document, SessionDat
 
 AnimalExporter::Statement AnimalExporter::_buildSessionsQuery()
 {
+    return sessionsStatement(false, {});
+}
+
+AnimalExporter::Statement AnimalExporter::sessionsStatement(bool keysOnly, const QList<qint64>& keys)
+{
     using S = SessionTableModel;
     const QString sessionTable = Database::kSessionTableName;
     const QString dateTemplate = QStringLiteral("date(%1, 'unixepoch', 'localtime')");
     Statement statement;
     QStringList pieces;
     pieces << QStringLiteral("SELECT");
-    pieces << QStringList {animalExporterQualified(sessionTable, S::kSessionIdColumnName),
-                           S::kSessionNameColumnName,
-                           dateTemplate.arg(S::kSessionStartDateColumnName),
-                           S::kSessionStartTimeColumnName,
-                           dateTemplate.arg(S::kSessionEndDateColumnName),
-                           S::kSessionEndTimeColumnName,
-                           S::kSessionCountColumnName}
-                  .join(QStringLiteral(",\n"));
+    if (keysOnly) {
+        pieces << animalExporterQualified(sessionTable, S::kSessionIdColumnName);
+    } else {
+        pieces << QStringList {animalExporterQualified(sessionTable, S::kSessionIdColumnName),
+                               S::kSessionNameColumnName,
+                               dateTemplate.arg(S::kSessionStartDateColumnName),
+                               S::kSessionStartTimeColumnName,
+                               dateTemplate.arg(S::kSessionEndDateColumnName),
+                               S::kSessionEndTimeColumnName,
+                               S::kSessionCountColumnName}
+                      .join(QStringLiteral(",\n"));
+    }
     pieces << QStringLiteral("FROM ") + sessionTable;
+    if (!keys.isEmpty()) {
+        // Sessions of a list by their keys: the caller keeps the list's order.
+        pieces << QStringLiteral("WHERE ") + animalExporterQualified(sessionTable, S::kSessionIdColumnName)
+                + QStringLiteral(" IN (") + animalExporterKeyPlaceholders(keys, statement.values)
+                + QLatin1Char(')');
+        statement.text = pieces.join(QLatin1Char('\n')) + QLatin1Char('\n');
+        return statement;
+    }
     if (m_animalId != -1) {
         pieces << QStringLiteral("LEFT JOIN %1 ON %2 = %3")
                       .arg(Database::kWeightTableName, animalExporterQualified(sessionTable, S::kSessionIdColumnName),

@@ -102,7 +102,8 @@ public:
     // rowsPerStep a step. Few statements keep the whole read short, small
     // steps keep each turn of the loop short.
     static constexpr int kRecordsPerStepStatement = 40;
-    // The sessions of a list (without their records) formatted in one step.
+    // The sessions of a list (without their records) read and formatted in
+    // one step.
     static constexpr int kSessionsPerStep = 50;
     bool hasStarted() const { return m_rowsPerStep > 0; }
     // The header's creation time of the stepped build, as written; empty
@@ -227,6 +228,12 @@ private:
         bool started = false;
         bool failed = false;
     };
+    // The sessions' statement (_buildSessionsQuery()), or only their keys,
+    // or the sessions of the keys given (in no order).
+    Statement sessionsStatement(bool keysOnly, const QList<qint64>& keys);
+    // Reads and formats the next sessions of a list; false when their
+    // statement failed.
+    bool writeSessionSlice();
     // Reads the records of the keys and their treatments, one statement
     // each, into pending's rows in the keys' order.
     void readRecordSlice(PendingRecords& pending, const QList<qint64>& keys);
@@ -260,11 +267,12 @@ private:
     QDomElement m_stepBody;
     QDomElement m_stepSessions;
     QList<PendingRecords> m_pendingRecords;
-    // The sessions of a list, read as the build began and formatted in the
-    // steps, each written aside as it is formatted; the first not yet
-    // formatted.
-    QList<SessionData> m_pendingSessions;
+    // The keys of the sessions of a list, in its order as the build began:
+    // the steps read and format them, each written aside as it is
+    // formatted; the first not yet read, and how many were written.
+    QList<qint64> m_pendingSessions;
     int m_nextSession = 0;
+    int m_sessionsWritten = 0;
     PendingAnimals m_pendingAnimals;
     // The finished document's text before its records go in, once assembled.
     QString m_stepSkeleton;
