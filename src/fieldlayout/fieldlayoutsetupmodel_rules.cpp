@@ -315,24 +315,29 @@ void FieldLayoutSetupModel::addDrugFields(const FieldList& list, FieldList& resu
     auto isListed = [&listed](const FieldPtr& field) {
         return std::binary_search(listed.cbegin(), listed.cend(), field.data());
     };
-    // A drug's fields are looked up once for its several entries, and kept
-    // from one check to the next while the fields stay.
-    layoutservices::DrugFieldsPass drugs;
-    QHash<qint64, bool> whole;
-    bool missing = false;
+    // The drugs listed, each once however many entries it has.
+    std::vector<qint64> drugIds;
+    drugIds.reserve(static_cast<size_t>(list.size()));
     for (const Entry& entry : list) {
         const FieldPtr field = entry->field();
         if (!field || field->location() != FieldLocation::TreatmentTable)
             continue;
         const qint64 drugId = drugIdOfField(field->name());
-        if (drugId < 0 || whole.contains(drugId))
-            continue;
-        const QList<FieldPtr> fields = drugs.fieldsOf(drugId);
-        const bool all = std::all_of(fields.cbegin(), fields.cend(), isListed);
-        whole.insert(drugId, all);
-        missing = missing || !all;
+        if (drugId >= 0)
+            drugIds.push_back(drugId);
     }
-    if (!missing)
+    std::sort(drugIds.begin(), drugIds.end());
+    drugIds.erase(std::unique(drugIds.begin(), drugIds.end()), drugIds.end());
+    // A drug's fields are kept from one check to the next while the fields
+    // stay.
+    layoutservices::DrugFieldsPass drugs;
+    std::vector<qint64> incomplete;
+    for (const qint64 drugId : drugIds) {
+        const QList<FieldPtr> fields = drugs.fieldsOf(drugId);
+        if (!std::all_of(fields.cbegin(), fields.cend(), isListed))
+            incomplete.push_back(drugId);
+    }
+    if (incomplete.empty())
         return;
     // Each entry of a drug with a field missing shows or hides it in turn:
     // the last one decides.
@@ -341,7 +346,7 @@ void FieldLayoutSetupModel::addDrugFields(const FieldList& list, FieldList& resu
         if (!field || field->location() != FieldLocation::TreatmentTable)
             continue;
         const qint64 drugId = drugIdOfField(field->name());
-        if (drugId < 0 || whole.value(drugId, true))
+        if (drugId < 0 || !std::binary_search(incomplete.cbegin(), incomplete.cend(), drugId))
             continue;
         const QList<FieldPtr> fields = drugs.fieldsOf(drugId);
         for (const FieldPtr& drugField : fields) {

@@ -123,6 +123,8 @@ private slots:
     void refusedDocumentLeavesLayoutsAlone();
     void oneDrugMoreWritesItsOwnRows();
     void oneDrugMoreLooksUpItsOwnFields();
+    void layoutsTakeADrugsMissingFields_data();
+    void layoutsTakeADrugsMissingFields();
 
 private:
     std::unique_ptr<DrugsFixture> m_fixture;
@@ -452,6 +454,58 @@ void TestDrugManager::oneDrugMoreLooksUpItsOwnFields()
     QCOMPARE(costs.at(1).lookups, costs.at(0).lookups);
     QCOMPARE(costs.at(1).reads, costs.at(0).reads);
     QVERIFY2(costs.at(0).lookups <= 5, qPrintable(QString::number(costs.at(0).lookups)));
+}
+
+void TestDrugManager::layoutsTakeADrugsMissingFields_data()
+{
+    // Entries by drug (0, 1) and field (d dosage, b batch, x expiry), "*"
+    // shown; the drug fields the checked layout holds.
+    QTest::addColumn<QString>("entries");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("all listed") << "d0*,b0,x0*" << "b0,d0*,x0*";
+    QTest::newRow("shown dosage") << "d0*" << "b0*,d0*,x0*";
+    QTest::newRow("hidden dosage") << "d0" << "b0,d0,x0";
+    QTest::newRow("last entry decides") << "d0*,x0" << "b0,d0*,x0";
+    QTest::newRow("each drug") << "b1*,d0,x1" << "b0,b1*,d0,d1,x0,x1";
+}
+
+void TestDrugManager::layoutsTakeADrugsMissingFields()
+{
+    // A drug's dosage, batch and expiry fields are never shown apart: a
+    // checked layout gets the missing ones, shown or hidden as the drug's
+    // last entry is.
+    QFETCH(QString, entries);
+    QFETCH(QString, expected);
+    DrugManager* drugs = m_fixture->drugs();
+    const QList<Drug> made = dmPost(drugs, 2, QStringLiteral("Part"));
+    QHash<QString, QString> tokenOf;
+    auto fieldOf = [&made, &tokenOf](const QString& token) {
+        const Drug& drug = made.at(token.mid(1, 1).toInt());
+        const FieldPtr field = token.startsWith(QLatin1Char('d'))   ? drug.dosageField()
+                               : token.startsWith(QLatin1Char('b')) ? drug.batchField()
+                                                                    : drug.expiryField();
+        tokenOf.insert(field->name(), token.left(2));
+        return field;
+    };
+    for (const QString& token : QStringList{"d0", "b0", "x0", "d1", "b1", "x1"})
+        fieldOf(token);
+    IFieldLayoutSetupModel* layouts = Singleton<QuorvelApp>::instance().fieldManager()->layouts();
+    const QString key = FieldLayoutSetupModel::kAllSessionsList;
+    FieldList list(key, -1);
+    QuorvelApp& app = Singleton<QuorvelApp>::instance();
+    for (const QString& token : entries.split(QLatin1Char(','))) {
+        list.append(QSharedPointer<LayoutField>::create(fieldOf(token)->name(), token.endsWith(QLatin1Char('*')),
+                                                        app.fieldAttributeTable(), app.fieldManager()));
+    }
+    layouts->setFieldLayout(key, list, -1);
+    QStringList held;
+    for (const QSharedPointer<LayoutField>& entry : layouts->fieldLayout(key, -1)) {
+        const QString token = entry->field() ? tokenOf.value(entry->field()->name()) : QString();
+        if (!token.isEmpty())
+            held << token + (entry->visible() ? QStringLiteral("*") : QString());
+    }
+    held.sort();
+    QCOMPARE(held.join(QLatin1Char(',')), expected);
 }
 
 QTEST_GUILESS_MAIN(TestDrugManager)
