@@ -2,9 +2,10 @@
 // sessions, 100000 animals and 1000000 weight records, one session holding
 // exactly 1000 records, each with a treatment of one of three drugs.
 //  - GET of that session by one keep-alive client (median of the runs), with
-//    the longest stall of the server's event loop and its long turns; the
-//    same for the list of sessions, a page of 1000 animals and the whole
-//    herd (refused as over a reply's cap);
+//    the longest stall of the server's event loop, its long turns and the
+//    server thread's CPU time per reply; the same for the list of sessions,
+//    a page of 1000 animals and the whole herd (refused as over a reply's
+//    cap);
 //  - that session read and put back whole (PUT with If-Match), with the
 //    longest stall of the server's event loop during the PUT;
 //  - the same document posted as a new session (POST), with the longest
@@ -723,13 +724,16 @@ int main(int argc, char* argv[])
     BenchWebRun idle;
     BenchWebRun single;
     std::vector<qint64> singleGaps;
+    qint64 singleCpuNs = 0;
     if (!writesOnly) {
         idle = benchWebRunClients(server->serverPort(), 0, 0, serialFd, kBenchWebSerialIdleQueries);
         benchWebPrintSerial("with no web client", idle.serial);
         longestGapNs = 0;
         gaps = &singleGaps;
         sinceTick.restart();
+        const qint64 cpuBeforeNs = benchWebThreadCpuNs();
         single = benchWebRunClients(server->serverPort(), 1, kBenchWebSingleRuns);
+        singleCpuNs = benchWebThreadCpuNs() - cpuBeforeNs;
         gaps = nullptr;
     }
     const qint64 singleGapNs = longestGapNs;
@@ -737,10 +741,11 @@ int main(int argc, char* argv[])
     const double singleThroughput = single.wallNs > 0 ? single.total.ok / (single.wallNs / 1e9) : 0.0;
     if (!alone.empty())
         printf("GET /sessions/%d (%d records with animals and drugs), one keep-alive client: median %.1f ms, "
-               "min %.1f ms, max %.1f ms over %d requests; %.2f requests/s; longest loop stall %.1f ms; %s\n",
+               "min %.1f ms, max %.1f ms over %d requests; %.2f requests/s; longest loop stall %.1f ms; %s; server "
+               "thread CPU %.1f ms per reply\n",
                kBenchWebSession, kBenchWebSessionRecords, benchWebMs(alone[alone.size() / 2]), benchWebMs(alone.front()),
                benchWebMs(alone.back()), int(alone.size()), singleThroughput, benchWebMs(singleGapNs),
-               qPrintable(benchWebTurns(singleGaps)));
+               qPrintable(benchWebTurns(singleGaps)), benchWebMs(singleCpuNs / qint64(alone.size())));
 
     // The other large reads, each by one keep-alive client: the list of all
     // sessions, a page of 1000 animals of the herd, and the herd unpaged,
@@ -756,16 +761,19 @@ int main(int argc, char* argv[])
             longestGapNs = 0;
             gaps = &readGaps;
             sinceTick.restart();
+            const qint64 cpuBeforeNs = benchWebThreadCpuNs();
             const BenchWebRun run = benchWebRunClients(server->serverPort(), 1, kBenchWebSingleRuns, -1,
                                                        kBenchWebSerialMaxQueries, kBenchWebSerialPauseMs, read);
+            const qint64 cpuNs = benchWebThreadCpuNs() - cpuBeforeNs;
             gaps = nullptr;
             const std::vector<qint64>& times = run.total.latenciesNs;
             otherReadsFailed += kBenchWebSingleRuns - run.total.ok;
             printf("GET %s (answered %d), one keep-alive client: median %.1f ms, max %.1f ms over %d requests, %d "
-                   "not as expected; longest loop stall %.1f ms; %s\n",
+                   "not as expected; longest loop stall %.1f ms; %s; server thread CPU %.1f ms per reply\n",
                    read.target.constData(), read.status, times.empty() ? 0.0 : benchWebMs(times[times.size() / 2]),
                    times.empty() ? 0.0 : benchWebMs(times.back()), int(times.size()),
-                   kBenchWebSingleRuns - run.total.ok, benchWebMs(longestGapNs), qPrintable(benchWebTurns(readGaps)));
+                   kBenchWebSingleRuns - run.total.ok, benchWebMs(longestGapNs), qPrintable(benchWebTurns(readGaps)),
+                   benchWebMs(cpuNs / kBenchWebSingleRuns));
         }
     }
     if (readsOnly) {
