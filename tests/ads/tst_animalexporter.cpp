@@ -64,6 +64,8 @@ private slots:
     void stepsReadTheAnimalsOneStatementEach();
     void steppedReadHoldsTheRecordsItBeganWith_data();
     void steppedReadHoldsTheRecordsItBeganWith();
+    void steppedListReadsEachSessionInItsStep_data();
+    void steppedListReadsEachSessionInItsStep();
 
 private:
     AdsTest::UnitHolder m_unit;
@@ -631,6 +633,73 @@ void TestAnimalExporter::steppedReadHoldsTheRecordsItBeganWith()
     QCOMPARE(beforeChange == afterChange, statement.isEmpty());
     QCOMPARE(built, showsChange ? afterChange : beforeChange);
     QVERIFY(!stepped.statementFailed());
+}
+
+void TestAnimalExporter::steppedListReadsEachSessionInItsStep_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("showsChange");
+    // %1 the list's first session (written by the first step), %2 its last.
+    QTest::newRow("none") << QString() << false;
+    QTest::newRow("written session renamed") << "UPDATE SessionTable SET sessionname = 'Renamed' WHERE sessionid = %1"
+                                             << false;
+    QTest::newRow("later session renamed")
+        << QString::fromUtf8("UPDATE SessionTable SET sessionname = 'Été <&>' WHERE sessionid = %2") << true;
+    // Left out, and not counted.
+    QTest::newRow("later session deleted") << "DELETE FROM SessionTable WHERE sessionid = %2" << true;
+    QTest::newRow("session added") << "INSERT INTO SessionTable (sessionname, sessionstartdate, sessionstarttime, "
+                                      "sessiondirty) VALUES ('Late', 1600000000, '08:00:00', 'false')"
+                                   << false;
+}
+
+// A list of sessions built in steps holds the sessions there were as it
+// began, in their order then; each is read in its step, so a session changed
+// before its step shows the change and one deleted is left out of the list
+// and its count.
+void TestAnimalExporter::steppedListReadsEachSessionInItsStep()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, showsChange);
+    constexpr int kSessions = 3 * AnimalExporter::kSessionsPerStep + 7;
+    QVERIFY(AdsTest::Unit::exec(
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                       "INSERT INTO SessionTable (sessionname, sessionstartdate, sessionstarttime, sessiondirty) "
+                       "SELECT printf('Day %03d', i), 1700000000 + i * 86400, '08:00:00', 'false' FROM n")
+            .arg(kSessions)));
+    const QString order = QStringLiteral("SELECT sessionid FROM SessionTable ORDER BY sessionstartdate %1 LIMIT 1");
+    const QString first = AdsTest::Unit::column(order.arg(QStringLiteral("DESC"))).value(0);
+    const QString last = AdsTest::Unit::column(order.arg(QString())).value(0);
+    QVERIFY(!first.isEmpty() && !last.isEmpty());
+    const QString statement = QString(change).replace(QStringLiteral("%1"), first).replace(QStringLiteral("%2"), last);
+
+    const auto configured = [](AnimalExporter& exporter) {
+        exporter.setOutputAnimalInformation(false);
+        exporter.setPaginationSection(AnimalExporter::SessionsSection);
+    };
+    AnimalExporter before(-1);
+    configured(before);
+    const QByteArray beforeChange = sessionExportAfterHeader(before.asXML().toUtf8());
+
+    AnimalExporter stepped(-1);
+    configured(stepped);
+    stepped.startXML(10);
+    QVERIFY(!stepped.continueXML());
+    if (!statement.isEmpty())
+        QVERIFY(AdsTest::Unit::exec(statement));
+    int steps = 1;
+    while (!stepped.continueXML())
+        ++steps;
+    const QByteArray built = sessionExportAfterHeader(stepped.takeXML());
+
+    AnimalExporter after(-1);
+    configured(after);
+    const QByteArray afterChange = sessionExportAfterHeader(after.asXML().toUtf8());
+    QVERIFY(!beforeChange.isEmpty());
+    QCOMPARE(beforeChange == afterChange, statement.isEmpty());
+    QCOMPARE(built, showsChange ? afterChange : beforeChange);
+    QVERIFY(!stepped.statementFailed());
+    // A step reads and formats a few dozen sessions, not the whole list.
+    QVERIFY2(steps >= kSessions / AnimalExporter::kSessionsPerStep, qPrintable(QString::number(steps)));
 }
 
 QTEST_GUILESS_MAIN(TestAnimalExporter)
