@@ -43,7 +43,8 @@
 // the session for their document), so that their slices can be profiled
 // alone; with --reads-only only the reads.
 // Exits with 1 when a reply was missing, incomplete or not 200 (other than
-// the 503 of a client beyond the cap), when the session posted was refused, when the
+// the 503 of a client beyond the cap, and the refusal of the herd over the
+// cap), when the session posted was refused, when the
 // serial line never answered, or when the database could not be made.
 
 #include "ads/animalmodifier.h"
@@ -101,6 +102,8 @@ constexpr int kBenchWebSessionRecords = 1000;
 // The session of exactly 1000 records.
 constexpr int kBenchWebSession = 2;
 constexpr int kBenchWebSingleRuns = 11;
+// The most sessions or animals a reply lists unless its client pages.
+constexpr int kBenchWebReplyCap = 1000;
 constexpr int kBenchWebTickMs = 10;
 constexpr int kBenchWebSerialMaxQueries = 2000;
 constexpr int kBenchWebSerialReplyTimeoutMs = 5000;
@@ -753,9 +756,11 @@ int main(int argc, char* argv[])
     // counted.
     int otherReadsFailed = 0;
     if (!writesOnly) {
+        // A herd within the cap (a small --size) is answered whole.
+        const int herdStatus = sizes.animals > kBenchWebReplyCap ? 500 : 200;
         const BenchWebRead reads[] = {{"/sessions", 0, 200},
                                       {"/animals?fromRecords=0&toRecords=999", 0, 200},
-                                      {"/animals", 0, 500}};
+                                      {"/animals", 0, herdStatus}};
         for (const BenchWebRead& read : reads) {
             std::vector<qint64> readGaps;
             longestGapNs = 0;
@@ -899,6 +904,10 @@ int main(int argc, char* argv[])
     if (single.total.ok + many.total.ok != expected) {
         fprintf(stderr, "bench_webapi: %d of %d replies missing, incomplete or not 200\n",
                 expected - single.total.ok - many.total.ok, expected);
+        return 1;
+    }
+    if (otherReadsFailed > 0) {
+        fprintf(stderr, "bench_webapi: %d replies of the other reads not as expected\n", otherReadsFailed);
         return 1;
     }
     if (postStatus != 0 && postStatus != 200) {
