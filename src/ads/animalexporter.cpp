@@ -96,19 +96,6 @@ QString animalExporterKeyPlaceholders(const QList<qint64>& keys, QList<QVariant>
     }
     return text;
 }
-// A session of the list as the sessions' statement gives it.
-AnimalExporter::SessionData animalExporterSessionData(const QSqlQuery& query)
-{
-    AnimalExporter::SessionData data;
-    data.id = query.value(0).toLongLong();
-    data.name = query.value(1).toString();
-    data.startDate = QDate::fromString(query.value(2).toString(), Qt::ISODate);
-    data.startTime = QTime::fromString(query.value(3).toString(), Qt::ISODate);
-    data.endDate = QDate::fromString(query.value(4).toString(), Qt::ISODate);
-    data.endTime = QTime::fromString(query.value(5).toString(), Qt::ISODate);
-    data.animalCount = query.value(6).toInt();
-    return data;
-}
 } // namespace
 
 AnimalExporter::AnimalExporter(qint64 /*unused*/)
@@ -508,7 +495,7 @@ QDomElement AnimalExporter::writeOutADSSessions(QDomDocument document)
             appended = true;
             continue;
         }
-        const QDomElement session = writeOutADSSession(document, animalExporterSessionData(query));
+        const QDomElement session = writeOutADSSession(document, sessionDataOf(query));
         if (!session.isNull()) {
             sessions.appendChild(session);
             appended = true;
@@ -530,7 +517,7 @@ bool AnimalExporter::writeSessionSlice()
     QHash<qint64, SessionData> found;
     found.reserve(keys.size());
     while (query.next()) {
-        const SessionData data = animalExporterSessionData(query);
+        const SessionData data = sessionDataOf(query);
         found.insert(data.id, data);
     }
     query.finish();

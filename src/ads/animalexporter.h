@@ -33,17 +33,6 @@ public:
         AnimalsSection = 2,
     };
 
-    // One row of the session list.
-    struct SessionData
-    {
-        qint64 id = -1;
-        QString name;
-        QDate startDate;
-        QTime startTime;
-        QDate endDate;
-        QTime endTime;
-        int animalCount = 0;
-    };
 
     // One treatment of a weight record.
     struct Treatment

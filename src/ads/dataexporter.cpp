@@ -221,3 +221,16 @@ QString DataExporter::valueText(const QVariant& value)
         return QString();
     return value.toString();
 }
+
+DataExporter::SessionData DataExporter::sessionDataOf(const QSqlQuery& query)
+{
+    SessionData data;
+    data.id = query.value(0).toLongLong();
+    data.name = query.value(1).toString();
+    data.startDate = QDate::fromString(query.value(2).toString(), Qt::ISODate);
+    data.startTime = QTime::fromString(query.value(3).toString(), Qt::ISODate);
+    data.endDate = QDate::fromString(query.value(4).toString(), Qt::ISODate);
+    data.endTime = QTime::fromString(query.value(5).toString(), Qt::ISODate);
+    data.animalCount = query.value(6).toInt();
+    return data;
+}

@@ -3,11 +3,13 @@
 #include "ads/adsdocument.h"
 #include "field/field.h"
 
+#include <QDate>
 #include <QList>
 #include <QMap>
 #include <QSqlQuery>
 #include <QString>
 #include <QStringList>
+#include <QTime>
 #include <QVariant>
 
 // Base of every document writer that reads the database: the table that
@@ -62,6 +64,21 @@ public:
     static inline const QString kDraftTag = QStringLiteral("ads:draft");
     static inline const QString kDateStampTag = ADSDocument::kDateStamp;
     static inline const QString kTimeStampTag = ADSDocument::kTimeStamp;
+
+    // One row of the session list.
+    struct SessionData
+    {
+        qint64 id = -1;
+        QString name;
+        QDate startDate;
+        QTime startTime;
+        QDate endDate;
+        QTime endTime;
+        int animalCount = 0;
+    };
+    // A session as the session-list statements give it: id, name, start
+    // date and time, end date and time, and its number of animals.
+    static SessionData sessionDataOf(const QSqlQuery& query);
 
     // One entry of the table.
     struct ColumnMapping

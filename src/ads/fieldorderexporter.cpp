@@ -129,15 +129,7 @@ QDomElement FieldOrderExporter::writeOutADSSessions(QDomDocument document)
     QSqlQuery query;
     if (!runStatement(query, _buildSessionsQuery(), "FieldOrderExporter::writeOutADSSessions") || !query.next())
         return QDomElement();
-    SessionData record;
-    record.id = query.value(0).toLongLong();
-    record.name = query.value(1).toString();
-    record.startDate = QDate::fromString(query.value(2).toString(), Qt::ISODate);
-    record.startTime = QTime::fromString(query.value(3).toString(), Qt::ISODate);
-    record.endDate = QDate::fromString(query.value(4).toString(), Qt::ISODate);
-    record.endTime = QTime::fromString(query.value(5).toString(), Qt::ISODate);
-    record.animalCount = query.value(6).toInt();
-    return writeOutADSSession(document, record);
+    return writeOutADSSession(document, sessionDataOf(query));
 }
 
 QDomElement FieldOrderExporter::writeOutADSSession(QDomDocument document, SessionData record)

@@ -27,16 +27,6 @@ public:
     static inline const QString& kDuplicatesAllowed = AdsTraitElement::kDuplicatesAllowed;
 
     // One row of the sessions statement.
-    struct SessionData
-    {
-        qint64 id = -1;
-        QString name;
-        QDate startDate;
-        QTime startTime;
-        QDate endDate;
-        QTime endTime;
-        int animalCount = 0;
-    };
 
     FieldOrderExporter(IRegionalSettingsModel* regionalSettings, IFieldManager* fieldManager);
     ~FieldOrderExporter() override;
