@@ -5,6 +5,8 @@
 #include "ads/drugsdomdocprocessor.h"
 #include "ads/fieldvalidator.h"
 #include "database/database.h"
+#include "database/sqlitehandle.h"
+#include "database/sqlslicedwork.h"
 #include "database/sqlutils.h"
 #include "drugs/drug.h"
 #include "drugs/drugattributetablemodel.h"
@@ -13,7 +15,8 @@
 
 #include <QUrl>
 
-#include <functional>
+#include <QSet>
+#include <QSqlDatabase>
 
 namespace {
 using TreatmentModColumn = DrugAttributeTableModel;
@@ -25,18 +28,6 @@ qint64 treatmentCountRows(const QString& column, const QVariant& value, qint64 e
     const QString statement = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ? AND %3 <> ?;")
                                   .arg(Database::kDrugAttributeTableName, column, TreatmentModColumn::kDrugIdColumnName);
     return SqlUtils::execSqlScalarInteger64Query(SqlUtils::parameterizedQuery(statement, value, exceptId));
-}
-
-// One document's drugs in one transaction, their layouts and the settings
-// written once for them all, after the last drug and before the commit.
-int runDrugDocument(IDrugManager* drugs, const char* method, int failureCode, const std::function<int()>& work)
-{
-    return AdsCatalogueReload::runDocumentTransaction(method, failureCode, [drugs, &work]() {
-        drugs->beginDocument();
-        const int code = work();
-        drugs->endDocument(code == DomDocProcessor::kSuccess);
-        return code;
-    });
 }
 
 bool treatmentDrugId(const AVMap& map, qint64* id)
@@ -117,22 +108,101 @@ int TreatmentModifier::processPostRequest(const QString&, const QDomDocument& do
 
 int TreatmentModifier::insertTreatment(const QList<AVMap>& records)
 {
-    return runDrugDocument(
-        m_drugManager, "TreatmentModifier::insertTreatment", DomDocProcessor::kCreateFailed, [this, &records]() {
-            for (const AVMap& map : records) {
-                Drug drug = m_drugManager->newDrug();
-                if (drug == Drug::null())
-                    return int(DomDocProcessor::kCreateFailed);
-                attributesToDrug(map, drug);
-                // Any stored drug of that name, deleted ones included, but
-                // not the new drug's own row under its first name.
-                if (treatmentCountRows(TreatmentModColumn::kNameColumnName, drug.name(), drug.drugId()) != 0)
-                    return int(DomDocProcessor::kRecordExists);
-                if (!m_drugManager->saveDrug(drug))
-                    return int(DomDocProcessor::kCreateFailed);
+    QList<QString> names;
+    for (const AVMap& map : records) {
+        const auto name = map.constFind(TreatmentModColumn::kNameColumnName);
+        if (name != map.cend())
+            names << name.value().toString();
+    }
+    const int checked = checkNames(names);
+    if (checked != DomDocProcessor::kSuccess)
+        return checked;
+    return writeInSlices("TreatmentModifier::insertTreatment", DomDocProcessor::kCreateFailed, records,
+                         [this](const AVMap& map) {
+                             Drug drug = m_drugManager->newDrug();
+                             if (drug == Drug::null())
+                                 return int(DomDocProcessor::kCreateFailed);
+                             attributesToDrug(map, drug);
+                             // Any stored drug of that name, deleted ones
+                             // included, but not the new drug's own row under
+                             // its first name: one the unit made meanwhile.
+                             if (treatmentCountRows(TreatmentModColumn::kNameColumnName, drug.name(), drug.drugId())
+                                 != 0)
+                                 return int(DomDocProcessor::kRecordExists);
+                             if (!m_drugManager->saveDrug(drug))
+                                 return int(DomDocProcessor::kCreateFailed);
+                             return int(DomDocProcessor::kSuccess);
+                         });
+}
+
+int TreatmentModifier::checkNames(const QList<QString>& names)
+{
+    QSet<QString> given;
+    for (const QString& name : names) {
+        // An empty name binds as NULL and is never found.
+        if (name.isEmpty())
+            continue;
+        if (given.contains(name) || treatmentCountRows(TreatmentModColumn::kNameColumnName, name) != 0)
+            return DomDocProcessor::kRecordExists;
+        given.insert(name);
+    }
+    return DomDocProcessor::kSuccess;
+}
+
+int TreatmentModifier::writeInSlices(const char* method, int failureCode, const QList<AVMap>& records,
+                                     const std::function<int(const AVMap&)>& writeDrug)
+{
+    m_drugsWritten = 0;
+    m_drugsInDocument = records.size();
+    SqlSlicedWork work(QString::fromLatin1(method));
+    int inSlice = 0;
+    for (int i = 0; i < records.size(); ++i) {
+        if (!work.ownsTransaction()) {
+            work.begin();
+            if (!work.ownsTransaction()) {
+                QLOG(Log::Error | Log::Scp) << method << "- no transaction for a slice," << m_drugsWritten
+                                            << "drugs written";
+                return failureCode;
             }
-            return int(DomDocProcessor::kSuccess);
-        });
+            m_drugManager->beginDocument();
+        }
+        int code = writeDrug(records.at(i));
+        // SQLite ends the transaction itself on some refusals (a full
+        // database): what followed was written one statement at a time, and
+        // the slice goes no further. The refusal stays the one reported.
+        if (code == DomDocProcessor::kSuccess && !SqliteHandle::isInTransaction(QSqlDatabase::database())) {
+            QLOG(Log::Error | Log::Scp) << method << "- the database ended the slice's transaction";
+            code = failureCode;
+        }
+        if (code != DomDocProcessor::kSuccess) {
+            m_drugManager->endDocument(false);
+            work.rollback();
+            AdsCatalogueReload::reloadAfterRollback();
+            return code;
+        }
+        ++inSlice;
+        const bool last = i + 1 == records.size();
+        if (!last && !work.isSliceUsedUp())
+            continue;
+        // The slice's fields, layouts and settings go in its own commit, so
+        // that every commit leaves whole drugs.
+        m_drugManager->endDocument(true);
+        if (!SqliteHandle::isInTransaction(QSqlDatabase::database())) {
+            QLOG(Log::Error | Log::Scp) << method << "- the database ended the slice's transaction";
+            work.rollback();
+            AdsCatalogueReload::reloadAfterRollback();
+            return failureCode;
+        }
+        if (!work.commit()) {
+            AdsCatalogueReload::reloadAfterRollback();
+            return failureCode;
+        }
+        m_drugsWritten += inSlice;
+        inSlice = 0;
+        if (!last)
+            work.turnLoop();
+    }
+    return DomDocProcessor::kSuccess;
 }
 
 int TreatmentModifier::processUpdateRequest(const QString& path, const QDomDocument& document, QList<AVMap>& records)
@@ -146,37 +216,64 @@ int TreatmentModifier::processUpdateRequest(const QString& path, const QDomDocum
     return updateTreatment(records);
 }
 
+int TreatmentModifier::checkUpdates(const QList<AVMap>& records) const
+{
+    QList<QString> renamed;
+    for (const AVMap& map : records) {
+        qint64 id = -1;
+        if (!treatmentDrugId(map, &id) || id < 0 || !DrugsDomDocUpdateProcessor::drugRowExists(id))
+            return DomDocProcessor::kRecordMissing;
+        const Drug drug = m_drugManager->getDrug(static_cast<long long>(id));
+        if (drug == Drug::null())
+            return DomDocProcessor::kRecordMissing;
+        const auto given = map.constFind(TreatmentModColumn::kNameColumnName);
+        QString name = m_overwrite ? QString() : drug.name();
+        if (given != map.cend())
+            name = given.value().toString();
+        if (name != drug.name()) {
+            renamed << name;
+            // In the order of the document, as the writes would refuse it.
+            const int checked = checkNames(renamed);
+            if (checked != DomDocProcessor::kSuccess)
+                return checked;
+        }
+    }
+    return DomDocProcessor::kSuccess;
+}
+
 int TreatmentModifier::updateTreatment(const QList<AVMap>& records)
 {
-    return runDrugDocument(
-        m_drugManager, "TreatmentModifier::updateTreatment", DomDocProcessor::kUpdateFailed, [this, &records]() {
-            for (const AVMap& map : records) {
-                qint64 id = -1;
-                if (!treatmentDrugId(map, &id) || id < 0 || !DrugsDomDocUpdateProcessor::drugRowExists(id))
-                    return int(DomDocProcessor::kRecordMissing);
-                Drug drug = m_drugManager->getDrug(static_cast<long long>(id));
-                if (drug == Drug::null())
-                    return int(DomDocProcessor::kRecordMissing);
-                const QString oldName = drug.name();
-                if (m_overwrite) {
-                    drug.setDrugName(QString());
-                    drug.setDrugType(QString());
-                    drug.setUnits(QString());
-                    drug.setDescription(QString());
-                    drug.setDosage(0);
-                    drug.setProRata(true);
-                    drug.setDomesticSlaughterWithholdingDays(0);
-                    drug.setExportSlaughterWithholdingDays(0);
-                    drug.setIsDeleted(false);
-                }
-                attributesToDrug(map, drug);
-                // An empty name binds as NULL and is never found.
-                if (drug.name() != oldName
-                    && treatmentCountRows(TreatmentModColumn::kNameColumnName, drug.name()) > 0)
-                    return int(DomDocProcessor::kRecordExists);
-                if (!m_drugManager->saveDrug(drug))
-                    return int(DomDocProcessor::kUpdateFailed);
+    const int checked = checkUpdates(records);
+    if (checked != DomDocProcessor::kSuccess)
+        return checked;
+    return writeInSlices(
+        "TreatmentModifier::updateTreatment", DomDocProcessor::kUpdateFailed, records, [this](const AVMap& map) {
+            // The checks again: the unit may have changed the catalogue
+            // between slices. A drug it deleted meanwhile stays deleted.
+            qint64 id = -1;
+            if (!treatmentDrugId(map, &id) || id < 0 || !DrugsDomDocUpdateProcessor::drugRowExists(id))
+                return int(DomDocProcessor::kRecordMissing);
+            Drug drug = m_drugManager->getDrug(static_cast<long long>(id));
+            if (drug == Drug::null() || drug.isDeleted())
+                return int(DomDocProcessor::kRecordMissing);
+            const QString oldName = drug.name();
+            if (m_overwrite) {
+                drug.setDrugName(QString());
+                drug.setDrugType(QString());
+                drug.setUnits(QString());
+                drug.setDescription(QString());
+                drug.setDosage(0);
+                drug.setProRata(true);
+                drug.setDomesticSlaughterWithholdingDays(0);
+                drug.setExportSlaughterWithholdingDays(0);
+                drug.setIsDeleted(false);
             }
+            attributesToDrug(map, drug);
+            // An empty name binds as NULL and is never found.
+            if (drug.name() != oldName && treatmentCountRows(TreatmentModColumn::kNameColumnName, drug.name()) > 0)
+                return int(DomDocProcessor::kRecordExists);
+            if (!m_drugManager->saveDrug(drug))
+                return int(DomDocProcessor::kUpdateFailed);
             return int(DomDocProcessor::kSuccess);
         });
 }
@@ -217,17 +314,20 @@ int TreatmentModifier::processDeleteRequest(const QString& path, const QDomDocum
 
 int TreatmentModifier::deleteTreatment(const QList<AVMap>& records)
 {
-    return runDrugDocument(
-        m_drugManager, "TreatmentModifier::deleteTreatment", DomDocProcessor::kDeleteFailed, [this, &records]() {
-            for (const AVMap& map : records) {
-                qint64 id = -1;
-                if (!treatmentDrugId(map, &id) || id < 0 || !DrugsDomDocUpdateProcessor::drugRowExists(id))
-                    return int(DomDocProcessor::kRecordMissing);
-                // The row stays: the name stays taken and treatment records
-                // keep their reference.
-                Drug drug = m_drugManager->getDrug(static_cast<long long>(id));
-                m_drugManager->markDrugAsDeleted(&drug, true);
-            }
+    for (const AVMap& map : records) {
+        qint64 id = -1;
+        if (!treatmentDrugId(map, &id) || id < 0 || !DrugsDomDocUpdateProcessor::drugRowExists(id))
+            return DomDocProcessor::kRecordMissing;
+    }
+    return writeInSlices(
+        "TreatmentModifier::deleteTreatment", DomDocProcessor::kDeleteFailed, records, [this](const AVMap& map) {
+            qint64 id = -1;
+            if (!treatmentDrugId(map, &id) || id < 0 || !DrugsDomDocUpdateProcessor::drugRowExists(id))
+                return int(DomDocProcessor::kRecordMissing);
+            // The row stays: the name stays taken and treatment records
+            // keep their reference.
+            Drug drug = m_drugManager->getDrug(static_cast<long long>(id));
+            m_drugManager->markDrugAsDeleted(&drug, true);
             return int(DomDocProcessor::kSuccess);
         });
 }

@@ -5,12 +5,17 @@
 
 #include <QList>
 
+#include <functional>
+
 class Drug;
 class IDrugManager;
 
 // Applies posted treatment documents (drug definitions) to the drug
 // catalogue: creates drugs, overwrites or merges their definitions and marks
-// them deleted, each request in one transaction. Result codes as the document
+// them deleted. A document is checked whole first (names taken or repeated,
+// drugs missing), then written in slices, each of whole drugs with their
+// fields, layouts and settings in one transaction, the event loop turning
+// between slices; a small document is one slice. Result codes as the document
 // processors give them (0 success, 1 name taken, 2 invalid, 3 create failed,
 // 4 update failed, 5 delete failed, 7 no such treatment).
 class TreatmentModifier : public ADSDocument
@@ -35,10 +40,27 @@ public:
     // Applies the map's drug attributes that it carries; the others stay.
     static void attributesToDrug(const AVMap& map, Drug& drug);
 
+    // After a write: the drugs of committed slices, and the drugs of the
+    // document. A failure after the first slice leaves those written.
+    int drugsWritten() const { return m_drugsWritten; }
+    int drugsInDocument() const { return m_drugsInDocument; }
+
     // True: an update replaces the whole definition (PUT); false: only the
     // attributes present change (merge). Set by the caller before updating.
     bool m_overwrite = false;
 
 private:
+    // Writes each record's drug (writeDrug) in slices as the class comment
+    // says; a failing drug undoes its slice and gives its code, a slice that
+    // cannot begin or commit gives failureCode.
+    int writeInSlices(const char* method, int failureCode, const QList<AVMap>& records,
+                      const std::function<int(const AVMap&)>& writeDrug);
+    // Whether a name the document gives is another drug's (deleted ones
+    // included) or given twice in it, asked before anything is written.
+    static int checkNames(const QList<QString>& names);
+    int checkUpdates(const QList<AVMap>& records) const;
+
     IDrugManager* m_drugManager;
+    int m_drugsWritten = 0;
+    int m_drugsInDocument = 0;
 };

@@ -140,11 +140,19 @@ bool ADSHandler::replyWrittenInPart(Pillow::HttpConnection* connection, AnimalMo
                                     const QString& responseTag, const QString& units, const QString& cause,
                                     bool changedOnUnit, const char* caller)
 {
-    if (modifier.recordsWritten() <= 0)
+    return replyWrittenInPart(connection, modifier, modifier.recordsWritten(), modifier.recordsToWrite(),
+                              responseTag, units, cause, changedOnUnit, caller);
+}
+
+bool ADSHandler::replyWrittenInPart(Pillow::HttpConnection* connection, ADSDocument& document, int written,
+                                    int toWrite, const QString& responseTag, const QString& units,
+                                    const QString& cause, bool changedOnUnit, const char* caller)
+{
+    if (written <= 0)
         return false;
     QString message = QStringLiteral("The document was written in part: %1 of %2 %3 were written before %4")
-                          .arg(modifier.recordsWritten())
-                          .arg(modifier.recordsToWrite())
+                          .arg(written)
+                          .arg(toWrite)
                           .arg(units, cause);
     int status = kAdsHandlerStatusServerError;
     QString code = kCodeWrittenInPart;
@@ -156,7 +164,7 @@ bool ADSHandler::replyWrittenInPart(Pillow::HttpConnection* connection, AnimalMo
     }
     QLOG(Log::Warning | Log::Scp) << caller << "-" << status << message;
     connection->writeResponseString(status, {kCorsHeader, kXmlContentHeader},
-                                    modifier.writeOutFailureResponse(responseTag, code, message));
+                                    document.writeOutFailureResponse(responseTag, code, message));
     return true;
 }
 

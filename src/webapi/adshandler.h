@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QString>
 
+class ADSDocument;
 class AnimalModifier;
 
 // The base of every resource of the web API. A resource claims a request
@@ -118,6 +119,11 @@ public:
     static bool replyWrittenInPart(Pillow::HttpConnection* connection, AnimalModifier& modifier,
                                    const QString& responseTag, const QString& units, const QString& cause,
                                    bool changedOnUnit, const char* caller);
+    // The same for a document that counts what it wrote itself: written of
+    // toWrite units, the reply made by document.
+    static bool replyWrittenInPart(Pillow::HttpConnection* connection, ADSDocument& document, int written,
+                                   int toWrite, const QString& responseTag, const QString& units,
+                                   const QString& cause, bool changedOnUnit, const char* caller);
 
 protected:
     // 501 with code 1004 and "<METHOD> Request for <stem> not implemented".

@@ -1,6 +1,7 @@
 #include "webapi/httptreatments.h"
 
 #include "ads/adsdocument.h"
+#include "ads/animalmodifier.h"
 #include "ads/domdocprocessor.h"
 #include "ads/treatmentexporter.h"
 #include "ads/treatmentmodifier.h"
@@ -11,6 +12,7 @@
 #include "security/role.h"
 
 #include <QDomDocument>
+#include <QPointer>
 #include <QStringList>
 
 namespace {
@@ -115,38 +117,65 @@ bool HttpTreatments::refusedWhileWeighing(Pillow::HttpConnection* connection, co
     return true;
 }
 
+bool HttpTreatments::replyInPart(Pillow::HttpConnection* connection, TreatmentModifier& modifier, int result,
+                                 const QString& failedMessage, const char* caller)
+{
+    if (result == DomDocProcessor::kSuccess)
+        return false;
+    // The document was checked whole before its first slice: a drug refused
+    // in a later one was changed on the unit meanwhile, and stays so.
+    QString cause = failedMessage;
+    bool changedOnUnit = true;
+    if (result == DomDocProcessor::kRecordExists)
+        cause = QStringLiteral("a drug of that name was made on the unit meanwhile: Drug name already exists");
+    else if (result == DomDocProcessor::kRecordMissing)
+        cause = QStringLiteral("a drug of it was deleted on the unit meanwhile: Treatment doesn't exist");
+    else
+        changedOnUnit = false;
+    return replyWrittenInPart(connection, modifier, modifier.drugsWritten(), modifier.drugsInDocument(),
+                              ADSDocument::kTreatmentsResponse, QStringLiteral("drugs"), cause, changedOnUnit,
+                              caller);
+}
+
 bool HttpTreatments::handlePostRequest(Pillow::HttpConnection* connection)
 {
     QDomDocument document;
     const bool parsed = ADSDocument::parsePostedBody(connection->requestContent(), &document);
-    if (parsed
-        && refusedWhileWeighing(connection, TreatmentModifier(treatmentsDrugManager()), document,
-                                "HttpTreatments::handlePostRequest"))
+    TreatmentModifier modifier(treatmentsDrugManager());
+    if (parsed && refusedWhileWeighing(connection, modifier, document, "HttpTreatments::handlePostRequest"))
         return true;
     QByteArray reply;
-    const int status =
-        _handlePostRequest(treatmentsDrugManager(), Singleton<QuorvelApp>::instance().regionalSettingsModel(),
-                           requestPath(connection), parsed ? &document : nullptr, reply);
+    if (!parsed) {
+        reply = treatmentsFailure(modifier, kTreatmentsInvalidCode, kTreatmentsInvalidMessage);
+        connection->writeResponse(kTreatmentsBadRequestStatus, {kCorsHeader, kXmlContentHeader}, reply);
+        return true;
+    }
+    // No other document is written between the slices of this one.
+    const AnimalModifier::SlicedWriteMark mark;
+    const QPointer<Pillow::HttpConnection> client(connection);
+    QList<AVMap> records;
+    const int result = modifier.processPostRequest(QString(), document, records);
+    // The loop turns between slices: the client may be gone.
+    if (!client)
+        return true;
+    if (replyInPart(connection, modifier, result, QStringLiteral("Treatment create error"),
+                    "HttpTreatments::handlePostRequest"))
+        return true;
+    const int status = postReply(modifier, treatmentsDrugManager(),
+                                 Singleton<QuorvelApp>::instance().regionalSettingsModel(), result, records, reply);
     connection->writeResponse(status, {kCorsHeader, kXmlContentHeader}, reply);
     return true;
 }
 
-int HttpTreatments::_handlePostRequest(IDrugManager* drugManager, IRegionalSettingsModel* regionalSettings,
-                                       const QString& path, const QDomDocument* document, QByteArray& reply)
+int HttpTreatments::postReply(TreatmentModifier& modifier, IDrugManager* drugManager,
+                              IRegionalSettingsModel* regionalSettings, int result, const QList<AVMap>& records,
+                              QByteArray& reply)
 {
-    Q_UNUSED(path)
-    TreatmentModifier modifier(drugManager);
-    if (!document) {
-        reply = treatmentsFailure(modifier, kTreatmentsInvalidCode, kTreatmentsInvalidMessage);
-        return kTreatmentsBadRequestStatus;
-    }
-    QList<AVMap> records;
-    const int result = modifier.processPostRequest(QString(), *document, records);
     switch (result) {
     case DomDocProcessor::kSuccess: {
         // The drugs just created, by their names.
         QStringList names;
-        for (const AVMap& record : qAsConst(records)) {
+        for (const AVMap& record : records) {
             const auto name = record.constFind(DrugAttributeTableModel::kNameColumnName);
             if (name != record.cend())
                 names << name.value().toString();
@@ -184,8 +213,14 @@ bool HttpTreatments::handlePutRequest(Pillow::HttpConnection* connection)
         return true;
     } else {
         modifier.m_overwrite = true;
+        const AnimalModifier::SlicedWriteMark mark;
+        const QPointer<Pillow::HttpConnection> client(connection);
         QList<AVMap> records;
         const int result = modifier.processUpdateRequest(requestPath(connection), document, records);
+        if (!client
+            || replyInPart(connection, modifier, result, QStringLiteral("Treatment update error"),
+                           "HttpTreatments::handlePutRequest"))
+            return true;
         status = updateReply(modifier, result, records.size(), reply);
     }
     connection->writeResponse(status, {kCorsHeader, kXmlContentHeader}, reply);
@@ -202,8 +237,14 @@ bool HttpTreatments::handleDeleteRequest(Pillow::HttpConnection* connection)
         document = QDomDocument();
     if (refusedWhileWeighing(connection, modifier, document, "HttpTreatments::handleDeleteRequest"))
         return true;
+    const AnimalModifier::SlicedWriteMark mark;
+    const QPointer<Pillow::HttpConnection> client(connection);
     QList<AVMap> records;
     const int result = modifier.processDeleteRequest(requestPath(connection), document, records);
+    if (!client
+        || replyInPart(connection, modifier, result, QStringLiteral("Treatment delete error"),
+                       "HttpTreatments::handleDeleteRequest"))
+        return true;
     QByteArray reply;
     int status = kTreatmentsBadRequestStatus;
     switch (result) {

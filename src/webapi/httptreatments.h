@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ads/adsdocument.h"
 #include "webapi/adshandler.h"
 
 #include <QByteArray>
@@ -43,9 +44,16 @@ public:
     static bool refusedWhileWeighing(Pillow::HttpConnection* connection, const TreatmentModifier& modifier,
                                      const QDomDocument& document, const char* caller);
 
-    // Creates the drugs of the posted document (null: the body was no
-    // well-formed XML); fills reply and returns the HTTP status. The path is
-    // not used.
-    virtual int _handlePostRequest(IDrugManager* drugManager, IRegionalSettingsModel* regionalSettings,
-                                   const QString& path, const QDomDocument* document, QByteArray& reply);
+    // A document that failed after some of its slices were committed: the
+    // reply saying how many drugs were written (never success), the cause
+    // by result (a drug the unit changed meanwhile: 409; no room: 507).
+    // False (nothing answered) when none was written.
+    static bool replyInPart(Pillow::HttpConnection* connection, TreatmentModifier& modifier, int result,
+                            const QString& failedMessage, const char* caller);
+
+    // The reply of a creation by the modifier's result: the drugs created
+    // (records), by their names. Returns the HTTP status.
+    static int postReply(TreatmentModifier& modifier, IDrugManager* drugManager,
+                         IRegionalSettingsModel* regionalSettings, int result, const QList<AVMap>& records,
+                         QByteArray& reply);
 };

@@ -83,6 +83,7 @@ public:
     bool isReady() const { return m_ok && m_server && m_server->isListening(); }
     AdsTest::Unit* unit() const { return m_unit.get(); }
     void setSecurity(bool on) { m_security->enabled = on; }
+    quint16 port() const { return m_server->port(); }
 
     // One request; user empty: no credentials, else that user's Basic
     // credentials with the right password unless wrongPassword.

@@ -1,12 +1,17 @@
 // The treatments resources over loopback: the drug catalogue as GET lists
 // it, creating, overwriting, merging and deleting drugs with the reply of
-// every result, who may do which with security off and on, and no change
-// taken while an animal is being weighed.
+// every result, who may do which with security off and on, no change taken
+// while an animal is being weighed, and a large document written in slices.
 
 #include "setupres_fixture.h"
 
+#include "ads/animalmodifier.h"
+#include "database/sqlslicedwork.h"
 #include "webapi/httpmergetreatments.h"
 #include "webapi/httptreatments.h"
+
+#include <QScopeGuard>
+#include <QTimer>
 
 namespace {
 QByteArray treatResDocument(const QByteArray& inner)
@@ -35,6 +40,55 @@ QStringList treatResListed(const QByteArray& body, int* count)
     return drugs;
 }
 
+// The drugs of a large document, each its own slice while the slice time is
+// nought.
+constexpr int kTreatResLarge = 8;
+
+int treatResCount(const QString& query)
+{
+    return TestSql::column(query).value(0).toInt();
+}
+
+// kTreatResLarge treatment elements: new drugs "D1".. or, with ids, the
+// stored drugs "S1".. of those ids given the dosage 7.
+QByteArray treatResLargeBody(const QList<qint64>& ids = {})
+{
+    QByteArray body;
+    for (int i = 1; i <= kTreatResLarge; ++i) {
+        if (ids.isEmpty())
+            body += "<ads:treatment><ads:product>D" + QByteArray::number(i) + "</ads:product></ads:treatment>";
+        else
+            body += "<ads:treatment reference=\"" + QByteArray::number(ids.at(i - 1)) + "\"><ads:product>S"
+                + QByteArray::number(i) + "</ads:product><ads:dosage>7</ads:dosage></ads:treatment>";
+    }
+    return body;
+}
+
+// While it lives SQLite refuses the database any page more: a write that
+// needs room fails as on a full NAND.
+class TreatResDatabaseFull
+{
+public:
+    TreatResDatabaseFull()
+        : m_before(AdsTest::Unit::value(QStringLiteral("PRAGMA main.max_page_count")).toLongLong())
+    {
+        const qint64 pages = AdsTest::Unit::value(QStringLiteral("PRAGMA main.page_count")).toLongLong();
+        m_full = AdsTest::Unit::value(QStringLiteral("PRAGMA main.max_page_count = %1").arg(pages)).toLongLong()
+            == pages;
+    }
+    ~TreatResDatabaseFull()
+    {
+        (void)AdsTest::Unit::value(QStringLiteral("PRAGMA main.max_page_count = %1").arg(m_before));
+    }
+    TreatResDatabaseFull(const TreatResDatabaseFull&) = delete;
+    TreatResDatabaseFull& operator=(const TreatResDatabaseFull&) = delete;
+    bool isFull() const { return m_full && m_before > 0; }
+
+private:
+    qint64 m_before;
+    bool m_full = false;
+};
+
 } // namespace
 
 class TestTreatmentsResource : public QObject
@@ -52,9 +106,21 @@ private slots:
     void access();
     void waitsWhileAnimalIsWeighed_data();
     void waitsWhileAnimalIsWeighed();
+    void largeDocumentInSlices_data();
+    void largeDocumentInSlices();
+    void largeDocumentRefusedWhole_data();
+    void largeDocumentRefusedWhole();
+    void largeDocumentFailsInPart_data();
+    void largeDocumentFailsInPart();
 
 private:
     QByteArray withIds(QByteArray text) const;
+    // Stores the drugs "S1".. of a large document; their ids.
+    QList<qint64> addLargeStored();
+    // Sends the document with the slice time nought, calling between once
+    // the loop turns with a sliced write running and progress above nought.
+    ResReply sendInSlices(const QByteArray& method, const QByteArray& target, const QByteArray& body,
+                          const QString& progress, const std::function<void()>& between);
 
     std::unique_ptr<SetupResBench> m_bench;
     QString m_function;
@@ -373,6 +439,213 @@ void TestTreatmentsResource::waitsWhileAnimalIsWeighed()
              reply.body.constData());
     QCOMPARE(setupResError(reply.body), QStringLiteral("2014|") + message);
     QCOMPARE(treatResRows(), before);
+}
+
+QList<qint64> TestTreatmentsResource::addLargeStored()
+{
+    QList<qint64> ids;
+    for (int i = 1; i <= kTreatResLarge; ++i)
+        ids << m_bench->unit()->addDrug(QStringLiteral("S%1").arg(i), QStringLiteral("ml"), false).drugId();
+    return ids;
+}
+
+ResReply TestTreatmentsResource::sendInSlices(const QByteArray& method, const QByteArray& target,
+                                              const QByteArray& body, const QString& progress,
+                                              const std::function<void()>& between)
+{
+    const int sliceMs = SqlSlicedWork::setDefaultSliceMs(0);
+    const auto restore = qScopeGuard([sliceMs] { SqlSlicedWork::setDefaultSliceMs(sliceMs); });
+    bool called = false;
+    QTimer timer;
+    timer.setInterval(0);
+    connect(&timer, &QTimer::timeout, this, [&] {
+        if (called || !AnimalModifier::isSlicedWriteRunning() || treatResCount(progress) == 0)
+            return;
+        called = true;
+        between();
+    });
+    timer.start();
+    const ResReply reply = m_bench->request(method, target, treatResDocument(body));
+    timer.stop();
+    if (!called)
+        qWarning("TestTreatmentsResource::sendInSlices - the loop did not turn between slices");
+    return reply;
+}
+
+void TestTreatmentsResource::largeDocumentInSlices_data()
+{
+    QTest::addColumn<QByteArray>("method");
+    QTest::addColumn<QByteArray>("target");
+    QTest::addColumn<bool>("stored"); // the document names the stored drugs S1..
+    QTest::addColumn<QString>("progress"); // counts the drugs written
+
+    QTest::newRow("POST of new drugs") << QByteArray("POST") << QByteArray("/treatments") << false
+                                       << "SELECT count(*) FROM DrugAttributeTable WHERE name LIKE 'D%'";
+    QTest::newRow("PUT") << QByteArray("PUT") << QByteArray("/treatments") << true
+                         << "SELECT count(*) FROM DrugAttributeTable WHERE dosage = 7";
+    QTest::newRow("merge") << QByteArray("POST") << QByteArray("/merge/treatments") << true
+                           << "SELECT count(*) FROM DrugAttributeTable WHERE dosage = 7";
+    QTest::newRow("DELETE by the document")
+        << QByteArray("DELETE") << QByteArray("/treatments") << true
+        << "SELECT count(*) FROM DrugAttributeTable WHERE name LIKE 'S%' AND isdeleted = 'true'";
+}
+
+// A large treatment document is written in slices: between them the loop
+// turns, the drugs of the first slices are already stored, and another
+// client's write waits with 503.
+void TestTreatmentsResource::largeDocumentInSlices()
+{
+    QFETCH(QByteArray, method);
+    QFETCH(QByteArray, target);
+    QFETCH(bool, stored);
+    QFETCH(QString, progress);
+    const QByteArray body = treatResLargeBody(stored ? addLargeStored() : QList<qint64>());
+    QTcpSocket other;
+    int writtenBetween = -1;
+    const ResReply reply = sendInSlices(method, target, body, progress, [&] {
+        writtenBetween = treatResCount(progress);
+        const QByteArray write = treatResDocument("<ads:treatment><ads:product>OTHER</ads:product></ads:treatment>");
+        other.connectToHost(QHostAddress::LocalHost, m_bench->port());
+        other.write("POST /treatments HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\nContent-Length: "
+                    + QByteArray::number(write.size()) + "\r\n\r\n" + write);
+    });
+    QVERIFY2(writtenBetween > 0 && writtenBetween < kTreatResLarge,
+             qPrintable(QStringLiteral("%1 drugs written when the loop turned").arg(writtenBetween)));
+    QCOMPARE(reply.status, 200);
+    QCOMPARE(treatResCount(progress), kTreatResLarge);
+    QVERIFY(QTest::qWaitFor([&] { return other.state() == QAbstractSocket::UnconnectedState; }, 5000));
+    const QByteArray otherReply = other.readAll();
+    QVERIFY2(otherReply.startsWith("HTTP/1.1 503") && otherReply.contains("Retry-After:"), otherReply.constData());
+    QCOMPARE(treatResCount(QStringLiteral("SELECT count(*) FROM DrugAttributeTable WHERE name = 'OTHER'")), 0);
+    QVERIFY(!AnimalModifier::isSlicedWriteRunning());
+}
+
+void TestTreatmentsResource::largeDocumentRefusedWhole_data()
+{
+    QTest::addColumn<QByteArray>("method");
+    QTest::addColumn<QByteArray>("target");
+    // Appended to the large document (of new drugs, or of the stored ones
+    // with "$" ids).
+    QTest::addColumn<QByteArray>("last");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("POST: a stored name last")
+        << QByteArray("POST") << QByteArray("/treatments")
+        << QByteArray("<ads:treatment><ads:product>Gone</ads:product></ads:treatment>")
+        << "5001|Treatment already exists.";
+    QTest::newRow("POST: a name of the document again")
+        << QByteArray("POST") << QByteArray("/treatments")
+        << QByteArray("<ads:treatment><ads:product>D2</ads:product></ads:treatment>")
+        << "5001|Treatment already exists.";
+    QTest::newRow("POST: an invalid dosage last")
+        << QByteArray("POST") << QByteArray("/treatments")
+        << QByteArray("<ads:treatment><ads:product>P</ads:product><ads:dosage>x</ads:dosage></ads:treatment>")
+        << "5002|Invalid field.";
+    QTest::newRow("PUT: a deleted drug last")
+        << QByteArray("PUT") << QByteArray("/treatments$") << QByteArray("<ads:treatment reference=\"$gone\"/>")
+        << "5006|Treatment doesn't exist.";
+    QTest::newRow("PUT: another drug's name last")
+        << QByteArray("PUT") << QByteArray("/treatments$")
+        << QByteArray("<ads:treatment reference=\"$ivomec\"><ads:product>Vax</ads:product></ads:treatment>")
+        << "5001|Drug name already exists.";
+    QTest::newRow("merge: a name the document gives twice")
+        << QByteArray("POST") << QByteArray("/merge/treatments$")
+        << QByteArray("<ads:treatment reference=\"$ivomec\"><ads:product>S3</ads:product></ads:treatment>")
+        << "5001|Drug name already exists.";
+    QTest::newRow("DELETE: a deleted drug last")
+        << QByteArray("DELETE") << QByteArray("/treatments$") << QByteArray("<ads:treatment reference=\"$gone\"/>")
+        << "5006|Treatment doesn't exist.";
+}
+
+// A large document that a check refuses is refused before its first slice:
+// the reply of a small one, and nothing written.
+void TestTreatmentsResource::largeDocumentRefusedWhole()
+{
+    QFETCH(QByteArray, method);
+    QFETCH(QByteArray, target);
+    QFETCH(QByteArray, last);
+    QFETCH(QString, error);
+    const bool stored = target.endsWith('$');
+    if (stored)
+        target.chop(1);
+    const QByteArray body = treatResLargeBody(stored ? addLargeStored() : QList<qint64>()) + withIds(last);
+    const QStringList before = treatResRows();
+    const int sliceMs = SqlSlicedWork::setDefaultSliceMs(0);
+    const ResReply reply = m_bench->request(method, target, treatResDocument(body));
+    SqlSlicedWork::setDefaultSliceMs(sliceMs);
+    QCOMPARE(reply.status, 400);
+    QCOMPARE(setupResError(reply.body), error);
+    QCOMPARE(treatResRows(), before);
+}
+
+void TestTreatmentsResource::largeDocumentFailsInPart_data()
+{
+    QTest::addColumn<QByteArray>("method");
+    QTest::addColumn<QByteArray>("target");
+    // What the unit does once the first slice is written: "fill" its storage,
+    // "create NAME" a drug, "delete" the document's last drug.
+    QTest::addColumn<QString>("between");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("message"); // a piece of it
+
+    QTest::newRow("POST, the storage fills") << QByteArray("POST") << QByteArray("/treatments") << "fill" << 507
+                                          << "2016" << " drugs were written before Treatment create error: ";
+    QTest::newRow("POST, the unit makes a drug of a name in it")
+        << QByteArray("POST") << QByteArray("/treatments") << QString("create D%1").arg(kTreatResLarge) << 409
+        << "2015" << " drugs were written before a drug of that name was made on the unit meanwhile";
+    QTest::newRow("merge, the unit deletes a drug of it")
+        << QByteArray("POST") << QByteArray("/merge/treatments") << "delete" << 409 << "2015"
+        << " drugs were written before a drug of it was deleted on the unit meanwhile";
+}
+
+// A failure after the first slice never answers success: the reply says how
+// many drugs were written, and those are whole, the rest not begun.
+void TestTreatmentsResource::largeDocumentFailsInPart()
+{
+    QFETCH(QByteArray, method);
+    QFETCH(QByteArray, target);
+    QFETCH(QString, between);
+    QFETCH(int, status);
+    QFETCH(QString, code);
+    QFETCH(QString, message);
+    const bool stored = method == "PUT" || target.startsWith("/merge");
+    const QList<qint64> ids = stored ? addLargeStored() : QList<qint64>();
+    const QString progress = stored ? QStringLiteral("SELECT count(*) FROM DrugAttributeTable WHERE dosage = 7")
+                                    : QStringLiteral("SELECT count(*) FROM DrugAttributeTable WHERE name LIKE 'D%' "
+                                                     "AND IFNULL(units, '') = ''");
+    std::unique_ptr<TreatResDatabaseFull> full;
+    const ResReply reply = sendInSlices(method, target, treatResLargeBody(ids), progress, [&] {
+        if (between == QLatin1String("fill")) {
+            full = std::make_unique<TreatResDatabaseFull>();
+            QVERIFY(full->isFull());
+        } else if (between.startsWith(QLatin1String("create"))) {
+            QVERIFY(m_bench->unit()->addDrug(between.section(QLatin1Char(' '), 1), QStringLiteral("ml"), false)
+                    != Drug::null());
+        } else {
+            Drug drug = m_bench->unit()->drugs()->getDrug(ids.last());
+            m_bench->unit()->drugs()->markDrugAsDeleted(&drug, true);
+        }
+    });
+    full.reset();
+    QCOMPARE(reply.status, status);
+    QCOMPARE(resElementText(reply.body, QStringLiteral("ads:returnCode")), code);
+    const QString said = resElementText(reply.body, QStringLiteral("ads:returnMessage"));
+    QVERIFY2(said.startsWith(QLatin1String("The document was written in part: ")) && said.contains(message),
+             qPrintable(said));
+    // "N of 8": N the drugs stored, each whole.
+    const int written = said.section(QLatin1Char(' '), 6, 6).toInt();
+    QCOMPARE(said.section(QLatin1Char(' '), 7, 8), QStringLiteral("of %1").arg(kTreatResLarge));
+    QVERIFY2(written > 0 && written < kTreatResLarge, qPrintable(said));
+    QCOMPARE(treatResCount(progress), written);
+    if (!stored) {
+        // Each drug written has its name, units and dosage: none is a new
+        // row left half-made.
+        QCOMPARE(treatResCount(QStringLiteral("SELECT count(*) FROM DrugAttributeTable WHERE name LIKE 'New %' "
+                                              "OR name IS NULL")),
+                 0);
+    }
+    QVERIFY(!AnimalModifier::isSlicedWriteRunning());
 }
 
 QTEST_GUILESS_MAIN(TestTreatmentsResource)
