@@ -31,7 +31,7 @@
 // own; the server runs on the main thread as in the program.
 //
 //   bench_webapi [--dir DIR] [--size RECORDS] [--clients N] [--requests N]
-//                [--serial-pause MS] [--keep-database FILE] [--writes-only | --reads-only]
+//                [--serial-pause MS] [--keep-database FILE] [--slice-ms MS] [--writes-only | --reads-only]
 //
 // MS (default 20) is the pause between two serial queries; every serial
 // command costs the program work of its own, so a longer pause compares the
@@ -41,7 +41,8 @@
 // read the same file without filling it again.
 // With --writes-only only the PUT and the POST are timed (after one read of
 // the session for their document), so that their slices can be profiled
-// alone; with --reads-only only the reads.
+// alone; with --reads-only only the reads. --slice-ms sets the time of a
+// write's slice (default the program's own), to compare budgets.
 // Exits with 1 when a reply was missing, incomplete or not 200 (other than
 // the 503 of a client beyond the cap, and the refusal of the herd over the
 // cap), when the session posted was refused, when the
@@ -49,6 +50,7 @@
 
 #include "ads/animalmodifier.h"
 #include "database/database.h"
+#include "database/sqlslicedwork.h"
 #include "drugs/drugmanager.h"
 #include "fieldlayout/fieldlayouttable.h"
 #include "logging/debuglogger.h"
@@ -604,6 +606,11 @@ int main(int argc, char* argv[])
             ok = ok && serialPauseMs >= 0;
         } else if (args.at(i) == QLatin1String("--keep-database") && i + 1 < args.size()) {
             keptDatabase = args.at(++i);
+        } else if (args.at(i) == QLatin1String("--slice-ms") && i + 1 < args.size()) {
+            const int sliceMs = args.at(++i).toInt(&ok);
+            ok = ok && sliceMs > 0;
+            if (ok)
+                SqlSlicedWork::setDefaultSliceMs(sliceMs);
         } else if (args.at(i) == QLatin1String("--writes-only")) {
             writesOnly = true;
         } else if (args.at(i) == QLatin1String("--reads-only")) {
@@ -616,7 +623,7 @@ int main(int argc, char* argv[])
         }
         if (!ok) {
             fprintf(stderr, "usage: bench_webapi [--dir DIR] [--size RECORDS>=3000] [--clients N] [--requests N] "
-                            "[--serial-pause MS] [--keep-database FILE] [--writes-only | --reads-only]\n");
+                            "[--serial-pause MS] [--keep-database FILE] [--slice-ms MS] [--writes-only | --reads-only]\n");
             return 2;
         }
     }
