@@ -601,14 +601,7 @@ AnimalExporter::Statement AnimalExporter::sessionsStatement(bool keysOnly, const
     if (keysOnly) {
         pieces << animalExporterQualified(sessionTable, S::kSessionIdColumnName);
     } else {
-        pieces << QStringList {animalExporterQualified(sessionTable, S::kSessionIdColumnName),
-                               S::kSessionNameColumnName,
-                               dateTemplate.arg(S::kSessionStartDateColumnName),
-                               S::kSessionStartTimeColumnName,
-                               dateTemplate.arg(S::kSessionEndDateColumnName),
-                               S::kSessionEndTimeColumnName,
-                               S::kSessionCountColumnName}
-                      .join(QStringLiteral(",\n"));
+        pieces << sessionListColumns();
     }
     pieces << QStringLiteral("FROM ") + sessionTable;
     if (!keys.isEmpty()) {

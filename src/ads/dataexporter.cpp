@@ -1,7 +1,9 @@
 #include "ads/dataexporter.h"
 
 #include "database/animaltablemodel.h"
+#include "database/database.h"
 #include "database/ifieldattributetable.h"
+#include "database/sessiontablemodel.h"
 #include "database/sqlutils.h"
 #include "database/weighttablemodel.h"
 #include "field/fieldutils.h"
@@ -233,4 +235,18 @@ DataExporter::SessionData DataExporter::sessionDataOf(const QSqlQuery& query)
     data.endTime = QTime::fromString(query.value(5).toString(), Qt::ISODate);
     data.animalCount = query.value(6).toInt();
     return data;
+}
+
+QString DataExporter::sessionListColumns()
+{
+    using S = SessionTableModel;
+    const QString dateTemplate = QStringLiteral("date(%1, 'unixepoch', 'localtime')");
+    return QStringList {Database::kSessionTableName + QLatin1Char('.') + S::kSessionIdColumnName,
+                        S::kSessionNameColumnName,
+                        dateTemplate.arg(S::kSessionStartDateColumnName),
+                        S::kSessionStartTimeColumnName,
+                        dateTemplate.arg(S::kSessionEndDateColumnName),
+                        S::kSessionEndTimeColumnName,
+                        S::kSessionCountColumnName}
+        .join(QStringLiteral(",\n"));
 }

@@ -79,6 +79,9 @@ public:
     // A session as the session-list statements give it: id, name, start
     // date and time, end date and time, and its number of animals.
     static SessionData sessionDataOf(const QSqlQuery& query);
+    // The columns of a session-list statement, in the order sessionDataOf
+    // reads them, the dates as local dates.
+    static QString sessionListColumns();
 
     // One entry of the table.
     struct ColumnMapping

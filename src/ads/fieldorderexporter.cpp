@@ -97,18 +97,10 @@ void FieldOrderExporter::_setTraitUse(QDomElement element, FieldLocation locatio
 DataExporter::Statement FieldOrderExporter::_buildSessionsQuery()
 {
     using S = SessionTableModel;
-    const QString dateTemplate = QStringLiteral("date(%1, 'unixepoch', 'localtime')");
     Statement statement;
     QStringList lines;
     lines << QStringLiteral("SELECT");
-    lines << QStringList {Database::kSessionTableName + QLatin1Char('.') + S::kSessionIdColumnName,
-                          S::kSessionNameColumnName,
-                          dateTemplate.arg(S::kSessionStartDateColumnName),
-                          S::kSessionStartTimeColumnName,
-                          dateTemplate.arg(S::kSessionEndDateColumnName),
-                          S::kSessionEndTimeColumnName,
-                          S::kSessionCountColumnName}
-                 .join(QStringLiteral(",\n"));
+    lines << sessionListColumns();
     lines << QStringLiteral("FROM ") + Database::kSessionTableName;
     if (m_sessionId != -1) {
         lines << QStringLiteral("WHERE");

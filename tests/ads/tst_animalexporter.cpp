@@ -5,6 +5,7 @@
 
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -39,6 +40,37 @@ QByteArray sessionExportAfterHeader(const QByteArray& document)
 {
     const int at = document.indexOf("</ads:header>");
     return at < 0 ? QByteArray() : document.mid(at);
+}
+
+// Builds the export configured by configure in steps of rowsPerStep, running
+// statement after the first step, and compares what was built with the
+// export before the change (showsChange false) or after it. The number of
+// steps taken goes to steps; a failure is the test's.
+void checkSteppedExportAroundChange(const std::function<void(AnimalExporter&)>& configure, int rowsPerStep,
+                                    const QString& statement, bool showsChange, int* steps)
+{
+    AnimalExporter before(-1);
+    configure(before);
+    const QByteArray beforeChange = sessionExportAfterHeader(before.asXML().toUtf8());
+
+    AnimalExporter stepped(-1);
+    configure(stepped);
+    stepped.startXML(rowsPerStep);
+    QVERIFY(!stepped.continueXML());
+    if (!statement.isEmpty())
+        QVERIFY(AdsTest::Unit::exec(statement));
+    *steps = 1;
+    while (!stepped.continueXML())
+        ++*steps;
+    const QByteArray built = sessionExportAfterHeader(stepped.takeXML());
+
+    AnimalExporter after(-1);
+    configure(after);
+    const QByteArray afterChange = sessionExportAfterHeader(after.asXML().toUtf8());
+    QVERIFY(!beforeChange.isEmpty());
+    QCOMPARE(beforeChange == afterChange, statement.isEmpty());
+    QCOMPARE(built, showsChange ? afterChange : beforeChange);
+    QVERIFY(!stepped.statementFailed());
 }
 } // namespace
 
@@ -612,27 +644,8 @@ void TestAnimalExporter::steppedReadHoldsTheRecordsItBeganWith()
         if (paged)
             exporter.setRecords(10, 10 + 2 * kRowsPerStep);
     };
-    AnimalExporter before(-1);
-    configured(before);
-    const QByteArray beforeChange = sessionExportAfterHeader(before.asXML().toUtf8());
-
-    AnimalExporter stepped(-1);
-    configured(stepped);
-    stepped.startXML(kRowsPerStep);
-    QVERIFY(!stepped.continueXML());
-    if (!statement.isEmpty())
-        QVERIFY(AdsTest::Unit::exec(statement));
-    while (!stepped.continueXML()) {
-    }
-    const QByteArray built = sessionExportAfterHeader(stepped.takeXML());
-
-    AnimalExporter after(-1);
-    configured(after);
-    const QByteArray afterChange = sessionExportAfterHeader(after.asXML().toUtf8());
-    QVERIFY(!beforeChange.isEmpty());
-    QCOMPARE(beforeChange == afterChange, statement.isEmpty());
-    QCOMPARE(built, showsChange ? afterChange : beforeChange);
-    QVERIFY(!stepped.statementFailed());
+    int steps = 0;
+    checkSteppedExportAroundChange(configured, kRowsPerStep, statement, showsChange, &steps);
 }
 
 void TestAnimalExporter::steppedListReadsEachSessionInItsStep_data()
@@ -676,28 +689,10 @@ void TestAnimalExporter::steppedListReadsEachSessionInItsStep()
         exporter.setOutputAnimalInformation(false);
         exporter.setPaginationSection(AnimalExporter::SessionsSection);
     };
-    AnimalExporter before(-1);
-    configured(before);
-    const QByteArray beforeChange = sessionExportAfterHeader(before.asXML().toUtf8());
-
-    AnimalExporter stepped(-1);
-    configured(stepped);
-    stepped.startXML(10);
-    QVERIFY(!stepped.continueXML());
-    if (!statement.isEmpty())
-        QVERIFY(AdsTest::Unit::exec(statement));
-    int steps = 1;
-    while (!stepped.continueXML())
-        ++steps;
-    const QByteArray built = sessionExportAfterHeader(stepped.takeXML());
-
-    AnimalExporter after(-1);
-    configured(after);
-    const QByteArray afterChange = sessionExportAfterHeader(after.asXML().toUtf8());
-    QVERIFY(!beforeChange.isEmpty());
-    QCOMPARE(beforeChange == afterChange, statement.isEmpty());
-    QCOMPARE(built, showsChange ? afterChange : beforeChange);
-    QVERIFY(!stepped.statementFailed());
+    int steps = 0;
+    checkSteppedExportAroundChange(configured, 10, statement, showsChange, &steps);
+    if (QTest::currentTestFailed())
+        return;
     // A step reads and formats a few dozen sessions, not the whole list.
     QVERIFY2(steps >= kSessions / AnimalExporter::kSessionsPerStep, qPrintable(QString::number(steps)));
 }
