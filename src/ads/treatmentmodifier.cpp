@@ -30,14 +30,16 @@ qint64 treatmentCountRows(const QString& column, const QVariant& value, qint64 e
     return SqlUtils::execSqlScalarInteger64Query(SqlUtils::parameterizedQuery(statement, value, exceptId));
 }
 
-bool treatmentDrugId(const AVMap& map, qint64* id)
+// The document's drug id when it names a stored drug row (a deleted drug's
+// included).
+bool treatmentStoredDrugId(const AVMap& map, qint64* id)
 {
     const auto entry = map.constFind(TreatmentModColumn::kDrugIdColumnName);
     if (entry == map.cend())
         return false;
     bool ok = false;
     *id = entry.value().toString().toLongLong(&ok, 10);
-    return ok;
+    return ok && *id >= 0 && DrugsDomDocUpdateProcessor::drugRowExists(*id);
 }
 
 // The ids of the stored drugs (deleted ones left out) whose type is the
@@ -221,7 +223,7 @@ int TreatmentModifier::checkUpdates(const QList<AVMap>& records) const
     QList<QString> renamed;
     for (const AVMap& map : records) {
         qint64 id = -1;
-        if (!treatmentDrugId(map, &id) || id < 0 || !DrugsDomDocUpdateProcessor::drugRowExists(id))
+        if (!treatmentStoredDrugId(map, &id))
             return DomDocProcessor::kRecordMissing;
         const Drug drug = m_drugManager->getDrug(static_cast<long long>(id));
         if (drug == Drug::null())
@@ -251,7 +253,7 @@ int TreatmentModifier::updateTreatment(const QList<AVMap>& records)
             // The checks again: the unit may have changed the catalogue
             // between slices. A drug it deleted meanwhile stays deleted.
             qint64 id = -1;
-            if (!treatmentDrugId(map, &id) || id < 0 || !DrugsDomDocUpdateProcessor::drugRowExists(id))
+            if (!treatmentStoredDrugId(map, &id))
                 return int(DomDocProcessor::kRecordMissing);
             Drug drug = m_drugManager->getDrug(static_cast<long long>(id));
             if (drug == Drug::null() || drug.isDeleted())
@@ -316,13 +318,13 @@ int TreatmentModifier::deleteTreatment(const QList<AVMap>& records)
 {
     for (const AVMap& map : records) {
         qint64 id = -1;
-        if (!treatmentDrugId(map, &id) || id < 0 || !DrugsDomDocUpdateProcessor::drugRowExists(id))
+        if (!treatmentStoredDrugId(map, &id))
             return DomDocProcessor::kRecordMissing;
     }
     return writeInSlices(
         "TreatmentModifier::deleteTreatment", DomDocProcessor::kDeleteFailed, records, [this](const AVMap& map) {
             qint64 id = -1;
-            if (!treatmentDrugId(map, &id) || id < 0 || !DrugsDomDocUpdateProcessor::drugRowExists(id))
+            if (!treatmentStoredDrugId(map, &id))
                 return int(DomDocProcessor::kRecordMissing);
             // The row stays: the name stays taken and treatment records
             // keep their reference.

@@ -1,5 +1,6 @@
 #include "ads/adsdocument.h"
 #include "ads/treatmentmodifier.h"
+#include "database/sqlslicedwork.h"
 #include "field/fieldutils.h"
 
 #include "ads_fixture.h"
@@ -44,12 +45,14 @@ QStringList tmStoredManagerRows()
 
 // Treatment documents applied to the drug catalogue: codes per operation,
 // what is stored afterwards, and the rollback of a document that fails at its
-// last drug.
+// last drug. Each document here is written in one slice, however slow the
+// machine: a document written in slices is the web resource's test.
 class TestTreatmentModifier : public QObject
 {
     Q_OBJECT
 private slots:
     void init();
+    void cleanup();
     void cleanupTestCase();
     void operations_data();
     void operations();
@@ -60,10 +63,12 @@ private:
     qint64 m_ivomec = -1;
     qint64 m_vax = -1;
     qint64 m_gone = -1;
+    int m_sliceMs = -1;
 };
 
 void TestTreatmentModifier::init()
 {
+    m_sliceMs = SqlSlicedWork::setDefaultSliceMs(60 * 60 * 1000);
     m_unit.prepare({});
     QVERIFY(m_unit->isOpen());
     const Drug ivomec = m_unit->addDrug(QStringLiteral("Ivomec"), QStringLiteral("ml"), false, 14, 28);
@@ -76,6 +81,11 @@ void TestTreatmentModifier::init()
     m_ivomec = ivomec.drugId();
     m_vax = vax.drugId();
     m_gone = gone.drugId();
+}
+
+void TestTreatmentModifier::cleanup()
+{
+    SqlSlicedWork::setDefaultSliceMs(m_sliceMs);
 }
 
 void TestTreatmentModifier::cleanupTestCase()
