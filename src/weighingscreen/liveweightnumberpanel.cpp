@@ -44,6 +44,9 @@ void LiveWeightNumberPanel::setMaxDisplayDigitsRequiredAndIsWithDecimalPlace(int
 
 void LiveWeightNumberPanel::setShowCenterZero(bool show)
 {
+    // Asked again at each report of the weight.
+    if (show == !m_centreZeroLabel->isHidden())
+        return;
     m_centreZeroLabel->setVisible(show);
     if (show)
         m_centreZeroLabel->raise();

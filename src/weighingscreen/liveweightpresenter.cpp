@@ -26,6 +26,14 @@ LiveWeightPresenter::LiveWeightPresenter(ILiveWeightView* view, QObject* parent)
         QV_ASSERT(ok);
         ok = bool(connect(model, &LiveWeightModel::weightChangedForDisplay, this, &LiveWeightPresenter::eh_weightChanged));
         QV_ASSERT(ok);
+        // The centre-of-zero mark changes with the gross weight, which a
+        // shown text need not: a net weight holds its text while the gross
+        // goes in and out of the zero band.
+        ok = bool(connect(model, &LiveWeightModel::weightReportedUnchanged, this, [this] {
+            if (m_view)
+                m_view->refreshWeightMarks();
+        }));
+        QV_ASSERT(ok);
         ok = bool(connect(model, &LiveWeightModel::groupWeightChangedForDisplay, this,
                           &LiveWeightPresenter::eh_groupWeightChanged));
         QV_ASSERT(ok);

@@ -98,6 +98,9 @@ void LiveWeightWidget::showEvent(QShowEvent* event)
     if (m_weightWaiting) {
         m_weightWaiting = false;
         setWeight(m_waitingWeight);
+    } else {
+        // Reports of an unchanged weight while hidden left the marks alone.
+        refreshWeightMarks();
     }
     BasePage::showEvent(event);
 }
@@ -112,6 +115,13 @@ void LiveWeightWidget::setWeight(const QString& text)
         return;
     }
     m_numberPanel->setLiveWeightText(text);
+    refreshWeightMarks();
+}
+
+void LiveWeightWidget::refreshWeightMarks()
+{
+    if (m_hidden)
+        return;
     const WeighScaleFacade* facade
         = Singleton<QuorvelApp>::exists() ? Singleton<QuorvelApp>::instance().weighScaleFacade() : nullptr;
     // The mark belongs to a weight shown at gross zero, never to a message

@@ -28,6 +28,7 @@ public:
     QList<QWidget*> findAllObjectsToSave() const override { return {}; }
 
     void setWeight(const QString& text) override;
+    void refreshWeightMarks() override;
     void setWeightUnits(const QString& text) override;
     void setLoggingMessage(const QString& text) override;
     void setMaxDisplayDigitsRequiredAndIsWithDecimalPlace(int digits, bool withDecimalPlace) override;

@@ -362,11 +362,20 @@ void WeighScaleFacade::weightChangedPrivateCallback(double value, double resolut
                                                     bool isAutoRange, bool isWeightsAndMeasures)
 {
     using namespace WeighScalePortPrivate;
+    // A trade display marks the centre of zero and a net weight: a change of
+    // either is reported although the weight shown stays (a net weight while
+    // the gross goes in and out of the zero band).
+    const bool trade = isWeightsAndMeasures || SPECIAL.WeightsAndMeasuresMode != 0;
+    const bool centreOfZero = trade && CenterOfZero();
+    const bool tareHeld = trade && TareHeld();
     if (value == m_weight && resolution == m_resolution && isStable == m_stable
         && capacityFineQDivisions == m_capacityFineQDivisions && baseResolution == m_baseResolution
-        && isAutoRange == m_autoRange && isWeightsAndMeasures == m_weightsAndMeasures) {
+        && isAutoRange == m_autoRange && isWeightsAndMeasures == m_weightsAndMeasures
+        && centreOfZero == m_reportedCentreOfZero && tareHeld == m_reportedTareHeld) {
         return;
     }
+    m_reportedCentreOfZero = centreOfZero;
+    m_reportedTareHeld = tareHeld;
     m_weight = value;
     m_resolution = resolution;
     m_stable = isStable;

@@ -361,6 +361,9 @@ private:
     double m_baseResolution = 0.0;
     bool m_autoRange = false;
     bool m_weightsAndMeasures = false;
+    // The trade marks as last reported with the weight.
+    bool m_reportedCentreOfZero = false;
+    bool m_reportedTareHeld = false;
     WeighScalePortPrivate::SpiDeviceAd779x* m_adcReader = nullptr;
     bool m_noLoadcell = true;
     bool m_tradeRulesNotInForce = false;

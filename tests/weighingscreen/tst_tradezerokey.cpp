@@ -146,7 +146,8 @@ void TestTradeZeroKey::zeroKeyBeyondTheZeroRangeShowsNet()
     QVERIFY(!tradeZeroNetShown(page));
 
     QVERIFY(settleOwnCell(kTradeZeroLoadKg, kTradeZeroLoadKg));
-    QTRY_VERIFY(!centreZero->isVisible());
+    // The mark follows the engine's next reports, late on a busy machine.
+    QTRY_VERIFY_WITH_TIMEOUT(!centreZero->isVisible(), WeighingScreenFixture::kWeighingSettleMs);
     QVERIFY(!tradeZeroNetShown(page));
 
     // The zero key: the load becomes tare, the weight reads a net zero.
@@ -161,7 +162,7 @@ void TestTradeZeroKey::zeroKeyBeyondTheZeroRangeShowsNet()
     // gross zero.
     QVERIFY(settleOwnCell(0.0, -kTradeZeroLoadKg));
     QVERIFY(tradeZeroNetShown(page));
-    QTRY_VERIFY(centreZero->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(centreZero->isVisible(), WeighingScreenFixture::kWeighingSettleMs);
     saveShot(window, QStringLiteral("trade-net-negative"));
 
     // The zero key on the empty platform drops the tare: gross zero again.
@@ -169,7 +170,7 @@ void TestTradeZeroKey::zeroKeyBeyondTheZeroRangeShowsNet()
     QTRY_VERIFY_WITH_TIMEOUT(WeighScalePortPrivate::ZEROData.Tare == 0 && scale->isStable() && scale->weight() == 0.0,
                              WeighingScreenFixture::kWeighingSettleMs);
     QTRY_VERIFY(!tradeZeroNetShown(page));
-    QTRY_VERIFY(centreZero->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(centreZero->isVisible(), WeighingScreenFixture::kWeighingSettleMs);
 }
 
 QTEST_MAIN(TestTradeZeroKey)

@@ -195,6 +195,8 @@ void LiveWeightModel::eh_WeightChanged(double weight, double resolution, bool st
             m_displayText = formatDisplayWeightOutput(text, m_decimals, &m_noDecimalPoint);
         emit weightChangedForDisplay(m_displayText, m_noDecimalPoint);
         emit weightChanged(weight, stable);
+    } else if (showWeight) {
+        emit weightReportedUnchanged();
     }
 
     if (weightLeftZero)

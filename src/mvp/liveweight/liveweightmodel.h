@@ -101,6 +101,9 @@ public:
 signals:
     void weightChanged(double weight, bool stable);
     void weightChangedForDisplay(QString text, bool noDecimalPoint);
+    // A weight report shown with the text it had: the marks that follow the
+    // engine's state (centre of zero, net) may have changed all the same.
+    void weightReportedUnchanged();
     void refGrossAtoDCountsChanged(signed long counts);
     void groupWeightChangedForDisplay(QString text, bool noDecimalPoint);
     void stableChanged(double weight, bool stable);
