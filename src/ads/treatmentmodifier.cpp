@@ -137,16 +137,23 @@ int TreatmentModifier::insertTreatment(const QList<AVMap>& records)
                          });
 }
 
+bool TreatmentModifier::nameTaken(const QString& name, QSet<QString>* given)
+{
+    // An empty name binds as NULL and is never found.
+    if (name.isEmpty())
+        return false;
+    if (given->contains(name) || treatmentCountRows(TreatmentModColumn::kNameColumnName, name) != 0)
+        return true;
+    given->insert(name);
+    return false;
+}
+
 int TreatmentModifier::checkNames(const QList<QString>& names)
 {
     QSet<QString> given;
     for (const QString& name : names) {
-        // An empty name binds as NULL and is never found.
-        if (name.isEmpty())
-            continue;
-        if (given.contains(name) || treatmentCountRows(TreatmentModColumn::kNameColumnName, name) != 0)
+        if (nameTaken(name, &given))
             return DomDocProcessor::kRecordExists;
-        given.insert(name);
     }
     return DomDocProcessor::kSuccess;
 }
@@ -220,7 +227,9 @@ int TreatmentModifier::processUpdateRequest(const QString& path, const QDomDocum
 
 int TreatmentModifier::checkUpdates(const QList<AVMap>& records) const
 {
-    QList<QString> renamed;
+    // The new names in the order of the document, as the writes would
+    // refuse them.
+    QSet<QString> renamed;
     for (const AVMap& map : records) {
         qint64 id = -1;
         if (!treatmentStoredDrugId(map, &id))
@@ -232,13 +241,8 @@ int TreatmentModifier::checkUpdates(const QList<AVMap>& records) const
         QString name = m_overwrite ? QString() : drug.name();
         if (given != map.cend())
             name = given.value().toString();
-        if (name != drug.name()) {
-            renamed << name;
-            // In the order of the document, as the writes would refuse it.
-            const int checked = checkNames(renamed);
-            if (checked != DomDocProcessor::kSuccess)
-                return checked;
-        }
+        if (name != drug.name() && nameTaken(name, &renamed))
+            return DomDocProcessor::kRecordExists;
     }
     return DomDocProcessor::kSuccess;
 }

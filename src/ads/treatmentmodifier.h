@@ -4,6 +4,7 @@
 #include "database/idatabasetable.h"
 
 #include <QList>
+#include <QSet>
 
 #include <functional>
 
@@ -58,6 +59,9 @@ private:
     // Whether a name the document gives is another drug's (deleted ones
     // included) or given twice in it, asked before anything is written.
     static int checkNames(const QList<QString>& names);
+    // Whether the name is another drug's or among those given (then true),
+    // else adds it to them.
+    static bool nameTaken(const QString& name, QSet<QString>* given);
     int checkUpdates(const QList<AVMap>& records) const;
 
     IDrugManager* m_drugManager;
