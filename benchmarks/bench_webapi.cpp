@@ -31,7 +31,8 @@
 // own; the server runs on the main thread as in the program.
 //
 //   bench_webapi [--dir DIR] [--size RECORDS] [--clients N] [--requests N]
-//                [--serial-pause MS] [--keep-database FILE] [--slice-ms MS] [--writes-only | --reads-only]
+//                [--serial-pause MS] [--keep-database FILE] [--slice-ms MS]
+//                [--writes-only | --reads-only | --treatments]
 //
 // MS (default 20) is the pause between two serial queries; every serial
 // command costs the program work of its own, so a longer pause compares the
@@ -42,7 +43,11 @@
 // With --writes-only only the PUT and the POST are timed (after one read of
 // the session for their document), so that their slices can be profiled
 // alone; with --reads-only only the reads. --slice-ms sets the time of a
-// write's slice (default the program's own), to compare budgets.
+// write's slice (default the program's own), to compare budgets. With
+// --treatments only the drug catalogue's writes are timed, each with the
+// longest stall of the loop: the catalogue grown from its three drugs to
+// 40, 80 and 200 by POST /treatments, one drug more onto 200, a PUT of all
+// 200 and a DELETE of 100 of them.
 // Exits with 1 when a reply was missing, incomplete or not 200 (other than
 // the 503 of a client beyond the cap, and the refusal of the herd over the
 // cap), when the session posted was refused, when the
@@ -68,6 +73,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QEventLoop>
 #include <QRandomGenerator>
@@ -562,6 +568,21 @@ QString benchWebTurns(const std::vector<qint64>& gapsNs)
                              turns.empty() ? 0.0 : benchWebMs(turns[turns.size() * 9 / 10]), int(over));
 }
 
+// A treatments document of the drugs "Bench N" from first to last: new
+// drugs, or (with ids) those stored drugs given another dosage.
+QByteArray benchWebTreatments(int first, int last, const QList<qint64>& ids = {})
+{
+    QByteArray body = "<?xml version=\"1.0\" encoding=\"utf-8\"?><ads:body xmlns:ads=\"urn:quorvel:ads:1\">"
+                      "<ads:header/><ads:treatments>";
+    for (int n = first; n <= last; ++n) {
+        body += ids.isEmpty() ? QByteArray("<ads:treatment>")
+                              : "<ads:treatment reference=\"" + QByteArray::number(ids.at(n - first)) + "\">";
+        body += "<ads:product>Bench " + QByteArray::number(n) + "</ads:product><ads:dosage>"
+            + QByteArray(ids.isEmpty() ? "2.5" : "3.5") + "</ads:dosage></ads:treatment>";
+    }
+    return body + "</ads:treatments></ads:body>";
+}
+
 void benchWebPrintSerial(const char* what, const BenchWebSerialResult& serial)
 {
     const std::vector<qint64>& trips = serial.roundTripsNs;
@@ -588,6 +609,7 @@ int main(int argc, char* argv[])
     QString keptDatabase;
     bool writesOnly = false;
     bool readsOnly = false;
+    bool treatmentsOnly = false;
     const QStringList args = app.arguments();
     for (int i = 1; i < args.size(); ++i) {
         bool ok = true;
@@ -615,6 +637,8 @@ int main(int argc, char* argv[])
             writesOnly = true;
         } else if (args.at(i) == QLatin1String("--reads-only")) {
             readsOnly = true;
+        } else if (args.at(i) == QLatin1String("--treatments")) {
+            treatmentsOnly = true;
         } else if (args.at(i) == QLatin1String("--requests") && i + 1 < args.size()) {
             requests = args.at(++i).toInt(&ok);
             ok = ok && requests > 0;
@@ -623,7 +647,7 @@ int main(int argc, char* argv[])
         }
         if (!ok) {
             fprintf(stderr, "usage: bench_webapi [--dir DIR] [--size RECORDS>=3000] [--clients N] [--requests N] "
-                            "[--serial-pause MS] [--keep-database FILE] [--slice-ms MS] [--writes-only | --reads-only]\n");
+                            "[--serial-pause MS] [--keep-database FILE] [--slice-ms MS] [--writes-only | --reads-only | --treatments]\n");
             return 2;
         }
     }
@@ -730,6 +754,52 @@ int main(int argc, char* argv[])
                 settle.quit();
         });
         settle.exec();
+    }
+    if (treatmentsOnly) {
+        ::close(serialFd);
+        // Each write timed alone, with the loop's turns meanwhile.
+        bool allWritten = true;
+        auto timeWrite = [&](const char* what, const QByteArray& method, const QByteArray& body) {
+            std::vector<qint64> writeGaps;
+            longestGapNs = 0;
+            gaps = &writeGaps;
+            sinceTick.restart();
+            QElapsedTimer clock;
+            clock.start();
+            int status = 0;
+            benchWebRunBeside([&] {
+                status = benchWebExchange(server->serverPort(),
+                                          method + " /treatments HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
+                                                   "application/xml\r\nContent-Length: "
+                                              + QByteArray::number(body.size()) + "\r\n\r\n" + body,
+                                          nullptr, nullptr);
+            });
+            gaps = nullptr;
+            allWritten = allWritten && status == 200;
+            printf("%s /treatments, %s: %d in %.1f ms; longest loop stall %.1f ms; %s\n", method.constData(), what,
+                   status, benchWebMs(clock.nsecsElapsed()), benchWebMs(longestGapNs),
+                   qPrintable(benchWebTurns(writeGaps)));
+        };
+        // The benchmark's drugs "Bench N" in the order of N.
+        auto benchDrugIds = [&quorvel](int first, int last) {
+            QMap<int, qint64> byNumber;
+            for (const Drug& drug : quorvel.drugManager()->allDrugs(true)) {
+                if (drug.name().startsWith(QLatin1String("Bench ")))
+                    byNumber.insert(drug.name().mid(6).toInt(), drug.drugId());
+            }
+            QList<qint64> ids;
+            for (int n = first; n <= last; ++n)
+                ids << byNumber.value(n, -1);
+            return ids;
+        };
+        timeWrite("37 new drugs onto 3", "POST", benchWebTreatments(1, 37));
+        timeWrite("40 new drugs onto 40", "POST", benchWebTreatments(38, 77));
+        timeWrite("120 new drugs onto 80", "POST", benchWebTreatments(78, 197));
+        timeWrite("1 new drug onto 200", "POST", benchWebTreatments(198, 198));
+        timeWrite("the 198 drugs of the benchmark given another dosage", "PUT",
+                  benchWebTreatments(1, 198, benchDrugIds(1, 198)));
+        timeWrite("100 of 201 drugs deleted", "DELETE", benchWebTreatments(99, 198, benchDrugIds(99, 198)));
+        return allWritten ? 0 : 1;
     }
     BenchWebRun idle;
     BenchWebRun single;
