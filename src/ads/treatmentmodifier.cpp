@@ -13,6 +13,7 @@
 #include "drugs/idrugmanager.h"
 #include "logging/debuglogger.h"
 
+#include <QScopeGuard>
 #include <QUrl>
 
 #include <QSet>
@@ -164,6 +165,11 @@ int TreatmentModifier::writeInSlices(const char* method, int failureCode, const 
     m_drugsWritten = 0;
     m_drugsInDocument = records.size();
     SqlSlicedWork work(QString::fromLatin1(method));
+    // The settings that the committed slices changed are saved once, on
+    // every way out: a large catalogue's settings take a turn of their own.
+    m_drugManager->beginSlicedDocument();
+    const auto saveSettings = qScopeGuard([this] { m_drugManager->endSlicedDocument(); });
+    int slices = 0;
     int inSlice = 0;
     for (int i = 0; i < records.size(); ++i) {
         if (!work.ownsTransaction()) {
@@ -208,7 +214,8 @@ int TreatmentModifier::writeInSlices(const char* method, int failureCode, const 
         }
         m_drugsWritten += inSlice;
         inSlice = 0;
-        if (!last)
+        ++slices;
+        if (!last || slices > 1)
             work.turnLoop();
     }
     return DomDocProcessor::kSuccess;

@@ -269,9 +269,26 @@ void DrugManager::endDocument(bool apply)
     }
     if (document.typesChanged)
         drugFieldManager()->emitFieldTypeChanged();
-    if (document.settingsChanged)
+    if (document.settingsChanged && m_slicedDocument)
+        m_slicedSettingsChanged = true;
+    else if (document.settingsChanged)
         QuorvelApp::instance().saveCurrentSettings();
     emit documentApplied();
+}
+
+void DrugManager::beginSlicedDocument()
+{
+    m_slicedDocument = true;
+    m_slicedSettingsChanged = false;
+}
+
+void DrugManager::endSlicedDocument()
+{
+    const bool save = m_slicedSettingsChanged;
+    m_slicedDocument = false;
+    m_slicedSettingsChanged = false;
+    if (save)
+        QuorvelApp::instance().saveCurrentSettings();
 }
 
 bool DrugManager::deferVisibility(const QStringList& names, bool visible)

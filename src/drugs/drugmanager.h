@@ -53,6 +53,8 @@ public:
     void refresh() override;
     void beginDocument() override;
     void endDocument(bool apply) override;
+    void beginSlicedDocument() override;
+    void endSlicedDocument() override;
     // Between beginDocument() and endDocument().
     bool inDocument() const { return m_document.depth > 0; }
 
@@ -99,6 +101,10 @@ private:
         bool refused = false;
     };
     Document m_document;
+    // Between beginSlicedDocument() and endSlicedDocument(), and whether a
+    // slice left the settings to be saved.
+    bool m_slicedDocument = false;
+    bool m_slicedSettingsChanged = false;
 
     QMap<long long, Drug> m_cache;
     QSharedPointer<Field> m_typeField;

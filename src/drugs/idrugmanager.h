@@ -66,6 +66,12 @@ public:
     // the outermost one.
     virtual void beginDocument() {}
     virtual void endDocument(bool /*apply*/) {}
+    // A document written in slices, each a transaction with its own
+    // beginDocument()/endDocument() pair: the settings, which no transaction
+    // holds, are saved once, by endSlicedDocument() after the last slice,
+    // not again at the end of every slice.
+    virtual void beginSlicedDocument() {}
+    virtual void endSlicedDocument() {}
 
 protected:
     ~IDrugManager() = default;

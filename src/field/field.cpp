@@ -451,6 +451,20 @@ Qt::Alignment Field::alignment() const
     return kLeft;
 }
 
+qint64 Field::drugIdOfName() const
+{
+    // The name is given once, when the field is made.
+    if (m_drugIdOfName == kDrugIdNotWorkedOut)
+        m_drugIdOfName = fieldutils::fieldNameToDrugId(m_name);
+    return m_drugIdOfName;
+}
+
+QSet<QString> Field::sessionColumnNames()
+{
+    const QList<QString> columns = sessionColumns();
+    return QSet<QString>(columns.cbegin(), columns.cend());
+}
+
 int Field::category() const
 {
     if (m_isID)

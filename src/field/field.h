@@ -3,6 +3,7 @@
 #include "database/idatabasetable.h"
 
 #include <QMetaType>
+#include <QSet>
 #include <QSharedPointer>
 #include <QString>
 #include <QStringList>
@@ -69,6 +70,13 @@ public:
     void refresh();
 
     QString name() const { return m_name; }
+    // The id of the drug whose field this is, as its name gives it; -1 for
+    // any other field. Worked out once: every check of a layout asks it for
+    // each treatment entry.
+    qint64 drugIdOfName() const;
+    // The names of the session table's columns: only a field of one of them
+    // has the session categories (3 and 4).
+    static QSet<QString> sessionColumnNames();
     QString dbColumn() const { return m_dbColumnName; }
     FieldLocation location() const { return m_location; }
     bool isIDType() const { return m_isID; }
@@ -165,6 +173,9 @@ private:
     bool m_isID = false;
     bool m_duplicatesAllowed = false;
     bool m_noDBColumn = false;
+    // drugIdOfName(), or kDrugIdNotWorkedOut.
+    static constexpr qint64 kDrugIdNotWorkedOut = -2;
+    mutable qint64 m_drugIdOfName = kDrugIdNotWorkedOut;
     IFieldAttributeTable* m_FAT;
 };
 

@@ -14,27 +14,33 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
-QSet<LayoutField*> entryObjects(const FieldList& list)
+// The objects of a layout's shown entries, each once, in address order, and
+// how many shown entries there are: a layout of many drugs is compared at
+// each write, without copying and sorting its entries.
+struct ShownEntries
 {
-    QSet<LayoutField*> objects;
-    for (const QSharedPointer<LayoutField>& entry : list)
-        objects.insert(entry.data());
-    return objects;
-}
+    explicit ShownEntries(const FieldList& list)
+    {
+        objects.reserve(static_cast<size_t>(list.size()));
+        for (const QSharedPointer<LayoutField>& entry : list) {
+            if (entry->visible())
+                objects.push_back(entry.data());
+        }
+        count = objects.size();
+        std::sort(objects.begin(), objects.end());
+        objects.erase(std::unique(objects.begin(), objects.end()), objects.end());
+    }
 
-// Whether two layouts hold the same entry objects (order aside).
-bool sameEntries(const FieldList& a, const FieldList& b)
-{
-    return a.size() == b.size() && entryObjects(a) == entryObjects(b);
-}
+    // The same entry objects shown (order aside), and as many entries.
+    bool operator==(const ShownEntries& other) const { return count == other.count && objects == other.objects; }
 
-FieldList sortedVisible(const FieldList& list)
-{
-    FieldList visible = list.onlyVisible();
-    visible.sort();
-    return visible;
-}
+    std::vector<const LayoutField*> objects;
+    size_t count = 0;
+};
 
 QString entryName(const QSharedPointer<LayoutField>& entry)
 {
@@ -42,13 +48,16 @@ QString entryName(const QSharedPointer<LayoutField>& entry)
     return field ? field->name() : QString();
 }
 
-// The first entry of each name, as FieldList::field finds it.
-QHash<QString, QSharedPointer<LayoutField>> entriesByName(const FieldList& list)
+// The first entry of each of the names, as FieldList::field finds it. Only
+// the names asked for are kept: a layout of many drugs is edited for a few.
+QHash<QString, QSharedPointer<LayoutField>> entriesByName(const FieldList& list, const QSet<QString>& names)
 {
     QHash<QString, QSharedPointer<LayoutField>> byName;
     for (const QSharedPointer<LayoutField>& entry : list) {
+        if (byName.size() == names.size())
+            break;
         const QString name = entryName(entry);
-        if (!name.isEmpty() && !byName.contains(name))
+        if (!name.isEmpty() && names.contains(name) && !byName.contains(name))
             byName.insert(name, entry);
     }
     return byName;
@@ -69,9 +78,11 @@ int shownCount(const FieldList& list)
 // sorted twice for each field added.
 struct LayoutEdit
 {
-    explicit LayoutEdit(const FieldList& layout)
+    // For the names the edit will ask for.
+    LayoutEdit(const FieldList& layout, const QStringList& names)
         : list(layout)
-        , byName(entriesByName(layout))
+        , wanted(names.cbegin(), names.cend())
+        , byName(entriesByName(layout, wanted))
     {
     }
 
@@ -83,6 +94,11 @@ struct LayoutEdit
         const QSharedPointer<LayoutField> known = byName.value(name);
         if (known)
             return known;
+        if (!wanted.contains(name)) {
+            const QSharedPointer<LayoutField> listed = list.field(name, false);
+            if (listed)
+                return listed;
+        }
         const QSharedPointer<LayoutField> made = fieldlistprivate::newEntry(name);
         const FieldPtr field = made->field();
         if (field && field->isIDType()) {
@@ -113,6 +129,7 @@ struct LayoutEdit
     }
 
     FieldList list;
+    QSet<QString> wanted;
     QHash<QString, QSharedPointer<LayoutField>> byName;
 
 private:
@@ -211,7 +228,7 @@ void FieldLayoutSetupModel::setFieldLayout(const QString& key, FieldList list, q
 {
     if (key.isEmpty())
         return;
-    const FieldList oldVisible = sortedVisible(fieldLayout(key, sessionId));
+    const ShownEntries oldShown(fieldLayout(key, sessionId));
     const FieldList layout = _validateFieldLayout(key, list, sessionId, false);
 
     if (isLayoutGlobal(key)) {
@@ -228,7 +245,7 @@ void FieldLayoutSetupModel::setFieldLayout(const QString& key, FieldList list, q
         FieldLayoutTable::Writer::setFieldList(sessionId, key, layout);
     }
 
-    if (!sameEntries(oldVisible, sortedVisible(layout)))
+    if (!(oldShown == ShownEntries(layout)))
         emitLayoutChanged(key);
 }
 
@@ -363,8 +380,9 @@ void FieldLayoutSetupModel::setFieldsVisible(const QStringList& names, bool visi
         return;
     }
     for (const QString& key : qAsConst(keys)) {
-        LayoutEdit edit(fieldLayout(key, -1));
-        for (const QString& name : namesOfKey.value(key)) {
+        const QStringList& names = namesOfKey[key];
+        LayoutEdit edit(fieldLayout(key, -1), names);
+        for (const QString& name : names) {
             const QSharedPointer<LayoutField> entry = edit.field(name);
             if (entry)
                 edit.setVisible(entry, true);
@@ -402,7 +420,7 @@ void FieldLayoutSetupModel::_hideDrugFields(const QStringList& keys, const QHash
         const QStringList& names = namesOfKey[key];
         if (key != kDataTableFieldLayout) {
             // No rule reorders these layouts: each entry changes in place.
-            LayoutEdit edit(fieldLayout(key, -1));
+            LayoutEdit edit(fieldLayout(key, -1), names);
             for (const QString& name : names) {
                 const QSharedPointer<LayoutField> entry = edit.field(name);
                 if (entry)
@@ -417,6 +435,7 @@ void FieldLayoutSetupModel::_hideDrugFields(const QStringList& keys, const QHash
         // ahead of date and time. Once applied, the rule is kept by moving
         // the one entry that changed instead of sorting the whole layout.
         FieldList list = fieldLayout(key, -1);
+        const QSet<QString> wantedNames(names.cbegin(), names.cend());
         bool ruled = false;
         QHash<QString, QSharedPointer<LayoutField>> byName;
         int shown = 0;
@@ -432,7 +451,7 @@ void FieldLayoutSetupModel::_hideDrugFields(const QStringList& keys, const QHash
                     entry->setVisible(shownOnTable(name, entry));
                 _enforceLayoutRules(key, list);
                 ruled = true;
-                byName = entriesByName(list);
+                byName = entriesByName(list, wantedNames);
                 shown = shownCount(list);
                 date = list.field(WeightTableModel::kDateStampColumnName, false);
                 time = list.field(WeightTableModel::kTimeStampColumnName, false);

@@ -283,21 +283,6 @@ FieldList FieldLayoutSetupModel::_validateFieldLayout(const QString& key, FieldL
     return result;
 }
 
-namespace {
-// The drug id a field's name carries, read once for each name: every check
-// of a layout asks it for each treatment entry.
-qint64 drugIdOfField(const QString& name)
-{
-    static QHash<QString, qint64> ids;
-    const auto known = ids.constFind(name);
-    if (known != ids.cend())
-        return known.value();
-    const qint64 id = fieldutils::fieldNameToDrugId(name);
-    ids.insert(name, id);
-    return id;
-}
-} // namespace
-
 void FieldLayoutSetupModel::addDrugFields(const FieldList& list, FieldList& result)
 {
     // A drug's dosage, batch and expiry fields are never shown apart. The
@@ -307,25 +292,24 @@ void FieldLayoutSetupModel::addDrugFields(const FieldList& list, FieldList& resu
     // every read and write of a layout, it usually finds nothing missing.
     std::vector<const Field*> listed;
     listed.reserve(static_cast<size_t>(list.size()));
+    // The drugs listed, each once however many entries it has.
+    std::vector<qint64> drugIds;
+    drugIds.reserve(static_cast<size_t>(list.size()));
     for (const Entry& entry : list) {
-        if (entry)
-            listed.push_back(entry->field().data());
+        if (!entry)
+            continue;
+        const FieldPtr field = entry->field();
+        listed.push_back(field.data());
+        if (!field || field->location() != FieldLocation::TreatmentTable)
+            continue;
+        const qint64 drugId = field->drugIdOfName();
+        if (drugId >= 0)
+            drugIds.push_back(drugId);
     }
     std::sort(listed.begin(), listed.end());
     auto isListed = [&listed](const FieldPtr& field) {
         return std::binary_search(listed.cbegin(), listed.cend(), field.data());
     };
-    // The drugs listed, each once however many entries it has.
-    std::vector<qint64> drugIds;
-    drugIds.reserve(static_cast<size_t>(list.size()));
-    for (const Entry& entry : list) {
-        const FieldPtr field = entry->field();
-        if (!field || field->location() != FieldLocation::TreatmentTable)
-            continue;
-        const qint64 drugId = drugIdOfField(field->name());
-        if (drugId >= 0)
-            drugIds.push_back(drugId);
-    }
     std::sort(drugIds.begin(), drugIds.end());
     drugIds.erase(std::unique(drugIds.begin(), drugIds.end()), drugIds.end());
     // A drug's fields are kept from one check to the next while the fields
@@ -345,7 +329,7 @@ void FieldLayoutSetupModel::addDrugFields(const FieldList& list, FieldList& resu
         const FieldPtr field = entry->field();
         if (!field || field->location() != FieldLocation::TreatmentTable)
             continue;
-        const qint64 drugId = drugIdOfField(field->name());
+        const qint64 drugId = field->drugIdOfName();
         if (drugId < 0 || !std::binary_search(incomplete.cbegin(), incomplete.cend(), drugId))
             continue;
         const QList<FieldPtr> fields = drugs.fieldsOf(drugId);

@@ -120,9 +120,11 @@ FieldList FieldList::onlyVisible() const
 
 FieldList& FieldList::sort()
 {
-    std::stable_sort(begin(), end(), [](const QSharedPointer<LayoutField>& a, const QSharedPointer<LayoutField>& b) {
-        return a->visible() && !b->visible();
-    });
+    // Most layouts are sorted already: they are checked without touching
+    // their entries.
+    const auto shown = [](const QSharedPointer<LayoutField>& entry) { return entry->visible(); };
+    if (!std::is_partitioned(cbegin(), cend(), shown))
+        std::stable_partition(begin(), end(), shown);
     return *this;
 }
 
@@ -229,10 +231,13 @@ FieldList& FieldList::removeSessionRelatedFields()
 {
     static constexpr int kSessionCategory = 3;
     static constexpr int kSessionStatisticsCategory = 4;
+    // Only a field of a session column can have those categories: the others,
+    // a layout's drugs among them, are passed without working theirs out.
+    const QSet<QString> sessionColumns = Field::sessionColumnNames();
     erase(std::remove_if(begin(), end(),
-                         [](const QSharedPointer<LayoutField>& entry) {
+                         [&sessionColumns](const QSharedPointer<LayoutField>& entry) {
                              const FieldPtr field = entry->field();
-                             if (!field)
+                             if (!field || !sessionColumns.contains(field->name()))
                                  return false;
                              const int category = field->category();
                              return category == kSessionCategory || category == kSessionStatisticsCategory;
