@@ -7,6 +7,7 @@
 
 #include "ads/animalmodifier.h"
 #include "database/sqlslicedwork.h"
+#include "startup/quorvelapp.h"
 #include "webapi/httpmergetreatments.h"
 #include "webapi/httptreatments.h"
 
@@ -478,16 +479,18 @@ void TestTreatmentsResource::largeDocumentInSlices_data()
     QTest::addColumn<QByteArray>("target");
     QTest::addColumn<bool>("stored"); // the document names the stored drugs S1..
     QTest::addColumn<QString>("progress"); // counts the drugs written
+    // The settings saved for the whole document: once, whatever the slices.
+    QTest::addColumn<int>("settingsSaves");
 
     QTest::newRow("POST of new drugs") << QByteArray("POST") << QByteArray("/treatments") << false
-                                       << "SELECT count(*) FROM DrugAttributeTable WHERE name LIKE 'D%'";
+                                       << "SELECT count(*) FROM DrugAttributeTable WHERE name LIKE 'D%'" << 1;
     QTest::newRow("PUT") << QByteArray("PUT") << QByteArray("/treatments") << true
-                         << "SELECT count(*) FROM DrugAttributeTable WHERE dosage = 7";
+                         << "SELECT count(*) FROM DrugAttributeTable WHERE dosage = 7" << 1;
     QTest::newRow("merge") << QByteArray("POST") << QByteArray("/merge/treatments") << true
-                           << "SELECT count(*) FROM DrugAttributeTable WHERE dosage = 7";
+                           << "SELECT count(*) FROM DrugAttributeTable WHERE dosage = 7" << 1;
     QTest::newRow("DELETE by the document")
         << QByteArray("DELETE") << QByteArray("/treatments") << true
-        << "SELECT count(*) FROM DrugAttributeTable WHERE name LIKE 'S%' AND isdeleted = 'true'";
+        << "SELECT count(*) FROM DrugAttributeTable WHERE name LIKE 'S%' AND isdeleted = 'true'" << 0;
 }
 
 // A large treatment document is written in slices: between them the loop
@@ -499,7 +502,9 @@ void TestTreatmentsResource::largeDocumentInSlices()
     QFETCH(QByteArray, target);
     QFETCH(bool, stored);
     QFETCH(QString, progress);
+    QFETCH(int, settingsSaves);
     const QByteArray body = treatResLargeBody(stored ? addLargeStored() : QList<qint64>());
+    const quint64 savesBefore = QuorvelApp::currentSettingsSaves();
     QTcpSocket other;
     int writtenBetween = -1;
     const ResReply reply = sendInSlices(method, target, body, progress, [&] {
@@ -517,6 +522,7 @@ void TestTreatmentsResource::largeDocumentInSlices()
     const QByteArray otherReply = other.readAll();
     QVERIFY2(otherReply.startsWith("HTTP/1.1 503") && otherReply.contains("Retry-After:"), otherReply.constData());
     QCOMPARE(treatResCount(QStringLiteral("SELECT count(*) FROM DrugAttributeTable WHERE name = 'OTHER'")), 0);
+    QCOMPARE(QuorvelApp::currentSettingsSaves() - savesBefore, quint64(settingsSaves));
     QVERIFY(!AnimalModifier::isSlicedWriteRunning());
 }
 
