@@ -52,6 +52,22 @@ QByteArray HttpTreatments::treatmentsFailure(TreatmentModifier& modifier, const 
     return modifier.writeOutFailureResponse(ADSDocument::kTreatmentsResponse, code, message).toUtf8();
 }
 
+int HttpTreatments::storeFailure(TreatmentModifier& modifier, const QString& code, const QString& message,
+                                 QByteArray& reply)
+{
+    // A write the store refused for want of room says so, as the other
+    // documents' writes do; any other refusal keeps its reply.
+    QString text = message;
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    if (!refusedForStorage(&text)) {
+        reply = treatmentsFailure(modifier, code, message);
+        return kTreatmentsBadRequestStatus;
+    }
+    reply = treatmentsFailure(modifier, code, text);
+    return kStatusInsufficientStorage;
+}
+
 int HttpTreatments::updateReply(TreatmentModifier& modifier, int result, int count, QByteArray& reply)
 {
     switch (result) {
@@ -65,8 +81,7 @@ int HttpTreatments::updateReply(TreatmentModifier& modifier, int result, int cou
         reply = treatmentsFailure(modifier, kTreatmentsInvalidCode, kTreatmentsInvalidMessage);
         break;
     case DomDocProcessor::kUpdateFailed:
-        reply = treatmentsFailure(modifier, QStringLiteral("5004"), QStringLiteral("Treatment update error."));
-        break;
+        return storeFailure(modifier, QStringLiteral("5004"), QStringLiteral("Treatment update error."), reply);
     case DomDocProcessor::kRecordMissing:
         reply = treatmentsFailure(modifier, kTreatmentsMissingCode, kTreatmentsMissingMessage);
         break;
@@ -192,8 +207,7 @@ int HttpTreatments::postReply(TreatmentModifier& modifier, IDrugManager* drugMan
         reply = treatmentsFailure(modifier, kTreatmentsInvalidCode, kTreatmentsInvalidMessage);
         break;
     case DomDocProcessor::kCreateFailed:
-        reply = treatmentsFailure(modifier, QStringLiteral("5003"), QStringLiteral("Treatment create error."));
-        break;
+        return storeFailure(modifier, QStringLiteral("5003"), QStringLiteral("Treatment create error."), reply);
     default:
         reply = treatmentsFailure(modifier, kTreatmentsUnrecognisedCode, kTreatmentsUnrecognisedMessage);
         break;
@@ -257,6 +271,9 @@ bool HttpTreatments::handleDeleteRequest(Pillow::HttpConnection* connection)
         break;
     case DomDocProcessor::kRecordMissing:
         reply = treatmentsFailure(modifier, kTreatmentsMissingCode, kTreatmentsMissingMessage);
+        break;
+    case DomDocProcessor::kDeleteFailed:
+        status = storeFailure(modifier, kTreatmentsUnrecognisedCode, kTreatmentsUnrecognisedMessage, reply);
         break;
     default:
         reply = treatmentsFailure(modifier, kTreatmentsUnrecognisedCode, kTreatmentsUnrecognisedMessage);

@@ -34,6 +34,10 @@ public:
     static QByteArray treatmentsFailure(TreatmentModifier& modifier, const QString& code, const QString& message);
     // The update's reply by the modifier's result (PUT and merge).
     static int updateReply(TreatmentModifier& modifier, int result, int count, QByteArray& reply);
+    // The reply to a write the store refused (create, update or delete):
+    // 507 naming the storage when it was for want of room, else 400.
+    static int storeFailure(TreatmentModifier& modifier, const QString& code, const QString& message,
+                            QByteArray& reply);
 
     // A document of more drugs than this is not written while an animal is
     // being weighed: at the unit's speed one drug more holds the loop longer

@@ -113,6 +113,7 @@ private slots:
     void largeDocumentRefusedWhole();
     void largeDocumentFailsInPart_data();
     void largeDocumentFailsInPart();
+    void storageRefusedIsNamed();
 
 private:
     QByteArray withIds(QByteArray text) const;
@@ -652,6 +653,22 @@ void TestTreatmentsResource::largeDocumentFailsInPart()
                  0);
     }
     QVERIFY(!AnimalModifier::isSlicedWriteRunning());
+}
+
+// A document the store refuses whole for want of room says so, as the
+// other documents' writes do, and leaves nothing written.
+void TestTreatmentsResource::storageRefusedIsNamed()
+{
+    const TreatResDatabaseFull full;
+    QVERIFY(full.isFull());
+    const ResReply reply = m_bench->request("POST", "/treatments", treatResDocument(treatResLargeBody()));
+    QCOMPARE(reply.status, 507);
+    QCOMPARE(resElementText(reply.body, QStringLiteral("ads:returnCode")), QStringLiteral("5003"));
+    QCOMPARE(resElementText(reply.body, QStringLiteral("ads:returnMessage")),
+             QStringLiteral("Treatment create error: the storage is full"));
+    QCOMPARE(treatResCount(QStringLiteral("SELECT count(*) FROM DrugAttributeTable WHERE name LIKE 'D%' "
+                                          "OR name LIKE 'New %' OR name IS NULL")),
+             0);
 }
 
 QTEST_GUILESS_MAIN(TestTreatmentsResource)
