@@ -50,8 +50,9 @@ QByteArray startupExitsRun(const TestBoard& board, QByteArray* maps = nullptr,
     const bool running = QTest::qWaitFor(
         [&] { return startupExitsRead(logPath).contains(kStartupExitsRunning) || app.state() != QProcess::Running; },
         kStartupExitsWaitMs);
+    // A program that never gets ready is judged by what the caller reads.
     if (running && ready)
-        QTest::qWaitFor([&] { return ready() || app.state() != QProcess::Running; }, kStartupExitsWaitMs);
+        (void)QTest::qWaitFor([&] { return ready() || app.state() != QProcess::Running; }, kStartupExitsWaitMs);
     if (maps)
         *maps = startupExitsRead(QStringLiteral("/proc/%1/maps").arg(app.processId()));
     ::kill(static_cast<pid_t>(app.processId()), SIGTERM);
