@@ -90,6 +90,8 @@ private slots:
     void secondCommitOrRollbackDoesNothing();
     void failedCommitLeavesNoOpenTransaction();
     void beginFailureMakesCommitFail();
+    void transactionEndedByTheDatabaseTakesNothingMore_data();
+    void transactionEndedByTheDatabaseTakesNothingMore();
     void slicedWorkFollowsTheLastSlice_data();
     void slicedWorkFollowsTheLastSlice();
 
@@ -484,6 +486,51 @@ void TestSqlUtils::beginFailureMakesCommitFail()
         QVERIFY(!transaction.rollback());
     }
     QSqlDatabase::removeDatabase(QLatin1String(QSqlDatabase::defaultConnection));
+}
+
+void TestSqlUtils::transactionEndedByTheDatabaseTakesNothingMore_data()
+{
+    // How the scope writes once SQLite has ended its transaction.
+    QTest::addColumn<QString>("then");
+    QTest::newRow("a statement on its own") << "statement";
+    QTest::newRow("a transaction of a callee") << "transaction";
+    QTest::newRow("a savepoint of a callee") << "savepoint";
+}
+
+// SQLite ends a transaction itself on some refusals (a full database, an I/O
+// error), here as the refusal would: what the scope writes after that is
+// refused, not committed without what came before it, and the scope's owner
+// ends as failed.
+void TestSqlUtils::transactionEndedByTheDatabaseTakesNothingMore()
+{
+    QFETCH(QString, then);
+    {
+        SqlTransaction transaction;
+        QVERIFY(SqlUtils::execSqlCommand(QStringLiteral("INSERT INTO T (name) VALUES ('before')")));
+        QVERIFY(TestDb::exec(QStringLiteral("ROLLBACK")));
+        QVERIFY(!SqliteHandle::isInTransaction(QSqlDatabase::database()));
+        if (then == QLatin1String("statement")) {
+            QVERIFY(!SqlUtils::execSqlCommand(QStringLiteral("INSERT INTO T (name) VALUES ('after')")));
+        } else if (then == QLatin1String("transaction")) {
+            SqlTransaction callee;
+            QVERIFY(callee.isNested());
+            (void)SqlUtils::execSqlCommand(QStringLiteral("INSERT INTO T (name) VALUES ('after')"));
+            QVERIFY(callee.commit());
+        } else {
+            QVERIFY(TestDb::exec(QStringLiteral("SAVEPOINT callee")));
+            QVERIFY(SqlUtils::execSqlCommand(QStringLiteral("INSERT INTO T (name) VALUES ('after')")));
+            QVERIFY(!TestDb::exec(QStringLiteral("RELEASE SAVEPOINT callee")));
+        }
+        QVERIFY(!transaction.commit());
+    }
+    QCOMPARE(rowCount(QStringLiteral("T")), 0);
+    QVERIFY(!SqliteHandle::isInTransaction(QSqlDatabase::database()));
+    // The next scope is a transaction of its own again.
+    SqlTransaction next;
+    QVERIFY(next.isActive());
+    QVERIFY(SqlUtils::execSqlCommand(QStringLiteral("INSERT INTO T (name) VALUES ('next')")));
+    QVERIFY(next.commit());
+    QCOMPARE(rowCount(QStringLiteral("T")), 1);
 }
 
 // A slice of 50 ms whose last unit ran past its time (a unit slower than

@@ -1,6 +1,7 @@
 #include "database/database.h"
 #include "database/sessionrecordversions.h"
 #include "database/sqlitehandle.h"
+#include "database/sqltransaction.h"
 
 #include "database_testdb.h"
 
@@ -261,19 +262,13 @@ void TestTriggers::setupCommitsItsWritesTogether()
     sqlite3* handle = SqliteHandle::of(QSqlDatabase::database());
     QVERIFY(handle);
     int commits = 0;
-    sqlite3_commit_hook(
-        handle,
-        [](void* count) {
-            ++*static_cast<int*>(count);
-            return 0;
-        },
-        &commits);
+    SqlTransaction::observeCommits([&commits] { ++commits; });
     bool usable = false;
     if (freshFile)
         Database::Initialise(m_parent.get(), &usable);
     else
         usable = Database::m_instance->setup();
-    sqlite3_commit_hook(handle, nullptr, nullptr);
+    SqlTransaction::observeCommits({});
     QVERIFY(usable);
     QVERIFY2(commits <= mostCommits, qPrintable(QStringLiteral("%1 commits").arg(commits)));
     QCOMPARE(objectCount(QStringLiteral("trigger"), QStringLiteral("WeightTableModifiedTrigger")), 1);

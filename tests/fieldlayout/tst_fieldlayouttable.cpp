@@ -4,6 +4,7 @@
 #include "fieldlayout/fieldlayouttable.h"
 
 #include "database/sqlitehandle.h"
+#include "database/sqltransaction.h"
 #include "layouttestdb.h"
 
 #include <QTimer>
@@ -300,18 +301,12 @@ void TestFieldLayoutTable::measuredWidthsWrittenInOneCommit()
     sqlite3* handle = SqliteHandle::of(QSqlDatabase::database());
     QVERIFY(handle);
     int commits = 0;
-    sqlite3_commit_hook(
-        handle,
-        [](void* count) {
-            ++*static_cast<int*>(count);
-            return 0;
-        },
-        &commits);
+    SqlTransaction::observeCommits([&commits] { ++commits; });
     QObject context;
     bool measured = false;
     Table::measureDeferredWidths(&context, 100, [&measured] { measured = true; });
     QTRY_VERIFY(measured);
-    sqlite3_commit_hook(handle, nullptr, nullptr);
+    SqlTransaction::observeCommits({});
     QCOMPARE(m_db->fat()->getAttribute(QStringLiteral("animalnotes"), IFieldAttributeTable::kActualMaxDataWidthColumnName),
              QStringLiteral("1"));
     QCOMPARE(commits, 1);

@@ -8,6 +8,7 @@
 // reading a delivered document changes nothing.
 
 #include "database/sqlitehandle.h"
+#include "database/sqltransaction.h"
 #include "drugs/drugattributetablemodel.h"
 #include "settings/factorysettings.h"
 #include "settings/favouritecontainer.h"
@@ -348,15 +349,9 @@ void TestFactoryDocuments::fieldDefinitionsCommitOnce()
     sqlite3* handle = SqliteHandle::of(QSqlDatabase::database());
     QVERIFY(handle);
     int commits = 0;
-    sqlite3_commit_hook(
-        handle,
-        [](void* counter) {
-            ++*static_cast<int*>(counter);
-            return 0;
-        },
-        &commits);
+    SqlTransaction::observeCommits([&commits] { ++commits; });
     const bool applied = factorysettings::applyFactoryDataFieldSettings();
-    sqlite3_commit_hook(handle, nullptr, nullptr);
+    SqlTransaction::observeCommits({});
     QVERIFY(applied);
     QCOMPARE(commits, 1);
     // And the definitions were written.

@@ -5,7 +5,8 @@
 // kit on a free loopback port, whose chain holds the resources under test
 // followed by the documentation root and the not-found handler as in the
 // program, and a raw HTTP/1.1 client that sees the exact status line, header
-// lines and body; and a NAND that reads as full while a test wants it.
+// lines and body; and a NAND or a database that reads as full while a test
+// wants it.
 // Everything is in an anonymous namespace: the component's
 // other test files have helpers of their own.
 
@@ -19,6 +20,7 @@
 #include "webapi/httpaccesscontrol.h"
 #include "webapi/httphandler404.h"
 #include "security/isecuritymanager.h"
+#include "testsql.h"
 
 #include <QDomDocument>
 
@@ -148,6 +150,28 @@ inline QString resElementText(const QByteArray& xml, const QString& tag)
     const QDomNodeList nodes = document.elementsByTagName(tag);
     return nodes.isEmpty() ? QString() : nodes.at(0).toElement().text();
 }
+
+// While it lives the database cannot grow beyond the pages it has: SQLite
+// itself refuses a write that needs another page ("database or disk is
+// full"), whatever room the NAND reports.
+class ResDatabaseFull
+{
+public:
+    ResDatabaseFull()
+        : m_before(TestSql::value(QStringLiteral("PRAGMA main.max_page_count")).toLongLong())
+    {
+        const qint64 pages = TestSql::value(QStringLiteral("PRAGMA main.page_count")).toLongLong();
+        m_full = TestSql::value(QStringLiteral("PRAGMA main.max_page_count = %1").arg(pages)).toLongLong() == pages;
+    }
+    ~ResDatabaseFull() { (void)TestSql::value(QStringLiteral("PRAGMA main.max_page_count = %1").arg(m_before)); }
+    ResDatabaseFull(const ResDatabaseFull&) = delete;
+    ResDatabaseFull& operator=(const ResDatabaseFull&) = delete;
+    bool isFull() const { return m_full && m_before > 0; }
+
+private:
+    qint64 m_before;
+    bool m_full = false;
+};
 
 // While it lives the simulated board's NAND reads as full, and the program
 // tells a write refused for want of room as on the unit (StorageSpace, made

@@ -237,32 +237,6 @@ private:
     QByteArray m_value;
 };
 
-// While it lives the database cannot grow beyond the pages it has: SQLite
-// itself refuses a write that needs another page ("database or disk is
-// full"), whatever room the NAND reports.
-class AnimResDatabaseFull
-{
-public:
-    AnimResDatabaseFull()
-        : m_before(AdsTest::Unit::value(QStringLiteral("PRAGMA main.max_page_count")).toLongLong())
-    {
-        const qint64 pages = AdsTest::Unit::value(QStringLiteral("PRAGMA main.page_count")).toLongLong();
-        m_full = AdsTest::Unit::value(QStringLiteral("PRAGMA main.max_page_count = %1").arg(pages)).toLongLong()
-            == pages;
-    }
-    ~AnimResDatabaseFull()
-    {
-        (void)AdsTest::Unit::value(QStringLiteral("PRAGMA main.max_page_count = %1").arg(m_before));
-    }
-    AnimResDatabaseFull(const AnimResDatabaseFull&) = delete;
-    AnimResDatabaseFull& operator=(const AnimResDatabaseFull&) = delete;
-    bool isFull() const { return m_full && m_before > 0; }
-
-private:
-    qint64 m_before;
-    bool m_full = false;
-};
-
 } // namespace
 
 class TestAnimalsResource : public QObject
@@ -1083,9 +1057,9 @@ void TestAnimalsResource::storageRefusedBySqliteIsNamed()
         animals += animResAnimal("FULL" + QByteArray::number(i).rightJustified(4, '0'),
                                  "T" + QByteArray::number(i), "Hereford");
     const QString created = QStringLiteral("SELECT count(*) FROM AnimalTable WHERE eid LIKE 'FULL%'");
-    std::unique_ptr<AnimResDatabaseFull> full;
+    std::unique_ptr<ResDatabaseFull> full;
     if (!afterFirstSlice) {
-        full = std::make_unique<AnimResDatabaseFull>();
+        full = std::make_unique<ResDatabaseFull>();
         QVERIFY(full->isFull());
     }
     QTimer unit;
@@ -1093,7 +1067,7 @@ void TestAnimalsResource::storageRefusedBySqliteIsNamed()
     connect(&unit, &QTimer::timeout, this, [&] {
         if (full || !AnimalModifier::isSlicedWriteRunning() || animResCount(created) == 0)
             return;
-        full = std::make_unique<AnimResDatabaseFull>();
+        full = std::make_unique<ResDatabaseFull>();
         QVERIFY(full->isFull());
     });
     unit.start();

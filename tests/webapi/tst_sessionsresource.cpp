@@ -200,32 +200,6 @@ QStringList sesResPostedState()
             "BY w.weightid"));
 }
 
-// While it lives the database cannot grow beyond the pages it has: SQLite
-// itself refuses a write that needs another page ("database or disk is
-// full"), whatever room the NAND reports.
-class SesResDatabaseFull
-{
-public:
-    SesResDatabaseFull()
-        : m_before(AdsTest::Unit::value(QStringLiteral("PRAGMA main.max_page_count")).toLongLong())
-    {
-        const qint64 pages = AdsTest::Unit::value(QStringLiteral("PRAGMA main.page_count")).toLongLong();
-        m_full = AdsTest::Unit::value(QStringLiteral("PRAGMA main.max_page_count = %1").arg(pages)).toLongLong()
-            == pages;
-    }
-    ~SesResDatabaseFull()
-    {
-        (void)AdsTest::Unit::value(QStringLiteral("PRAGMA main.max_page_count = %1").arg(m_before));
-    }
-    SesResDatabaseFull(const SesResDatabaseFull&) = delete;
-    SesResDatabaseFull& operator=(const SesResDatabaseFull&) = delete;
-    bool isFull() const { return m_full && m_before > 0; }
-
-private:
-    qint64 m_before;
-    bool m_full = false;
-};
-
 } // namespace
 
 class TestSessionsResource : public QObject
@@ -1378,9 +1352,9 @@ void TestSessionsResource::putRefusedBySqliteForRoomNamesTheStorage()
     }
     const QString addedStored = QStringLiteral("SELECT count(*) FROM WeightTable WHERE sessionid = 2 AND weight >= 200");
     const QStringList before = sesResEverything();
-    std::unique_ptr<SesResDatabaseFull> full;
+    std::unique_ptr<ResDatabaseFull> full;
     if (!afterFirstSlice) {
-        full = std::make_unique<SesResDatabaseFull>();
+        full = std::make_unique<ResDatabaseFull>();
         QVERIFY(full->isFull());
     }
     QTimer unit;
@@ -1388,7 +1362,7 @@ void TestSessionsResource::putRefusedBySqliteForRoomNamesTheStorage()
     connect(&unit, &QTimer::timeout, this, [&] {
         if (full || !AnimalModifier::isSlicedWriteRunning() || m_unit->value(addedStored).toInt() == 0)
             return;
-        full = std::make_unique<SesResDatabaseFull>();
+        full = std::make_unique<ResDatabaseFull>();
         QVERIFY(full->isFull());
     });
     unit.start();

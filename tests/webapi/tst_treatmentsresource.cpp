@@ -67,29 +67,6 @@ QByteArray treatResLargeBody(const QList<qint64>& ids = {})
 
 // While it lives SQLite refuses the database any page more: a write that
 // needs room fails as on a full NAND.
-class TreatResDatabaseFull
-{
-public:
-    TreatResDatabaseFull()
-        : m_before(AdsTest::Unit::value(QStringLiteral("PRAGMA main.max_page_count")).toLongLong())
-    {
-        const qint64 pages = AdsTest::Unit::value(QStringLiteral("PRAGMA main.page_count")).toLongLong();
-        m_full = AdsTest::Unit::value(QStringLiteral("PRAGMA main.max_page_count = %1").arg(pages)).toLongLong()
-            == pages;
-    }
-    ~TreatResDatabaseFull()
-    {
-        (void)AdsTest::Unit::value(QStringLiteral("PRAGMA main.max_page_count = %1").arg(m_before));
-    }
-    TreatResDatabaseFull(const TreatResDatabaseFull&) = delete;
-    TreatResDatabaseFull& operator=(const TreatResDatabaseFull&) = delete;
-    bool isFull() const { return m_full && m_before > 0; }
-
-private:
-    qint64 m_before;
-    bool m_full = false;
-};
-
 } // namespace
 
 class TestTreatmentsResource : public QObject
@@ -621,10 +598,10 @@ void TestTreatmentsResource::largeDocumentFailsInPart()
     const QString progress = stored ? QStringLiteral("SELECT count(*) FROM DrugAttributeTable WHERE dosage = 7")
                                     : QStringLiteral("SELECT count(*) FROM DrugAttributeTable WHERE name LIKE 'D%' "
                                                      "AND IFNULL(units, '') = ''");
-    std::unique_ptr<TreatResDatabaseFull> full;
+    std::unique_ptr<ResDatabaseFull> full;
     const ResReply reply = sendInSlices(method, target, treatResLargeBody(ids), progress, [&] {
         if (between == QLatin1String("fill")) {
-            full = std::make_unique<TreatResDatabaseFull>();
+            full = std::make_unique<ResDatabaseFull>();
             QVERIFY(full->isFull());
         } else if (between.startsWith(QLatin1String("create"))) {
             QVERIFY(m_bench->unit()->addDrug(between.section(QLatin1Char(' '), 1), QStringLiteral("ml"), false)
@@ -659,7 +636,7 @@ void TestTreatmentsResource::largeDocumentFailsInPart()
 // other documents' writes do, and leaves nothing written.
 void TestTreatmentsResource::storageRefusedIsNamed()
 {
-    const TreatResDatabaseFull full;
+    const ResDatabaseFull full;
     QVERIFY(full.isFull());
     const ResReply reply = m_bench->request("POST", "/treatments", treatResDocument(treatResLargeBody()));
     QCOMPARE(reply.status, 507);
