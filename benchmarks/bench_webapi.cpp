@@ -734,6 +734,22 @@ int main(int argc, char* argv[])
     });
     sinceTick.start();
     tick.start(kBenchWebTickMs);
+    // One write on a connection of its own while the loop runs here: its
+    // status, its time, and the loop's gaps meanwhile in turns (the longest
+    // in longestGapNs).
+    auto timedWrite = [&](const QByteArray& request, std::vector<qint64>* turns, qint64* wallNs) {
+        longestGapNs = 0;
+        gaps = turns;
+        sinceTick.restart();
+        QElapsedTimer clock;
+        clock.start();
+        int status = 0;
+        benchWebRunBeside(
+            [&] { status = benchWebExchange(server->serverPort(), request, nullptr, nullptr); });
+        gaps = nullptr;
+        *wallNs = clock.nsecsElapsed();
+        return status;
+    };
 
     // Start-up's own work done first: the line is measured on a settled program.
     // As after the program's first screen, the widths start-up noted are
@@ -761,24 +777,14 @@ int main(int argc, char* argv[])
         bool allWritten = true;
         auto timeWrite = [&](const char* what, const QByteArray& method, const QByteArray& body) {
             std::vector<qint64> writeGaps;
-            longestGapNs = 0;
-            gaps = &writeGaps;
-            sinceTick.restart();
-            QElapsedTimer clock;
-            clock.start();
-            int status = 0;
-            benchWebRunBeside([&] {
-                status = benchWebExchange(server->serverPort(),
-                                          method + " /treatments HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
+            qint64 wallNs = 0;
+            const int status = timedWrite(method + " /treatments HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
                                                    "application/xml\r\nContent-Length: "
                                               + QByteArray::number(body.size()) + "\r\n\r\n" + body,
-                                          nullptr, nullptr);
-            });
-            gaps = nullptr;
+                                          &writeGaps, &wallNs);
             allWritten = allWritten && status == 200;
             printf("%s /treatments, %s: %d in %.1f ms; longest loop stall %.1f ms; %s\n", method.constData(), what,
-                   status, benchWebMs(clock.nsecsElapsed()), benchWebMs(longestGapNs),
-                   qPrintable(benchWebTurns(writeGaps)));
+                   status, benchWebMs(wallNs), benchWebMs(longestGapNs), qPrintable(benchWebTurns(writeGaps)));
         };
         // The benchmark's drugs "Bench N" in the order of N.
         auto benchDrugIds = [&quorvel](int first, int last) {
@@ -874,23 +880,14 @@ int main(int argc, char* argv[])
                                       &etag, &document);
     });
     std::vector<qint64> putGaps;
-    longestGapNs = 0;
-    gaps = &putGaps;
-    sinceTick.restart();
-    int putStatus = 0;
-    QElapsedTimer putClock;
-    putClock.start();
-    benchWebRunBeside([&] {
-        putStatus = benchWebExchange(server->serverPort(),
-                                     "PUT " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nIf-Match: " + etag
+    qint64 putNs = 0;
+    const int putStatus = timedWrite("PUT " + target + " HTTP/1.1\r\nHost: 127.0.0.1\r\nIf-Match: " + etag
                                          + "\r\nContent-Type: application/xml\r\nContent-Length: "
                                          + QByteArray::number(document.size()) + "\r\n\r\n" + document,
-                                     nullptr, nullptr);
-    });
-    gaps = nullptr;
+                                     &putGaps, &putNs);
     printf("PUT /sessions/%d (%d records) put back as read, with If-Match: read %d, put %d in %.1f ms; longest "
            "loop stall %.1f ms; %s\n",
-           kBenchWebSession, kBenchWebSessionRecords, readStatus, putStatus, benchWebMs(putClock.nsecsElapsed()),
+           kBenchWebSession, kBenchWebSessionRecords, readStatus, putStatus, benchWebMs(putNs),
            benchWebMs(longestGapNs), qPrintable(benchWebTurns(putGaps)));
 
     // The same document posted as a new session, as a PC program imports
@@ -913,22 +910,14 @@ int main(int argc, char* argv[])
                kBenchWebSessionRecords, databaseBytes);
     } else {
         std::vector<qint64> postGaps;
-        longestGapNs = 0;
-        gaps = &postGaps;
-        sinceTick.restart();
-        QElapsedTimer postClock;
-        postClock.start();
-        benchWebRunBeside([&] {
-            postStatus = benchWebExchange(server->serverPort(),
-                                          "POST /sessions HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
-                                          "application/xml\r\nContent-Length: "
-                                              + QByteArray::number(imported.size()) + "\r\n\r\n" + imported,
-                                          nullptr, nullptr);
-        });
-        gaps = nullptr;
+        qint64 postNs = 0;
+        postStatus = timedWrite("POST /sessions HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: "
+                                "application/xml\r\nContent-Length: "
+                                    + QByteArray::number(imported.size()) + "\r\n\r\n" + imported,
+                                &postGaps, &postNs);
         printf("POST /sessions (%d records) posted as a new session: posted %d in %.1f ms; longest loop stall "
                "%.1f ms; %s\n",
-               kBenchWebSessionRecords, postStatus, benchWebMs(postClock.nsecsElapsed()), benchWebMs(longestGapNs),
+               kBenchWebSessionRecords, postStatus, benchWebMs(postNs), benchWebMs(longestGapNs),
                qPrintable(benchWebTurns(postGaps)));
     }
 
