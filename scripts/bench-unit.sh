@@ -103,6 +103,9 @@ if wanted webapi; then
   fi
   at_unit_speed webapi-import env QT_QPA_PLATFORM=offscreen "$bench/bench_webapi" --dir "$out" --size 500000 \
     --clients 1 --requests 5 --keep-database "$import_database"
+  # The drug catalogue's writes, alone on a small database.
+  at_unit_speed webapi-treatments env QT_QPA_PLATFORM=offscreen "$bench/bench_webapi" --dir "$out" --size 3000 \
+    --treatments
 fi
 wanted animallist && at_unit_speed animallist env QT_QPA_PLATFORM=offscreen "$bench/bench_animallist" \
   --dir "$out" --size 100000
@@ -201,6 +204,14 @@ if [ -f "$out/webapi.txt" ] && wanted webapi; then
   row "  the whole POST (seconds)" - \
     "$(grep -m1 'posted as a new session' "$out/webapi-import.txt" 2>/dev/null | grep -o 'posted 200 in [0-9.]*' \
       | awk '{ printf "%.1f", $4 / 1000 }')" s
+  row "web API POST of 120 drugs onto 80: longest loop gap" 200 \
+    "$(grep -m1 '120 new drugs onto 80' "$out/webapi-treatments.txt" 2>/dev/null | number_after 'longest loop stall')" ms
+  row "web API POST of 1 drug onto 200: longest loop gap" 200 \
+    "$(grep -m1 '1 new drug onto 200' "$out/webapi-treatments.txt" 2>/dev/null | number_after 'longest loop stall')" ms
+  row "web API PUT of 198 drugs: longest loop gap" 200 \
+    "$(grep -m1 'another dosage' "$out/webapi-treatments.txt" 2>/dev/null | number_after 'longest loop stall')" ms
+  row "web API DELETE of 100 of 201 drugs: longest loop gap" 200 \
+    "$(grep -m1 '100 of 201 drugs deleted' "$out/webapi-treatments.txt" 2>/dev/null | number_after 'longest loop stall')" ms
 fi
 if [ -f "$out/animallist.txt" ] && wanted animallist; then
   row "opening the move screen on a 10000-record group: longest gap" 200 \
