@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <sqlite3.h>
@@ -151,11 +152,11 @@ QString widestValuesText(const QStringList& columns)
 // recorded as each field's own query would have found it (0 for no value).
 // While widths are deferred, or once later ones are measured in slices, they
 // are noted instead.
-void recordMissingMaxDataWidths(const FieldList& entries)
+void recordMissingMaxDataWidths(const std::vector<const LayoutField*>& entries)
 {
     IFieldAttributeTable* fat = Singleton<QuorvelApp>::instance().fieldAttributeTable();
     QMap<QString, QStringList> columnsByTable;
-    for (const QSharedPointer<LayoutField>& entry : entries) {
+    for (const LayoutField* entry : entries) {
         const FieldPtr field = entry->field();
         if (!field || field->type() != FieldType::General || field->location() == FieldLocation::Unknown
             || field->location() == FieldLocation::TreatmentTable || field->dbColumn().isEmpty())
@@ -376,6 +377,151 @@ bool sameFlag(const QVariant& stored, bool visible)
     }
 }
 
+// A stored row that an entry of the new layout keeps, as far as the write
+// looks at it: rewritten when its order or its flag differ.
+struct KeptRow
+{
+    qint64 rowId = 0;
+    // The stored order as a number.
+    qint64 order = 0;
+    // Whether the stored flag reads as the one written for a shown entry,
+    // and for a hidden one.
+    bool readsShown = false;
+    bool readsHidden = false;
+};
+
+bool isAscii(const char* bytes, int size)
+{
+    for (int i = 0; i < size; ++i) {
+        if (static_cast<uchar>(bytes[i]) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+// The positions of the new layout's column names, found from a stored name's
+// UTF-8 bytes without making a string of each. Only for names all ASCII,
+// each given once: a stored name all ASCII is then an entry's exactly when
+// its bytes are that entry's characters.
+class ColumnPositions
+{
+public:
+    // False when a name is beyond ASCII or given twice.
+    bool build(const std::vector<QString>& names)
+    {
+        m_names = &names;
+        std::size_t size = 8;
+        while (size < 2 * names.size())
+            size *= 2;
+        m_slots.assign(size, -1);
+        m_mask = static_cast<uint>(size - 1);
+        for (int position = 0; position < static_cast<int>(names.size()); ++position) {
+            const QString& name = names[position];
+            uint units = 0;
+            const uint hash = hashOf(reinterpret_cast<const ushort*>(name.constData()), name.size(), &units);
+            if (units >= 0x80)
+                return false;
+            for (uint slot = hash & m_mask;; slot = (slot + 1) & m_mask) {
+                if (m_slots[slot] == -1) {
+                    m_slots[slot] = position;
+                    break;
+                }
+                if (names[m_slots[slot]] == name)
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    // The position of the name the bytes spell; -1 for none. Most stored
+    // rows are at their entry's position, tried first.
+    int find(const char* bytes, int size, qint64 likely) const
+    {
+        if (likely >= 0 && likely < static_cast<qint64>(m_names->size()) && spells(bytes, size, int(likely)))
+            return int(likely);
+        uint units = 0;
+        for (uint slot = hashOf(reinterpret_cast<const uchar*>(bytes), size, &units) & m_mask;;
+             slot = (slot + 1) & m_mask) {
+            const int position = m_slots[slot];
+            if (position == -1 || spells(bytes, size, position))
+                return position;
+        }
+    }
+
+private:
+    // The same for a name's characters and its bytes; bits gathers the bits
+    // of every unit.
+    template <typename Unit>
+    static uint hashOf(const Unit* units, int size, uint* bits)
+    {
+        uint hash = 2166136261u;
+        for (int i = 0; i < size; ++i) {
+            *bits |= units[i];
+            hash = (hash ^ units[i]) * 16777619u;
+        }
+        return hash;
+    }
+
+    bool spells(const char* bytes, int size, int position) const
+    {
+        const QString& name = (*m_names)[static_cast<std::size_t>(position)];
+        if (name.size() != size)
+            return false;
+        const ushort* units = reinterpret_cast<const ushort*>(name.constData());
+        for (int i = 0; i < size; ++i) {
+            if (units[i] != static_cast<uchar>(bytes[i]))
+                return false;
+        }
+        return true;
+    }
+
+    const std::vector<QString>* m_names = nullptr;
+    std::vector<int> m_slots;
+    uint m_mask = 0;
+};
+
+enum class Reading { Done, Unusual, Failed };
+
+// Reads a layout's stored rows (rowid, name, flag, order) onto the positions
+// of the new layout's entries, and the rowids of the rows none keeps, while
+// each row is as the program writes it: the name a text all ASCII, the flag
+// and the order integers, and no entry's column stored twice. The stored
+// order is then only compared, as it decides nothing else than which of a
+// column's rows is kept: gaps and repeats in it need no sort. Unusual at the
+// first row that is not so, for the general reading to decide.
+Reading readOntoPositions(sqlite3_stmt* query, const ColumnPositions& positions,
+                          std::vector<std::optional<KeptRow>>& kept, std::vector<qint64>& removed)
+{
+    int step = SQLITE_DONE;
+    while ((step = sqlite3_step(query)) == SQLITE_ROW) {
+        if (sqlite3_column_type(query, 1) != SQLITE_TEXT || sqlite3_column_type(query, 2) != SQLITE_INTEGER
+            || sqlite3_column_type(query, 3) != SQLITE_INTEGER)
+            return Reading::Unusual;
+        const char* name = reinterpret_cast<const char*>(sqlite3_column_text(query, 1));
+        const int size = sqlite3_column_bytes(query, 1);
+        if (!name)
+            return Reading::Unusual;
+        const qint64 rowId = sqlite3_column_int64(query, 0);
+        const qint64 order = sqlite3_column_int64(query, 3);
+        const int position = positions.find(name, size, order);
+        if (position == -1) {
+            // A name that matched is ASCII as the entry's is. Another may
+            // still be an entry's as the driver reads it: a byte order mark
+            // before it is dropped.
+            if (!isAscii(name, size))
+                return Reading::Unusual;
+            removed.push_back(rowId);
+            continue;
+        }
+        // Which of a column's rows is kept is the general reading's to say.
+        if (kept[position])
+            return Reading::Unusual;
+        const qint64 flag = sqlite3_column_int64(query, 2);
+        kept[position] = KeptRow{rowId, order, flag == 1, flag == 0};
+    }
+    return step == SQLITE_DONE ? Reading::Done : Reading::Failed;
+}
+
 quint64 layoutRowsWritten = 0;
 
 // What the failure log of an insert shows of the sessions.
@@ -425,13 +571,24 @@ FieldList FieldLayoutTable::Reader::fieldList(qint64 sessionId, const QString& k
 
 bool FieldLayoutTable::Writer::setFieldList(qint64 sessionId, const QString& key, const FieldList& list)
 {
+    // The entries shown, held as the list holds them now.
+    const FieldList held = list;
+    std::vector<const LayoutField*> shown;
+    shown.reserve(static_cast<std::size_t>(held.size()));
+    for (const QSharedPointer<LayoutField>& entry : held) {
+        if (entry->visible())
+            shown.push_back(entry.data());
+    }
     // The widths are read before the transaction begins.
-    const FieldList shown = list.onlyVisible();
     recordMissingMaxDataWidths(shown);
 
     SqlTransaction transaction;
     bool allDone = true;
     const Condition condition = sessionAndKeyCondition(sessionId, key);
+    std::vector<QString> columns;
+    columns.reserve(shown.size());
+    for (const LayoutField* entry : shown)
+        columns.push_back(entryColumnName(*entry));
 
     // Only the rows that differ from the stored ones are written: a layout
     // of many drugs is written at each change of it, and one drug more
@@ -447,40 +604,56 @@ bool FieldLayoutTable::Writer::setFieldList(qint64 sessionId, const QString& key
         SqliteOrderKey key;
     };
     // Read straight from SQLite, each value as it comes, in the table's
-    // order and sorted here: a layout of many drugs has a thousand rows, and
-    // SQLite's sort of them, or a variant made of every value, cost more than
-    // the writes that follow.
+    // order: a layout of many drugs has a thousand rows, and SQLite's sort
+    // of them, or a variant made of every value, cost more than the writes
+    // that follow. Rows as the program writes them are matched to the
+    // entries by their names' bytes; any other layout is read again into
+    // strings and variants, sorted here and grouped by column.
     const QString reading = QStringLiteral("SELECT rowid, %1, %2, %3 FROM %4")
                                 .arg(kColumnNameColumnName, kIsVisibleColumnName, kFieldOrderColumnName,
                                      Database::kFieldLayoutTableName)
         + condition.text;
     sqlite3_stmt* query = SqliteHandle::prepare(reading, condition.values);
     bool read = query != nullptr;
-    std::vector<StoredRow> rows;
-    int step = SQLITE_DONE;
-    while (read && (step = sqlite3_step(query)) == SQLITE_ROW) {
-        const QVariant order = storedValue(query, 3);
-        // The column name as text, as the driver's variant gives it, read
-        // without SQLite's own conversion to UTF-16.
-        const int nameType = sqlite3_column_type(query, 1);
-        const QString column = nameType == SQLITE_TEXT
-            ? QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(query, 1)),
-                                sqlite3_column_bytes(query, 1))
-            : storedValue(query, 1).toString();
-        rows.push_back(StoredRow{sqlite3_column_int64(query, 0), column, storedValue(query, 2), order,
-                                 SqliteOrderKey(order)});
+    bool matched = false;
+    std::vector<std::optional<KeptRow>> keptByPosition;
+    std::vector<qint64> unkept;
+    ColumnPositions positions;
+    if (read && positions.build(columns)) {
+        keptByPosition.resize(columns.size());
+        const Reading outcome = readOntoPositions(query, positions, keptByPosition, unkept);
+        matched = outcome == Reading::Done;
+        read = outcome != Reading::Failed;
+        if (outcome == Reading::Unusual)
+            sqlite3_reset(query);
     }
-    read = read && step == SQLITE_DONE;
-    sqlite3_finalize(query);
-    // As ORDER BY fieldorder, rowid.
-    std::sort(rows.begin(), rows.end(), [](const StoredRow& a, const StoredRow& b) {
-        const int byOrder = a.key.compare(b.key);
-        return byOrder != 0 ? byOrder < 0 : a.rowId < b.rowId;
-    });
     QHash<QString, QList<StoredRow>> storedByColumn;
-    storedByColumn.reserve(static_cast<int>(rows.size()));
-    for (StoredRow& row : rows)
-        storedByColumn[row.column] << row;
+    if (read && !matched) {
+        std::vector<StoredRow> rows;
+        int step = SQLITE_DONE;
+        while ((step = sqlite3_step(query)) == SQLITE_ROW) {
+            const QVariant order = storedValue(query, 3);
+            // The column name as text, as the driver's variant gives it, read
+            // without SQLite's own conversion to UTF-16.
+            const int nameType = sqlite3_column_type(query, 1);
+            const QString column = nameType == SQLITE_TEXT
+                ? QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(query, 1)),
+                                    sqlite3_column_bytes(query, 1))
+                : storedValue(query, 1).toString();
+            rows.push_back(StoredRow{sqlite3_column_int64(query, 0), column, storedValue(query, 2), order,
+                                     SqliteOrderKey(order)});
+        }
+        read = step == SQLITE_DONE;
+        // As ORDER BY fieldorder, rowid.
+        std::sort(rows.begin(), rows.end(), [](const StoredRow& a, const StoredRow& b) {
+            const int byOrder = a.key.compare(b.key);
+            return byOrder != 0 ? byOrder < 0 : a.rowId < b.rowId;
+        });
+        storedByColumn.reserve(static_cast<int>(rows.size()));
+        for (StoredRow& row : rows)
+            storedByColumn[row.column] << row;
+    }
+    sqlite3_finalize(query);
     if (!read) {
         // Then everything is written again.
         storedByColumn.clear();
@@ -504,18 +677,27 @@ bool FieldLayoutTable::Writer::setFieldList(qint64 sessionId, const QString& key
     if (!insert || !change || !remove)
         return false;
     int order = 0;
-    for (const QSharedPointer<LayoutField>& entry : shown) {
-        const QString column = entryColumnName(*entry);
-        QList<StoredRow>& stored = storedByColumn[column];
+    for (const LayoutField* entry : shown) {
+        const QString& column = columns[static_cast<std::size_t>(order)];
+        std::optional<KeptRow> row;
+        if (matched) {
+            row = keptByPosition[static_cast<std::size_t>(order)];
+        } else {
+            QList<StoredRow>& stored = storedByColumn[column];
+            if (!stored.isEmpty()) {
+                const StoredRow first = stored.takeFirst();
+                row = KeptRow{first.rowId, first.order.toLongLong(), sameFlag(first.visible, true),
+                              sameFlag(first.visible, false)};
+            }
+        }
         bool written = true;
-        const bool kept = !stored.isEmpty();
+        const bool kept = row.has_value();
         if (kept) {
-            const StoredRow row = stored.takeFirst();
             // The flag as stored compared as text, as a number is written.
-            if (row.order.toLongLong() != order || !sameFlag(row.visible, entry->visible())) {
+            if (row->order != order || !(entry->visible() ? row->readsShown : row->readsHidden)) {
                 change->bindValue(0, entry->visible());
                 change->bindValue(1, order);
-                change->bindValue(2, row.rowId);
+                change->bindValue(2, row->rowId);
                 written = SqlUtils::execSqlCommand(*change);
                 change->finish();
                 ++layoutRowsWritten;
@@ -539,16 +721,23 @@ bool FieldLayoutTable::Writer::setFieldList(qint64 sessionId, const QString& key
         updateActualMaxDataWidth(*entry, true);
         ++order;
     }
-    for (const QList<StoredRow>& left : qAsConst(storedByColumn)) {
-        for (const StoredRow& row : left) {
-            remove->bindValue(0, row.rowId);
-            if (!SqlUtils::execSqlCommand(*remove)) {
-                QLOG(Log::Error | Log::Sql) << "FieldLayoutTable::Writer::setFieldList - error" << removal << sessionId
-                                            << key << row.rowId;
-                allDone = false;
-            }
-            remove->finish();
+    // The rows no entry keeps.
+    const auto removeRow = [&](qint64 rowId) {
+        remove->bindValue(0, rowId);
+        if (!SqlUtils::execSqlCommand(*remove)) {
+            QLOG(Log::Error | Log::Sql) << "FieldLayoutTable::Writer::setFieldList - error" << removal << sessionId
+                                        << key << rowId;
+            allDone = false;
         }
+        remove->finish();
+    };
+    if (matched) {
+        for (const qint64 rowId : unkept)
+            removeRow(rowId);
+    }
+    for (const QList<StoredRow>& left : qAsConst(storedByColumn)) {
+        for (const StoredRow& row : left)
+            removeRow(row.rowId);
     }
     return transaction.commit() && allDone;
 }

@@ -42,6 +42,8 @@ private slots:
     void storesShownEntriesInOrder();
     void emptyListRemovesLayout();
     void keepsStoredRowsInTheirOrder();
+    void keepsEachColumnsStoredRow_data();
+    void keepsEachColumnsStoredRow();
     void setLayoutFieldChangesOnlySessionRows();
     void removeAndCascade();
     void recordsEachGeneralFieldsWidestValue();
@@ -138,6 +140,87 @@ void TestFieldLayoutTable::keepsStoredRowsInTheirOrder()
     QCOMPARE(LayoutTestDb::column(QStringLiteral("SELECT rowid || ' ' || columnname || ' ' || isvisible || ' ' || "
                                                  "fieldorder FROM FieldLayoutTable ORDER BY rowid")),
              (QStringList{"2 vid 1 0", "4 weight 1 1"}));
+}
+
+void TestFieldLayoutTable::keepsEachColumnsStoredRow_data()
+{
+    // Stored rows of layout "K" as "rowid, columnname, isvisible, fieldorder",
+    // the new layout, and the rows left ("rowid column isvisible fieldorder"
+    // by rowid): a shown entry keeps its column's stored row, first in field
+    // order, rewritten only when its order or flag differ; a new one is
+    // added, a row no entry keeps is removed.
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QString>("entries");
+    QTest::addColumn<QStringList>("left");
+    QTest::addColumn<int>("written");
+
+    const QStringList three{"1, 'vid', 1, 0", "2, 'eid', 1, 1", "3, 'weight', 1, 2"};
+    QTest::newRow("one appended") << three << "vid,eid,weight,dob"
+                                  << QStringList{"1 vid 1 0", "2 eid 1 1", "3 weight 1 2", "4 dob 1 3"} << 1;
+    QTest::newRow("one in the middle") << three << "vid,dob,eid,weight"
+                                       << QStringList{"1 vid 1 0", "2 eid 1 2", "3 weight 1 3", "4 dob 1 1"} << 3;
+    QTest::newRow("rows beyond the new list") << three << "vid,weight" << QStringList{"1 vid 1 0", "3 weight 1 1"} << 1;
+    QTest::newRow("a stored row hidden")
+        << QStringList{"1, 'vid', 1, 0", "2, 'eid', 0, 1"} << "vid,eid" << QStringList{"1 vid 1 0", "2 eid 1 1"} << 1;
+    // Of a column stored twice the row first in field order is kept, not
+    // the first read; the other goes.
+    QTest::newRow("a column stored twice")
+        << QStringList{"1, 'vid', 1, 1", "2, 'eid', 1, 2", "3, 'vid', 1, 0"} << "vid,eid"
+        << QStringList{"2 eid 1 1", "3 vid 1 0"} << 1;
+    QTest::newRow("a column stored twice, none kept")
+        << QStringList{"1, 'vid', 1, 0", "2, 'dob', 1, 1", "3, 'dob', 0, 2"} << "vid,eid"
+        << QStringList{"1 vid 1 0", "4 eid 1 1"} << 1;
+    QTest::newRow("a gap and a repeat in field order")
+        << QStringList{"1, 'vid', 1, 0", "2, 'eid', 1, 0", "3, 'weight', 1, 5"} << "vid,eid,weight"
+        << QStringList{"1 vid 1 0", "2 eid 1 1", "3 weight 1 2"} << 2;
+    // A stored value not an integer compares as the driver's variant of it:
+    // an order of 0.6 reads as 1, a flag of 1.5 or "true" differs from 1.
+    QTest::newRow("an order stored as a real")
+        << QStringList{"1, 'vid', 1, 0", "2, 'eid', 1, 0.6"} << "vid,eid"
+        << QStringList{"1 vid 1 0", "2 eid 1 0.6"} << 0;
+    QTest::newRow("a flag stored as a real or a text")
+        << QStringList{"1, 'vid', 1.5, 0", "2, 'eid', 'true', 1"} << "vid,eid"
+        << QStringList{"1 vid 1 0", "2 eid 1 1"} << 2;
+    QTest::newRow("a name stored as a blob")
+        << QStringList{"1, X'766964', 1, 0", "2, 'eid', 1, 1"} << "vid,eid"
+        << QStringList{"1 vid 1 0", "2 eid 1 1"} << 0;
+    // A stored name is the text the driver makes of its bytes: a byte order
+    // mark before it is dropped, a byte not UTF-8 is no character.
+    QTest::newRow("a name beyond ASCII")
+        << QStringList{"1, 'vid', 1, 0", "2, 'größe', 1, 1"} << "vid,größe"
+        << QStringList{"1 vid 1 0", "2 größe 1 1"} << 0;
+    QTest::newRow("a name in bytes not UTF-8")
+        << QStringList{"1, 'vid', 1, 0", "2, CAST(X'6772F6DF65' AS TEXT), 1, 1"} << "vid,größe"
+        << QStringList{"1 vid 1 0", "3 größe 1 1"} << 1;
+    QTest::newRow("a name after a byte order mark")
+        << QStringList{"1, CAST(X'EFBBBF766964' AS TEXT), 1, 0", "2, 'eid', 1, 1"} << "vid,eid"
+        << QStringList{QStringLiteral("1 \uFEFFvid 1 0"), "2 eid 1 1"} << 0;
+}
+
+void TestFieldLayoutTable::keepsEachColumnsStoredRow()
+{
+    QFETCH(QStringList, stored);
+    QFETCH(QString, entries);
+    QFETCH(QStringList, left);
+    QFETCH(int, written);
+
+    for (const QString& row : stored) {
+        QVERIFY(LayoutTestDb::exec(QStringLiteral("INSERT INTO FieldLayoutTable (rowid, columnname, isvisible, "
+                                                  "fieldorder, sessionid, layoutkey) VALUES (%1, 1, 'K')")
+                                       .arg(row)));
+    }
+    // Another layout's row is left alone.
+    QVERIFY(LayoutTestDb::exec(QStringLiteral("INSERT INTO FieldLayoutTable (rowid, columnname, isvisible, "
+                                              "fieldorder, sessionid, layoutkey) VALUES (0, 'vid', 1, 0, 1, 'L')")));
+    const quint64 before = Table::Writer::rowsWritten();
+    QVERIFY(Table::Writer::setFieldList(1, QStringLiteral("K"), makeList(*m_db, "K", 1, entries)));
+    QCOMPARE(int(Table::Writer::rowsWritten() - before), written);
+    QCOMPARE(LayoutTestDb::column(QStringLiteral("SELECT rowid || ' ' || CAST(columnname AS TEXT) || ' ' || isvisible "
+                                                 "|| ' ' || fieldorder FROM FieldLayoutTable WHERE layoutkey = 'K' "
+                                                 "ORDER BY rowid")),
+             left);
+    QCOMPARE(LayoutTestDb::column(QStringLiteral("SELECT rowid FROM FieldLayoutTable WHERE layoutkey = 'L'")),
+             QStringList{"0"});
 }
 
 void TestFieldLayoutTable::setLayoutFieldChangesOnlySessionRows()
