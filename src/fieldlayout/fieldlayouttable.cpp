@@ -17,6 +17,7 @@
 #include "startup/quorvelapp.h"
 
 #include <QHash>
+#include <QObject>
 #include <QPointer>
 
 #include <algorithm>
@@ -108,6 +109,71 @@ bool noteWidth(const QString& table, const QString& column)
     return true;
 }
 
+// The widths updateActualMaxDataWidth() last found recorded in the catalogue,
+// for as long as the catalogue has not changed since: the three layouts of a
+// catalogue of many drugs are written in one turn, and each entry's look-up
+// of a width that did not change cost more than the rest of its row.
+class RecordedWidths
+{
+public:
+    bool holds(const IFieldAttributeTable* fat, const QString& column, int width) const
+    {
+        if (!heldAt(fat, fat->revision()))
+            return false;
+        const auto it = m_widths.constFind(column);
+        return it != m_widths.cend() && it.value() == width;
+    }
+
+    // The catalogue as it is now holds that width.
+    void note(IFieldAttributeTable* fat, const QString& column, int width)
+    {
+        const quint64 now = fat->revision();
+        if (!heldAt(fat, now))
+            restart(fat, now);
+        m_widths.insert(column, width);
+    }
+
+    // The width was set where the catalogue was at revision before. When it
+    // grew by that one change alone (the revision grows with every change),
+    // the rest noted still holds.
+    void noteSet(IFieldAttributeTable* fat, quint64 before, const QString& column, int width)
+    {
+        if (fat->revision() != before + 1)
+            return;
+        if (!heldAt(fat, before))
+            restart(fat, before);
+        m_revision = before + 1;
+        m_widths.insert(column, width);
+    }
+
+private:
+    bool heldAt(const IFieldAttributeTable* fat, quint64 revision) const
+    {
+        return fat == m_catalogue && !m_alive.isNull() && revision == m_revision;
+    }
+
+    void restart(IFieldAttributeTable* fat, quint64 revision)
+    {
+        m_widths.clear();
+        m_catalogue = fat;
+        m_alive = dynamic_cast<QObject*>(fat);
+        m_revision = revision;
+    }
+
+    const IFieldAttributeTable* m_catalogue = nullptr;
+    // Null once that catalogue is gone, so that one made again at its
+    // address, its revisions counted from the start, is not taken for it.
+    QPointer<QObject> m_alive;
+    quint64 m_revision = 0;
+    QHash<QString, int> m_widths;
+};
+
+RecordedWidths& recordedWidths()
+{
+    static RecordedWidths widths;
+    return widths;
+}
+
 // Keeps the catalogue's record of the widest value of a General field.
 void updateActualMaxDataWidth(const LayoutField& entry, bool nameWhenNoColumn)
 {
@@ -131,10 +197,18 @@ void updateActualMaxDataWidth(const LayoutField& entry, bool nameWhenNoColumn)
         }
         width = entry.maxDataChars();
     }
+    RecordedWidths& recorded = recordedWidths();
+    if (recorded.holds(fat, column, width))
+        return;
     bool isNumber = false;
     const int stored = fat->getAttribute(column, IFieldAttributeTable::kActualMaxDataWidthColumnName).toInt(&isNumber);
-    if (!isNumber || stored != width)
-        fat->setAttribute(column, IFieldAttributeTable::kActualMaxDataWidthColumnName, QString::number(width));
+    if (isNumber && stored == width) {
+        recorded.note(fat, column, width);
+        return;
+    }
+    const quint64 before = fat->revision();
+    if (fat->setAttribute(column, IFieldAttributeTable::kActualMaxDataWidthColumnName, QString::number(width)))
+        recorded.noteSet(fat, before, column, width);
 }
 
 // "max(...)" of every column's widest value, as each field's own query finds it.

@@ -3,6 +3,7 @@
 
 #include "fieldlayout/fieldlayouttable.h"
 
+#include "database/databasetableeventpublisher.h"
 #include "database/sqlitehandle.h"
 #include "database/sqltransaction.h"
 #include "layouttestdb.h"
@@ -47,6 +48,7 @@ private slots:
     void setLayoutFieldChangesOnlySessionRows();
     void removeAndCascade();
     void recordsEachGeneralFieldsWidestValue();
+    void recordsAWidthChangedSinceTheLastWrite();
     void deferredWidthsMeasuredInSlices_data();
     void deferredWidthsMeasuredInSlices();
     void deferredWidthSlicesShareValuesAmongColumns_data();
@@ -268,6 +270,46 @@ void TestFieldLayoutTable::recordsEachGeneralFieldsWidestValue()
     QCOMPARE(fat->getAttribute(QStringLiteral("eid"), width), QStringLiteral("40"));
     QCOMPARE(fat->getAttribute(QStringLiteral("animalnotes"), width), QStringLiteral("11"));
     QCOMPARE(fat->getAttribute(QStringLiteral("parentalstatus"), width), QStringLiteral("0"));
+}
+
+// Each write records its entries' widths in the catalogue, again when the
+// catalogue or the entry changed since a write found one recorded, and when
+// something else changed the catalogue along with a width the write set.
+void TestFieldLayoutTable::recordsAWidthChangedSinceTheLastWrite()
+{
+    IFieldAttributeTable* fat = m_db->fat();
+    const QString width = IFieldAttributeTable::kActualMaxDataWidthColumnName;
+    const FieldList list = makeList(*m_db, "K", 1, QStringLiteral("vid,animalnotes"));
+    const Entry vid = list.at(0);
+    const Entry notes = list.at(1);
+    vid->adjustWidth(QStringLiteral("V1"));
+    notes->adjustWidth(QStringLiteral("twelve chars"));
+    auto notesWidthAfterWrite = [&] {
+        return Table::Writer::setFieldList(1, QStringLiteral("K"), list)
+            ? fat->getAttribute(QStringLiteral("animalnotes"), width)
+            : QStringLiteral("not written");
+    };
+    QCOMPARE(notesWidthAfterWrite(), QStringLiteral("12"));
+    QCOMPARE(notesWidthAfterWrite(), QStringLiteral("12"));
+    QVERIFY(fat->setAttribute(QStringLiteral("animalnotes"), width, QStringLiteral("30")));
+    QCOMPARE(notesWidthAfterWrite(), QStringLiteral("12"));
+    notes->adjustWidth(QStringLiteral("notes of twenty char"));
+    QCOMPARE(notesWidthAfterWrite(), QStringLiteral("20"));
+
+    // Something that follows the catalogue sets the notes' width when the
+    // write sets vid's.
+    bool changed = false;
+    QObject reader;
+    connect(fat->publisher(), &DatabaseTableEventPublisher::rowUpdated, &reader, [&] {
+        if (!changed && fat->getAttribute(QStringLiteral("vid"), width) == QLatin1String("6")) {
+            changed = true;
+            fat->setAttribute(QStringLiteral("animalnotes"), width, QStringLiteral("30"));
+        }
+    });
+    vid->adjustWidth(QStringLiteral("V12345"));
+    QCOMPARE(notesWidthAfterWrite(), QStringLiteral("20"));
+    QVERIFY(changed);
+    QCOMPARE(fat->getAttribute(QStringLiteral("vid"), width), QStringLiteral("6"));
 }
 
 // While widths are deferred, a write reads no record for a width not known:
