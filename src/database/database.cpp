@@ -276,6 +276,7 @@ bool Database::setup()
     {
         SqlTransaction transaction;
         createDbIndexOnWeightTable();
+        createDbIndexOnFieldLayoutTable();
         createListIndexes();
         createDbIndexOnAnimalTable(AnimalTableModel::kEIDColumnName);
         createDbIndexOnAnimalTable(AnimalTableModel::kVIDColumnName);

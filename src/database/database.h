@@ -26,6 +26,7 @@ public:
     static inline const QString kSettingTableName = QStringLiteral("SettingTable");
     static inline const QString kSessionTableName = QStringLiteral("SessionTable");
     static inline const QString kFieldLayoutTableName = QStringLiteral("FieldLayoutTable");
+    static inline const QString kFieldLayoutSessionKeyIndexName = QStringLiteral("layoutSessionKeyIdx");
     static inline const QString kFieldAttributeTableName = QStringLiteral("FieldAttributeTable");
     static inline const QString kDrugAttributeTableName = QStringLiteral("DrugAttributeTable");
     static inline const QString kTreatmentTableName = QStringLiteral("TreatmentTable");
@@ -102,6 +103,7 @@ public:
     // Indexes and triggers kept by SQLite for the session totals, the
     // slaughter dates and the modified mark of weight records.
     static void createDbIndexOnWeightTable();
+    static void createDbIndexOnFieldLayoutTable();
     static void createDbIndexOnSessionTable();
     static void createDbIndexOnAnimalTable(const QString& column);
     static void dropDbIndexOnAnimalTable(const QString& column);

@@ -12,6 +12,7 @@
 #include "database/weighttablemodel.h"
 #include "drugs/treatmenttablemodel.h"
 #include "field/fieldutils.h"
+#include "fieldlayout/fieldlayouttable.h"
 #include "logging/debuglogger.h"
 
 #include <QRegularExpression>
@@ -156,6 +157,17 @@ void Database::createDbIndexOnWeightTable()
     run(QStringLiteral("CREATE INDEX IF NOT EXISTS TrtWeightIdx on %1(%2)")
             .arg(kTreatmentTableName, TreatmentTableModel::kWeightIdColumnName),
         method);
+}
+
+void Database::createDbIndexOnFieldLayoutTable()
+{
+    // A layout is read and written whole by its session and key, at every
+    // change of it: without the index each read scanned the layouts of every
+    // session, and a session's deletion scanned them for its cascade.
+    run(QStringLiteral("CREATE INDEX IF NOT EXISTS %1 on %2(%3, %4)")
+            .arg(kFieldLayoutSessionKeyIndexName, kFieldLayoutTableName, FieldLayoutTable::kSessionIdColumnName,
+                 FieldLayoutTable::kLayoutKeyColumnName),
+        "Database::createDbIndexOnFieldLayoutTable");
 }
 
 void Database::createDbIndexOnSessionTable()

@@ -68,8 +68,13 @@ QStringList TestSql::column(const QString& statement, const QList<QVariant>& val
 
 QString TestSql::animalLookupPlan(const QString& test)
 {
+    return plan(QStringLiteral("SELECT animalid FROM AnimalTable WHERE %1").arg(test));
+}
+
+QString TestSql::plan(const QString& statement)
+{
     QSqlQuery query;
-    if (!query.exec(QStringLiteral("EXPLAIN QUERY PLAN SELECT animalid FROM AnimalTable WHERE %1").arg(test)))
+    if (!query.exec(QStringLiteral("EXPLAIN QUERY PLAN ") + statement))
         return query.lastError().text();
     QStringList steps;
     while (query.next())

@@ -27,4 +27,7 @@ public:
     // the web API's animal routes look one up: each step's detail, one a
     // line; the error's text when the plan cannot be made.
     static QString animalLookupPlan(const QString& test);
+    // How SQLite would run the statement: each step's detail, one a line;
+    // the error's text when the plan cannot be made.
+    static QString plan(const QString& statement);
 };

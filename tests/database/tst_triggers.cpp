@@ -233,7 +233,7 @@ void TestTriggers::setupTwiceKeepsOneCopy()
     QCOMPARE(TestDb::column(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND name NOT LIKE "
                                            "'sqlite_%' ORDER BY name")),
              (QStringList{"TrtAnimalidIdx", "TrtSessionIdx", "TrtWeightIdx", "animalidIdx", "eidIdx",
-                          "sessionKeysIdx", "sessionRecordsIdx", "vidIdx"}));
+                          "layoutSessionKeyIdx", "sessionKeysIdx", "sessionRecordsIdx", "vidIdx"}));
 }
 
 // Each commit syncs the journal and the file: the indexes and triggers made

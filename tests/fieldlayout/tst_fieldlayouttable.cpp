@@ -43,6 +43,8 @@ private slots:
     void storesShownEntriesInOrder();
     void emptyListRemovesLayout();
     void keepsStoredRowsInTheirOrder();
+    void layoutFoundByItsIndex_data();
+    void layoutFoundByItsIndex();
     void keepsEachColumnsStoredRow_data();
     void keepsEachColumnsStoredRow();
     void setLayoutFieldChangesOnlySessionRows();
@@ -142,6 +144,25 @@ void TestFieldLayoutTable::keepsStoredRowsInTheirOrder()
     QCOMPARE(LayoutTestDb::column(QStringLiteral("SELECT rowid || ' ' || columnname || ' ' || isvisible || ' ' || "
                                                  "fieldorder FROM FieldLayoutTable ORDER BY rowid")),
              (QStringList{"2 vid 1 0", "4 weight 1 1"}));
+}
+
+void TestFieldLayoutTable::layoutFoundByItsIndex_data()
+{
+    QTest::addColumn<QString>("session"); // the condition on the session column
+    QTest::newRow("a session's layout") << "sessionid = 1";
+    QTest::newRow("a layout kept for all sessions") << "sessionid IS NULL";
+}
+
+// A layout is read by its session and key at every change of it: the read
+// finds its rows by the index, not by reading every session's layouts.
+void TestFieldLayoutTable::layoutFoundByItsIndex()
+{
+    QFETCH(QString, session);
+    const QString plan = LayoutTestDb::plan(
+        QStringLiteral("SELECT rowid, columnname, isvisible, fieldorder FROM FieldLayoutTable WHERE %1 AND "
+                       "layoutkey = 'DataTableFieldLayout'")
+            .arg(session));
+    QVERIFY2(plan.contains(QLatin1String("USING INDEX layoutSessionKeyIdx")), qPrintable(plan));
 }
 
 void TestFieldLayoutTable::keepsEachColumnsStoredRow_data()
