@@ -13,6 +13,7 @@
 #include "drugs/idrugmanager.h"
 #include "logging/debuglogger.h"
 
+#include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QUrl>
 
@@ -21,6 +22,12 @@
 
 namespace {
 using TreatmentModColumn = DrugAttributeTableModel;
+
+// What showing or hiding one of a slice's fields took at the end of the last
+// slice that changed any (a first guess before): that work is done for the
+// whole slice after its last drug, and a slice of many drugs ends before it
+// would run past the slice's time.
+double treatmentMsPerFieldShownOrHidden = 1.0;
 
 // Rows of the Drug Attribute Table whose column holds the value, deleted
 // drugs included; the row of exceptId is not counted. -1 when the query fails.
@@ -197,11 +204,16 @@ int TreatmentModifier::writeInSlices(const char* method, int failureCode, const 
         }
         ++inSlice;
         const bool last = i + 1 == records.size();
-        if (!last && !work.isSliceUsedUp())
+        const int fields = m_drugManager->fieldsToShowOrHide();
+        if (!last && !work.isSliceUsedUp(qint64(fields * treatmentMsPerFieldShownOrHidden)))
             continue;
         // The slice's fields, layouts and settings go in its own commit, so
         // that every commit leaves whole drugs.
+        QElapsedTimer flush;
+        flush.start();
         m_drugManager->endDocument(true);
+        if (fields > 0)
+            treatmentMsPerFieldShownOrHidden = double(flush.nsecsElapsed()) / 1e6 / fields;
         if (!SqliteHandle::isInTransaction(QSqlDatabase::database())) {
             QLOG(Log::Error | Log::Scp) << method << "- the database ended the slice's transaction";
             work.rollback();

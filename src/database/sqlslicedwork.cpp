@@ -47,7 +47,12 @@ void SqlSlicedWork::begin()
 
 bool SqlSlicedWork::isSliceUsedUp() const
 {
-    return m_transaction && m_sliceClock.isValid() && m_sliceClock.elapsed() >= m_workMs;
+    return isSliceUsedUp(0);
+}
+
+bool SqlSlicedWork::isSliceUsedUp(qint64 laterMs) const
+{
+    return m_transaction && m_sliceClock.isValid() && m_sliceClock.elapsed() + laterMs >= m_workMs;
 }
 
 bool SqlSlicedWork::commit()

@@ -47,6 +47,9 @@ public:
     // True when the open slice has used up its time: the slice time, less
     // what the last commit took beyond its allowance.
     bool isSliceUsedUp() const;
+    // The same, counting laterMs of work still to be done in the slice
+    // before its commit (what its units left for the end of the slice).
+    bool isSliceUsedUp(qint64 laterMs) const;
     // Commits the open slice (true when there is none). A failed commit is
     // logged with the owner's name and leaves the slice's writes undone.
     bool commit();

@@ -55,6 +55,7 @@ public:
     void endDocument(bool apply) override;
     void beginSlicedDocument() override;
     void endSlicedDocument() override;
+    int fieldsToShowOrHide() const override { return m_document.visibility.size(); }
     // Between beginDocument() and endDocument().
     bool inDocument() const { return m_document.depth > 0; }
 

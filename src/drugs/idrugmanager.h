@@ -72,6 +72,8 @@ public:
     // not again at the end of every slice.
     virtual void beginSlicedDocument() {}
     virtual void endSlicedDocument() {}
+    // How many fields the open document will show or hide at its end.
+    virtual int fieldsToShowOrHide() const { return 0; }
 
 protected:
     ~IDrugManager() = default;

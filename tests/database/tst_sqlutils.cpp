@@ -94,6 +94,8 @@ private slots:
     void transactionEndedByTheDatabaseTakesNothingMore();
     void slicedWorkFollowsTheLastSlice_data();
     void slicedWorkFollowsTheLastSlice();
+    void sliceCountsTheWorkLeftForItsEnd_data();
+    void sliceCountsTheWorkLeftForItsEnd();
 
 private:
     std::unique_ptr<TestDb> m_db;
@@ -560,6 +562,29 @@ void TestSqlUtils::slicedWorkFollowsTheLastSlice()
     QCOMPARE(slices.isSliceUsedUp(), secondShort);
     QVERIFY(slices.commit());
     QCOMPARE(rowCount(QStringLiteral("T")), 2);
+}
+
+void TestSqlUtils::sliceCountsTheWorkLeftForItsEnd_data()
+{
+    QTest::addColumn<int>("laterMs"); // the work the slice's units left for its end
+    QTest::addColumn<bool>("usedUp");
+    QTest::newRow("nothing left") << 0 << false;
+    QTest::newRow("less than the time left") << 300 << false;
+    QTest::newRow("more than the time left") << 800 << true;
+}
+
+// A slice whose units leave work for its end (fields shown once for all its
+// drugs) ends while that work still fits in its time.
+void TestSqlUtils::sliceCountsTheWorkLeftForItsEnd()
+{
+    QFETCH(int, laterMs);
+    QFETCH(bool, usedUp);
+    SqlSlicedWork slices(QStringLiteral("TestSqlUtils"), 1000);
+    slices.begin();
+    QVERIFY(SqlUtils::execSqlCommand(QStringLiteral("INSERT INTO T (name) VALUES ('a')")));
+    QThread::msleep(300);
+    QCOMPARE(slices.isSliceUsedUp(laterMs), usedUp);
+    QVERIFY(slices.commit());
 }
 
 QTEST_GUILESS_MAIN(TestSqlUtils)
