@@ -320,6 +320,11 @@ void HttpSessions::continueExport()
             // Never a part of the list: the client pages or disables the cap.
             replyError(done.connection, kSessionsStatusServerError, kCodeInvalidValue,
                        QStringLiteral("Response too large"));
+        } else if (exporter.statementFailed()) {
+            // A document with a part missing would pass for the whole truth.
+            QLOG(Log::Error | Log::Scp) << "HttpSessions::continueExport - the sessions could not be read";
+            replyError(done.connection, kSessionsStatusServerError, kCodeInvalidValue,
+                       QStringLiteral("Unable to read the sessions"));
         } else {
             // The pieces go as the socket takes them: a large document is
             // neither joined nor copied whole in one turn of the loop.

@@ -212,6 +212,8 @@ private slots:
     void replies_data();
     void replies();
     void tooLargeUnlessPaginationDisabled();
+    void failedReadIsNoAnswer_data();
+    void failedReadIsNoAnswer();
     void largeReadInStepsKeepsItsBytes();
     void clientGoneDropsItsRead();
     void smallReadAnsweredWhileLargeOneIsBuilt();
@@ -542,6 +544,31 @@ void TestSessionsResource::tooLargeUnlessPaginationDisabled()
     // One session fewer passes the cap.
     QVERIFY(AdsTest::Unit::exec(QStringLiteral("DELETE FROM SessionTable WHERE sessionid = 3")));
     QCOMPARE(request("GET", "/sessions").status, 200);
+}
+
+void TestSessionsResource::failedReadIsNoAnswer_data()
+{
+    QTest::addColumn<QByteArray>("target");
+    QTest::addColumn<QString>("away"); // the table a statement of the read cannot find
+    QTest::newRow("a session's records") << QByteArray("/sessions/%1") << "WeightTable";
+    QTest::newRow("the list's sessions") << QByteArray("/sessions") << "SessionTable";
+}
+
+// A read whose statement fails answers an error, not a document with a part
+// of it missing.
+void TestSessionsResource::failedReadIsNoAnswer()
+{
+    QFETCH(QByteArray, target);
+    QFETCH(QString, away);
+    const qint64 session = AdsTest::Unit::value(QStringLiteral("SELECT min(sessionid) FROM SessionTable")).toLongLong();
+    QVERIFY(session > 0);
+    QVERIFY(AdsTest::Unit::exec(QStringLiteral("ALTER TABLE %1 RENAME TO %1Away").arg(away)));
+    const ResReply reply = request("GET", QString::fromLatin1(target).arg(session).toLatin1());
+    QVERIFY(AdsTest::Unit::exec(QStringLiteral("ALTER TABLE %1Away RENAME TO %1").arg(away)));
+    QCOMPARE(reply.status, 500);
+    QCOMPARE(resElementText(reply.body, QStringLiteral("ads:returnMessage")),
+             QStringLiteral("Unable to read the sessions"));
+    QVERIFY(!reply.body.contains("ads:session "));
 }
 
 // A session of many records, each of its own animal, answers with the bytes
