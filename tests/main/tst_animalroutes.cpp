@@ -13,9 +13,11 @@ namespace {
 
 // Generous: the program shares a possibly busy machine.
 constexpr int kAnimalRoutesWaitMs = 60000;
-// Enough animals for the write to last about a second at this machine's
-// speed; in one transaction it held the loop for most of that.
-constexpr int kAnimalRoutesAnimals = 5000;
+// Enough animals for the write to last a few seconds at this machine's
+// speed, well past the first read's answer however fast the slices are; in
+// one transaction it held the loop for most of that. With 5000 the write
+// was now and then answered before the first read.
+constexpr int kAnimalRoutesAnimals = 15000;
 // The longest a read waits for its answer while the write runs: a few
 // slices and their commits, on a busy machine.
 constexpr qint64 kAnimalRoutesLongestWaitMs = 600;
