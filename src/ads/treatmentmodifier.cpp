@@ -190,8 +190,8 @@ int TreatmentModifier::writeInSlices(const char* method, int failureCode, const 
         }
         int code = writeDrug(records.at(i));
         // SQLite ends the transaction itself on some refusals (a full
-        // database): what followed was written one statement at a time, and
-        // the slice goes no further. The refusal stays the one reported.
+        // database): what followed it is refused (SqlTransaction), and the
+        // slice goes no further. The refusal stays the one reported.
         if (code == DomDocProcessor::kSuccess && !SqliteHandle::isInTransaction(QSqlDatabase::database())) {
             QLOG(Log::Error | Log::Scp) << method << "- the database ended the slice's transaction";
             code = failureCode;
