@@ -86,6 +86,8 @@ private:
     // The session's id by name, of a session posted here.
     qint64 postSession(const QByteArray& document, const QByteArray& name);
 
+    // Why the last record() failed.
+    QByteArray m_recordFailure;
     // The thousand animals of the large writes, posted once.
     bool m_thousandPosted = false;
     std::unique_ptr<TestBoard> m_board;
@@ -102,7 +104,7 @@ void TestRecordRoutes::initTestCase()
     QVERIFY(m_webPort != 0);
     m_app = std::make_unique<SessionProgram>(*m_board);
     QVERIFY2(m_app->exists(), qPrintable(m_app->program()));
-    m_app->addLogTypes("GUI|WIN");
+    m_app->addLogTypes("GUI|WIN|STATE");
     QVERIFY(m_app->start());
     QVERIFY(m_app->waitForPowerUpZero());
     QVERIFY(m_app->openWeighingScreen());
@@ -150,10 +152,12 @@ QVariant TestRecordRoutes::weightOf(const QByteArray& eid) const
 
 bool TestRecordRoutes::readTag(const QByteArray& eid)
 {
-    const QByteArray read = "<: LA<09>" + eid + "<0D><0A>";
-    const int before = m_app->countInRunLog(read);
+    // Read once the machine holds the animal: a record key pressed before
+    // that is refused as meant for the animal held before.
+    const QByteArray opened = "SessionStateMachine::setData [ \"eid\" ]= \"" + eid + '"';
+    const int before = m_app->countInRunLog(opened);
     return m_app->eid(eid)
-        && QTest::qWaitFor([&] { return m_app->countInRunLog(read) > before; }, kRoutesWaitMs);
+        && QTest::qWaitFor([&] { return m_app->countInRunLog(opened) > before; }, kRoutesWaitMs);
 }
 
 bool TestRecordRoutes::loadStable(double kg)
@@ -166,13 +170,32 @@ bool TestRecordRoutes::loadStable(double kg)
 
 bool TestRecordRoutes::record(const QByteArray& eid, double kg)
 {
-    return m_app->pressKeys("F1") && QTest::qWaitFor(
+    const int logBefore = m_app->runLog().size();
+    const bool pressed = m_app->pressKeys("F1");
+    const bool recorded = pressed && QTest::qWaitFor(
                                          [&] {
                                              const QVariant weight = weightOf(eid);
                                              return !weight.isNull()
                                                  && qAbs(weight.toDouble() - kg) <= kRoutesToleranceKg;
                                          },
                                          kRoutesWaitMs);
+    m_recordFailure.clear();
+    if (!recorded) {
+        // What the program made of the press, for a failure seen only on a
+        // busy machine: the last few lines that tell, on the failure's line.
+        QByteArrayList told;
+        for (const QByteArray& line : m_app->runLog().mid(logBefore).split('\n')) {
+            if (line.contains("efus") || line.contains("Not recorded") || line.contains("RecordKeyPress::")
+                || line.contains("WeightRecorded::onEntry") || line.contains("processHardwareKeyEvent")
+                || (line.contains("MessageMediator::post msg = \"") && !line.contains("msg = \"\"")
+                    && !line.contains("Drafting turned off")))
+                told << line.mid(line.indexOf('[')).left(160).trimmed();
+        }
+        m_recordFailure = QByteArray(pressed ? "the key was handed on" : "the key was not taken")
+            + "; the record holds " + weightOf(eid).toString().toLatin1() + "; the program: "
+            + told.mid(qMax(0, told.size() - 10)).join(" | ");
+    }
+    return recorded;
 }
 
 bool TestRecordRoutes::stepOff()
@@ -207,14 +230,14 @@ void TestRecordRoutes::putWithoutIfMatchKeepsWeightRecordedAfterRead()
     // animal comes back and its record of this session takes 263 kg.
     QVERIFY(readTag(kRoutesAnimalWeighedAfterRead));
     QVERIFY(loadStable(250));
-    QVERIFY(record(kRoutesAnimalWeighedAfterRead, 250));
+    QVERIFY2(record(kRoutesAnimalWeighedAfterRead, 250), m_recordFailure.constData());
     QVERIFY(stepOff());
     const QByteArray session = QByteArray::number(currentSessionId());
     const WebApiReply read = web("GET", "/sessions/" + session);
     QCOMPARE(read.status, 200);
     QVERIFY(readTag(kRoutesAnimalWeighedAfterRead));
     QVERIFY(loadStable(263));
-    QVERIFY(record(kRoutesAnimalWeighedAfterRead, 263));
+    QVERIFY2(record(kRoutesAnimalWeighedAfterRead, 263), m_recordFailure.constData());
     // The document read, put back without If-Match: refused, naming the record.
     const WebApiReply put = web("PUT", "/sessions/" + session, read.body);
     QCOMPARE(put.status, 409);
@@ -231,7 +254,7 @@ void TestRecordRoutes::gainsFollowPutsOfSessions()
     QVERIFY(earlier > 0);
     QVERIFY(readTag(kRoutesAnimalWithGains));
     QVERIFY(loadStable(212));
-    QVERIFY(record(kRoutesAnimalWithGains, 212));
+    QVERIFY2(record(kRoutesAnimalWithGains, 212), m_recordFailure.constData());
     QVERIFY(stepOff());
     const QString gains = QStringLiteral(
         "SELECT printf('%g|%g|%g', w.weightgain, w.dailyweightgain, w.previousweight) FROM WeightTable w JOIN "
@@ -282,7 +305,7 @@ void TestRecordRoutes::largePutWaitsWhileAnimalIsWeighed()
     QCOMPARE(posted.status, 503);
     QVERIFY(!posted.header("Retry-After").isEmpty());
     QCOMPARE(dbValue(QStringLiteral("SELECT count(*) FROM SessionTable WHERE sessionname = 'Large again'")).toInt(), 0);
-    QVERIFY(record(kRoutesAnimalOnPlatform, 297));
+    QVERIFY2(record(kRoutesAnimalOnPlatform, 297), m_recordFailure.constData());
     QVERIFY(stepOff());
 
     // With the platform free the same put is taken.
