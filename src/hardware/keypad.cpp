@@ -7,6 +7,7 @@
 #include "misc/monotonictime.h"
 #include "misc/shellscript.h"
 #include "namingservice/inamingservice.h"
+#include "platform/gpioboard.h"
 #include "platform/inputkeystate.h"
 #include "platform/inputkeywatcher.h"
 
@@ -15,6 +16,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QMutexLocker>
 #include <QTimer>
 #include <QTimerEvent>
 #include <QWidget>
@@ -249,6 +251,7 @@ void KeyPad::timerEvent(QTimerEvent*)
 void KeyPad::poll()
 {
     bool interrupted = false;
+    QMutexLocker edgeLock(&m_edgeMutex);
     if (Gpio::readPortPin(kInterruptPin) == 0 && (keypadI2cRead(kKeyPadRegIntStatus) & kKeyPadKeyInterrupt)) {
         interrupted = true;
         QLOG(Log::Error | Log::Hw) << "KeyPad::timerEvent detected ISR.";
@@ -264,11 +267,13 @@ void KeyPad::poll()
         if (resultcode < 0)
             logAssertion("resultcode >= 0", __LINE__);
         const qint64 pressedAt = takePressTime();
+        edgeLock.unlock();
         if (s_keyPadPoll.doneStartupFlush) {
             for (int event : qAsConst(events))
                 processHardwareKeyEvent(event, pressedAt);
         }
     }
+    edgeLock.unlock();
     m_flushKeyEvents = false;
     s_keyPadPoll.doneStartupFlush = true;
     checkPowerOnOffKey();
@@ -284,16 +289,24 @@ void KeyPad::poll()
 
 void KeyPad::noteInterruptEdge()
 {
+    const qint64 seen = MonotonicTime::getMilliSecondsSinceEpoch();
     // The first edge since the last read counts: the keys waiting were
-    // pressed from then on.
-    qint64 none = -1;
-    m_edgeMs.compare_exchange_strong(none, MonotonicTime::getMilliSecondsSinceEpoch());
+    // pressed from then on. With the line high again no keys wait: a read
+    // took the ones of this edge before the scanner came to it.
+    QMutexLocker lock(&m_edgeMutex);
+    if (m_edgeMs >= 0)
+        return;
+    if (GpioBoard::isLineLow(kInterruptPin))
+        m_edgeMs = seen;
+    else
+        QLOG(Log::Debug | Log::Hw) << "KeyPad::noteInterruptEdge - the keys of the edge were read already";
 }
 
 qint64 KeyPad::takePressTime()
 {
     const qint64 now = MonotonicTime::getMilliSecondsSinceEpoch();
-    const qint64 edge = m_edgeMs.exchange(-1);
+    const qint64 edge = m_edgeMs;
+    m_edgeMs = -1;
     // An edge seen before the last read was for the keys that read took.
     const qint64 pressed = edge >= m_lastReadMs && edge <= now ? edge : now;
     m_lastReadMs = now;
@@ -328,6 +341,7 @@ QList<int> KeyPad::flushWaitingKeys()
     if (!m_started)
         return pressed;
     int dropped = 0;
+    QMutexLocker edgeLock(&m_edgeMutex);
     if (Gpio::readPortPin(kInterruptPin) == 0 && (keypadI2cRead(kKeyPadRegIntStatus) & kKeyPadKeyInterrupt)) {
         for (int i = 0; i < kMaxEventsPerPoll; ++i) {
             const int event = keypadI2cRead(kKeyPadRegFifo1);
@@ -342,6 +356,7 @@ QList<int> KeyPad::flushWaitingKeys()
             logAssertion("resultcode >= 0", __LINE__);
         takePressTime();
     }
+    edgeLock.unlock();
     if (dropped > 0)
         QLOG(Log::Info | Log::Hw) << "KeyPad::flushWaitingKeys - events of keys pressed during a change of screen dropped:"
                                   << dropped;

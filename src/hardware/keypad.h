@@ -4,9 +4,9 @@
 #include "platform/i2cbus.h"
 
 #include <QList>
+#include <QMutex>
 #include <Qt>
 
-#include <atomic>
 #include <functional>
 
 class InputKeyWatcher;
@@ -74,7 +74,10 @@ public:
     QList<int> flushWaitingKeys();
 
     // Called by the scanner thread, from any thread, when it sees the
-    // interrupt line fall: the keys read next were pressed then.
+    // interrupt line fall: the keys read next were pressed then. An edge
+    // seen only after a read took its keys (the scanner woke late, the loop
+    // had read them on its own poll) is not noted: it would stamp the next
+    // press with its time.
     void noteInterruptEdge();
 
     // When the key of the event was pressed, in MonotonicTime's
@@ -107,7 +110,8 @@ private:
     void poll();
     void startPolling();
     void stopPolling();
-    // The press time of the events about to be read from the controller.
+    // The press time of the events about to be read from the controller;
+    // m_edgeMutex held.
     qint64 takePressTime();
     void processHardwareKeyEvent(int event, qint64 pressedAtMs);
     void sendAutoRepeats();
@@ -124,9 +128,13 @@ private:
     int m_timerId = 0;
     bool m_started = false;
     Clock m_clock;
+    // Held by a read of the controller's events, from the look at the line
+    // to the clearing of its interrupt, and by the scanner thread while it
+    // notes an edge: the scanner sees the keys as waiting or as taken.
+    QMutex m_edgeMutex;
     // When the line last fell and no read has taken its keys yet; -1 when
     // none. Set by the scanner thread.
-    std::atomic<qint64> m_edgeMs{-1};
+    qint64 m_edgeMs = -1;
     // When the controller's events were last read.
     qint64 m_lastReadMs = 0;
 };

@@ -16,6 +16,11 @@ public:
     // Before the value file of an input is read (GUI thread).
     static void refreshInput(int pin);
 
+    // Whether an input's line is low now, read from any thread without
+    // refreshing it: on the simulated board a chip model's input not taken
+    // yet counts, as the next read would take it.
+    static bool isLineLow(int pin);
+
     // Waits for falling edges of one pin whose value file is open as fd, one
     // wait after another, each ended early when wakeFd (when not -1) becomes
     // readable. What it needs to see a change (on the simulated board, its

@@ -1,5 +1,10 @@
 #include "platform/gpioboard.h"
 
+#include "hardware/gpio.h"
+#include "platform/boardpaths.h"
+
+#include <QFile>
+
 #include <poll.h>
 #include <unistd.h>
 
@@ -9,6 +14,12 @@ void GpioBoard::pinExported(int)
 
 void GpioBoard::refreshInput(int)
 {
+}
+
+bool GpioBoard::isLineLow(int pin)
+{
+    QFile value(BoardPaths::path(Gpio::gpioValueFileName(pin)));
+    return value.open(QIODevice::ReadOnly) && value.read(1) == "0";
 }
 
 GpioBoard::EdgeWaiter::EdgeWaiter(int fd, int pin, int wakeFd)

@@ -45,6 +45,15 @@ void GpioBoard::refreshInput(int pin)
         SimulatedKeypadController::instance().takeKeys();
 }
 
+bool GpioBoard::isLineLow(int pin)
+{
+    // Only files are looked at: the chip model belongs to the GUI thread.
+    if (pin == SimulatedKeypadController::kInterruptPin)
+        return SimulatedKeypadController::lineLowOrKeysWaiting();
+    QFile value(BoardPaths::path(Gpio::gpioValueFileName(pin)));
+    return value.open(QIODevice::ReadOnly) && value.read(1) == "0";
+}
+
 GpioBoard::EdgeWaiter::EdgeWaiter(int fd, int pin, int wakeFd)
     : m_fd(fd)
     , m_pin(pin)

@@ -77,6 +77,7 @@ private slots:
     void flushDropsWaitingKeys();
     void keysAfterAScreenChangeArrive();
     void keyReadLateCarriesItsPressTime();
+    void edgeSeenAfterItsKeysWereReadStampsNoLaterKey();
     void pressStampAge_data();
     void pressStampAge();
     void keysReachTheWindowBeforeItHasTheFocus();
@@ -324,6 +325,28 @@ void TestKeyPad::keyReadLateCarriesItsPressTime()
         const qint64 at = KeyPad::pressTimeMs(*event);
         QVERIFY(at >= before && at <= MonotonicTime::getMilliSecondsSinceEpoch());
     }
+}
+
+void TestKeyPad::edgeSeenAfterItsKeysWereReadStampsNoLaterKey()
+{
+    // The scanner thread comes late to an edge whose keys the loop's own
+    // poll already read, as on a busy unit.
+    QVERIFY(writeKeys("F1"));
+    QTRY_COMPARE(m_recorder->keys.size(), 2);
+    settle();
+    m_keyPad->noteInterruptEdge();
+
+    // The next key, pressed well after that and read late, carries its own
+    // press time, not the stale edge's.
+    constexpr int laterMs = 400;
+    constexpr int heldMs = 300;
+    QThread::msleep(laterMs);
+    const qint64 pressed = MonotonicTime::getMilliSecondsSinceEpoch();
+    QVERIFY(writeKeys("F4"));
+    QThread::msleep(heldMs);
+    QTRY_COMPARE(m_recorder->keys.size(), 4);
+    const qint64 stamped = m_recorder->keys.at(2).pressedAtMs;
+    QVERIFY2(stamped >= pressed, qPrintable(QStringLiteral("stamped %1 ms before the press").arg(pressed - stamped)));
 }
 
 // Under X the window shown has no focus until the window system gives it:
