@@ -8,6 +8,7 @@
 #include "../serialport/serial_simend.h"
 #include "logging/telemetrylogger.h"
 #include "testboard.h"
+#include "testports.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -106,19 +107,11 @@ inline void sessionProgramStart(QProcess& app, const TestBoard& board, const QSt
     app.start(program, QStringList{QStringLiteral("--board-root"), board.root()} + arguments);
 }
 
-// A local port no program holds now: a board's own web API port, since
-// another test's program may hold the unit's.
-inline quint16 sessionProgramFreePort()
-{
-    QTcpServer probe;
-    return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : 0;
-}
-
 // Marks the board as set up (the first-time wizard finished) and gives it a
 // web API port of its own; returns the port, 0 when either failed.
 inline quint16 sessionProgramSetUpBoard(const TestBoard& board)
 {
-    const quint16 port = sessionProgramFreePort();
+    const quint16 port = TestPorts::freeListenPort();
     if (!board.isValid() || !board.finishFirstTimeWizard() || port == 0
         || !board.writeFile(QStringLiteral("/sim/web_api_port"), QByteArray::number(port)))
         return 0;

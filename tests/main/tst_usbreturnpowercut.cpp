@@ -107,7 +107,7 @@ void TestUsbReturnPowerCut::initTestCase()
     document.replace("</GeneralSettings>", "<customUsbMode>mass_storage</customUsbMode></GeneralSettings>");
     QVERIFY(m_board->writeFile(QStringLiteral("/mnt/nand/settings_current.kvfav"), document));
     // Its own web API port: another test's program may hold the unit's.
-    const quint16 port = sessionProgramFreePort();
+    const quint16 port = TestPorts::freeListenPort();
     QVERIFY(port != 0);
     QVERIFY(m_board->writeFile(QStringLiteral("/sim/web_api_port"), QByteArray::number(port)));
 }

@@ -33,6 +33,7 @@
 #include "webapi/webapiport.h"
 #include "weighscale/weighscaleprivate/dampdecorator.h"
 #include "weighscale/weighscaleprivate/dampfactory.h"
+#include "testports.h"
 #include "testsql.h"
 #include "../screens/screens_service.h"
 #include "../serialport/serial_simend.h"
@@ -42,7 +43,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QTcpServer>
 
 namespace {
 
@@ -157,11 +157,8 @@ void TestTradeGuards::initTestCase()
 {
     QVERIFY(m_fixture.board().isValid());
     // The web API on a port of its own.
-    {
-        QTcpServer probe;
-        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
-        m_webPort = probe.serverPort();
-    }
+    m_webPort = TestPorts::freeListenPort();
+    QVERIFY(m_webPort != 0);
     QVERIFY(m_fixture.board().writeFile(QString::fromLatin1(WebApiPort::kSimulatedPortFile),
                                         QByteArray::number(m_webPort)));
     // Counted 4 and 7 times; the trade mode comes once the row is calibrated.
