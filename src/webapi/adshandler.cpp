@@ -15,6 +15,8 @@
 
 #include <cmath>
 
+#include <sqlite3.h>
+
 namespace {
 constexpr int kAdsHandlerStatusUnauthorized = 401;
 constexpr int kAdsHandlerStatusForbidden = 403;
@@ -136,6 +138,31 @@ bool ADSHandler::refusedForStorage(QString* message)
     return true;
 }
 
+int ADSHandler::storeRefusalStatus(QString* message, int documentStatus)
+{
+    if (refusedForStorage(message))
+        return kStatusInsufficientStorage;
+    const QSqlError refusal = SqlRefusal::last();
+    bool numeric = false;
+    // The primary result code; extended codes carry it in their low byte.
+    switch (refusal.nativeErrorCode().toInt(&numeric) & 0xff) {
+    case SQLITE_IOERR:
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_NOMEM:
+        if (!numeric)
+            break;
+        if (message)
+            *message += QStringLiteral(": ") + StorageSpace::refusalReason(refusal);
+        return kAdsHandlerStatusServerError;
+    default:
+        break;
+    }
+    return documentStatus;
+}
+
 bool ADSHandler::replyWrittenInPart(Pillow::HttpConnection* connection, AnimalModifier& modifier,
                                     const QString& responseTag, const QString& units, const QString& cause,
                                     bool changedOnUnit, const char* caller)
@@ -159,8 +186,8 @@ bool ADSHandler::replyWrittenInPart(Pillow::HttpConnection* connection, ADSDocum
     if (changedOnUnit) {
         status = kAdsHandlerStatusConflict;
         code = kCodeChangedOnUnit;
-    } else if (refusedForStorage(&message)) {
-        status = kStatusInsufficientStorage;
+    } else {
+        status = storeRefusalStatus(&message, status);
     }
     QLOG(Log::Warning | Log::Scp) << caller << "-" << status << message;
     connection->writeResponseString(status, {kCorsHeader, kXmlContentHeader},

@@ -107,6 +107,11 @@ public:
     // Whether the request's last refused write was refused for want of room
     // (StorageSpace); then the reason is appended to the message.
     static bool refusedForStorage(QString* message);
+    // The status of a write the database refused: 507 for want of room, 500
+    // when the database itself failed (an I/O error, a read-only or damaged
+    // file: no fault of the document), each with the reason appended to the
+    // message; else documentStatus, the message as it is.
+    static int storeRefusalStatus(QString* message, int documentStatus);
     // The reply of a large document (AnimalModifier, written in slices) that
     // failed after one of its slices was committed: never success. Its
     // message says how many of the document's units ("animals", "records")

@@ -500,13 +500,13 @@ void HttpAnimals::replyStoreFailure(Pillow::HttpConnection* connection, AnimalMo
                                     const QString& code, const QString& message)
 {
     QString text = message;
-    if (!refusedForStorage(&text)) {
+    const int status = storeRefusalStatus(&text, kAnimalsStatusBadRequest);
+    if (status == kAnimalsStatusBadRequest) {
         replyFailure(connection, modifier, code, message);
         return;
     }
-    QLOG(Log::Warning | Log::Scp) << "HttpAnimals::replyStoreFailure -" << text;
-    replyXml(connection, kStatusInsufficientStorage,
-             modifier.writeOutFailureResponse(ADSDocument::kAnimalsResponse, code, text));
+    QLOG(Log::Warning | Log::Scp) << "HttpAnimals::replyStoreFailure -" << status << text;
+    replyXml(connection, status, modifier.writeOutFailureResponse(ADSDocument::kAnimalsResponse, code, text));
 }
 
 void HttpAnimals::replyFailure(Pillow::HttpConnection* connection, AnimalModifier& modifier, const QString& code,

@@ -119,7 +119,8 @@ protected:
     static void announceDeletedAnimals(const QList<qint64>& ids);
     static void replyXml(Pillow::HttpConnection* connection, int status, const QString& text);
     // A write the database refused: 507 naming the storage when it was
-    // refused for want of room, else as replyFailure().
+    // refused for want of room, 500 naming the database's failure
+    // (ADSHandler::storeRefusalStatus), else as replyFailure().
     static void replyStoreFailure(Pillow::HttpConnection* connection, AnimalModifier& modifier, const QString& code,
                                   const QString& message);
     static void replyFailure(Pillow::HttpConnection* connection, AnimalModifier& modifier, const QString& code,

@@ -125,11 +125,11 @@ void sessionsReplyFailure(Pillow::HttpConnection* connection, AnimalModifier& mo
         status = kSessionsStatusConflict;
     else if (result == DomDocProcessor::kTradeWeight)
         status = kSessionsStatusForbidden;
-    // A write the store refused for want of room says so.
-    else if ((result == DomDocProcessor::kCreateFailed || result == DomDocProcessor::kUpdateFailed
-              || result == DomDocProcessor::kDeleteFailed)
-             && ADSHandler::refusedForStorage(&failure.message))
-        status = ADSHandler::kStatusInsufficientStorage;
+    // A write the store refused for want of room, or the database failed,
+    // says so.
+    else if (result == DomDocProcessor::kCreateFailed || result == DomDocProcessor::kUpdateFailed
+             || result == DomDocProcessor::kDeleteFailed)
+        status = ADSHandler::storeRefusalStatus(&failure.message, status);
     connection->writeResponseString(status, sessionsHeaders(),
                                     modifier.writeOutFailureResponse(ADSDocument::kSessionsResponse, failure.code,
                                                                      failure.message));

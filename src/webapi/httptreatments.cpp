@@ -55,17 +55,15 @@ QByteArray HttpTreatments::treatmentsFailure(TreatmentModifier& modifier, const 
 int HttpTreatments::storeFailure(TreatmentModifier& modifier, const QString& code, const QString& message,
                                  QByteArray& reply)
 {
-    // A write the store refused for want of room says so, as the other
-    // documents' writes do; any other refusal keeps its reply.
+    // A write the store refused for want of room, or the database failed,
+    // says so, as the other documents' writes do; a refusal of the document
+    // keeps its reply.
     QString text = message;
     if (text.endsWith(QLatin1Char('.')))
         text.chop(1);
-    if (!refusedForStorage(&text)) {
-        reply = treatmentsFailure(modifier, code, message);
-        return kTreatmentsBadRequestStatus;
-    }
-    reply = treatmentsFailure(modifier, code, text);
-    return kStatusInsufficientStorage;
+    const int status = storeRefusalStatus(&text, kTreatmentsBadRequestStatus);
+    reply = treatmentsFailure(modifier, code, status == kTreatmentsBadRequestStatus ? message : text);
+    return status;
 }
 
 int HttpTreatments::updateReply(TreatmentModifier& modifier, int result, int count, QByteArray& reply)

@@ -35,7 +35,8 @@ public:
     // The update's reply by the modifier's result (PUT and merge).
     static int updateReply(TreatmentModifier& modifier, int result, int count, QByteArray& reply);
     // The reply to a write the store refused (create, update or delete):
-    // 507 naming the storage when it was for want of room, else 400.
+    // 507 naming the storage when it was for want of room, 500 naming the
+    // database's failure (ADSHandler::storeRefusalStatus), else 400.
     static int storeFailure(TreatmentModifier& modifier, const QString& code, const QString& message,
                             QByteArray& reply);
 

@@ -173,6 +173,31 @@ private:
     bool m_full = false;
 };
 
+// While it lives the database refuses every write as a file that cannot be
+// written (a NAND remounted read-only after its errors would): a failure of
+// the unit, not of the document.
+class ResDatabaseReadOnly
+{
+public:
+    ResDatabaseReadOnly()
+        : m_set(TestSql::exec(QStringLiteral("PRAGMA query_only = ON")))
+    {
+    }
+    ~ResDatabaseReadOnly() { (void)TestSql::exec(QStringLiteral("PRAGMA query_only = OFF")); }
+    ResDatabaseReadOnly(const ResDatabaseReadOnly&) = delete;
+    ResDatabaseReadOnly& operator=(const ResDatabaseReadOnly&) = delete;
+    bool isSet() const { return m_set; }
+
+    // What the reply adds to its message.
+    static QString reason()
+    {
+        return QStringLiteral("the database refused the change (attempt to write a readonly database)");
+    }
+
+private:
+    bool m_set;
+};
+
 // While it lives the simulated board's NAND reads as full, and the program
 // tells a write refused for want of room as on the unit (StorageSpace, made
 // here when the test's program has none).

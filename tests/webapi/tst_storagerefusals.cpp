@@ -1,7 +1,7 @@
 // Writes refused on a full NAND, in the program's own start-up: the web API
-// answers 507 naming the storage, the session list's deletions use the
-// storage reserve and say why they failed, and a posted animal whose VID is
-// taken is told so by its VID.
+// answers 507 naming the storage (500 with its reason for a database that
+// failed), the session list's deletions use the storage reserve and say why
+// they failed, and a posted animal whose VID is taken is told so by its VID.
 
 #include "resources_fixture.h"
 
@@ -187,30 +187,51 @@ void TestStorageRefusals::webWritesNameTheStorage_data()
 {
     QTest::addColumn<QByteArray>("method");
     QTest::addColumn<QByteArray>("target");
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<int>("status");
     QTest::addColumn<QString>("message");
-    QTest::newRow("POST /animals") << QByteArray("POST") << QByteArray("/animals")
+    const QByteArray animals = "/animals";
+    const QByteArray records = "/sessions/%1/animals";
+    QTest::newRow("POST /animals") << QByteArray("POST") << animals << "full" << kFullStatusInsufficientStorage
                                    << "Animals failed to create: the storage is full";
-    QTest::newRow("DELETE /sessions/N/animals") << QByteArray("DELETE") << QByteArray("/sessions/%1/animals")
+    QTest::newRow("DELETE /sessions/N/animals") << QByteArray("DELETE") << records << "full"
+                                                << kFullStatusInsufficientStorage
                                                 << "Delete Error: the storage is full";
+    // The NAND remounted read-only after its errors: the unit failed, not
+    // the document.
+    const QString readOnly = ResDatabaseReadOnly::reason();
+    QTest::newRow("POST /animals, read-only") << QByteArray("POST") << animals << "read-only" << 500
+                                              << "Animals failed to create: " + readOnly;
+    QTest::newRow("DELETE /sessions/N/animals, read-only")
+        << QByteArray("DELETE") << records << "read-only" << 500 << "Delete Error: " + readOnly;
 }
 
-// A web write the full NAND refused is answered 507 and says so; nothing
-// changes.
+// A web write the full NAND refused is answered 507 and says so, one the
+// database failed 500 with its reason; nothing changes.
 void TestStorageRefusals::webWritesNameTheStorage()
 {
     QFETCH(QByteArray, method);
     QFETCH(QByteArray, target);
+    QFETCH(QString, cause);
+    QFETCH(int, status);
     QFETCH(QString, message);
-    const qint64 session = addSession(QStringLiteral("Web%1").arg(QTest::currentDataTag()[0] == 'P' ? 1 : 2));
+    const qint64 session = addSession(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(session > 0);
     const QString everything = QStringLiteral("SELECT (SELECT count(*) FROM AnimalTable) || '/' || (SELECT count(*) "
                                               "FROM WeightTable)");
     const QString before = TestSql::value(everything).toString();
-    fillNand();
+    std::unique_ptr<ResDatabaseReadOnly> readOnly;
+    if (cause == QLatin1String("full")) {
+        fillNand();
+    } else {
+        readOnly = std::make_unique<ResDatabaseReadOnly>();
+        QVERIFY(readOnly->isSet());
+    }
     const QByteArray body = method == "POST" ? fullAnimalsDoc("982000000123001", "W1") : QByteArray();
     const ResReply reply =
         resRequest(m_server->serverPort(), method, target.replace("%1", QByteArray::number(session)), body);
-    QCOMPARE(reply.status, kFullStatusInsufficientStorage);
+    readOnly.reset();
+    QCOMPARE(reply.status, status);
     QCOMPARE(resElementText(reply.body, QStringLiteral("ads:returnMessage")), message);
     QCOMPARE(TestSql::value(everything).toString(), before);
 }

@@ -90,6 +90,7 @@ private slots:
     void largeDocumentRefusedWhole();
     void largeDocumentFailsInPart_data();
     void largeDocumentFailsInPart();
+    void storageRefusedIsNamed_data();
     void storageRefusedIsNamed();
 
 private:
@@ -632,17 +633,38 @@ void TestTreatmentsResource::largeDocumentFailsInPart()
     QVERIFY(!AnimalModifier::isSlicedWriteRunning());
 }
 
-// A document the store refuses whole for want of room says so, as the
-// other documents' writes do, and leaves nothing written.
+void TestTreatmentsResource::storageRefusedIsNamed_data()
+{
+    QTest::addColumn<bool>("full"); // else read-only
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("full") << true << 507 << "Treatment create error: the storage is full";
+    QTest::newRow("read-only") << false << 500 << "Treatment create error: " + ResDatabaseReadOnly::reason();
+}
+
+// A document the store refuses whole for want of room, or because the
+// database failed, says so, as the other documents' writes do, and leaves
+// nothing written.
 void TestTreatmentsResource::storageRefusedIsNamed()
 {
-    const ResDatabaseFull full;
-    QVERIFY(full.isFull());
+    QFETCH(bool, full);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    std::unique_ptr<ResDatabaseFull> noRoom;
+    std::unique_ptr<ResDatabaseReadOnly> readOnly;
+    if (full) {
+        noRoom = std::make_unique<ResDatabaseFull>();
+        QVERIFY(noRoom->isFull());
+    } else {
+        readOnly = std::make_unique<ResDatabaseReadOnly>();
+        QVERIFY(readOnly->isSet());
+    }
     const ResReply reply = m_bench->request("POST", "/treatments", treatResDocument(treatResLargeBody()));
-    QCOMPARE(reply.status, 507);
+    noRoom.reset();
+    readOnly.reset();
+    QCOMPARE(reply.status, status);
     QCOMPARE(resElementText(reply.body, QStringLiteral("ads:returnCode")), QStringLiteral("5003"));
-    QCOMPARE(resElementText(reply.body, QStringLiteral("ads:returnMessage")),
-             QStringLiteral("Treatment create error: the storage is full"));
+    QCOMPARE(resElementText(reply.body, QStringLiteral("ads:returnMessage")), message);
     QCOMPARE(treatResCount(QStringLiteral("SELECT count(*) FROM DrugAttributeTable WHERE name LIKE 'D%' "
                                           "OR name LIKE 'New %' OR name IS NULL")),
              0);
