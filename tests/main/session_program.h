@@ -118,6 +118,55 @@ inline quint16 sessionProgramSetUpBoard(const TestBoard& board)
     return port;
 }
 
+// A read-only look at the board's database from the test.
+class SessionDbReader
+{
+public:
+    explicit SessionDbReader(const QString& file)
+        : m_name(QStringLiteral("sessionreader_%1").arg(quintptr(this)))
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        db.setDatabaseName(file);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
+        db.open();
+    }
+    ~SessionDbReader()
+    {
+        {
+            QSqlDatabase db = QSqlDatabase::database(m_name, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(m_name);
+    }
+
+    // Every row of the statement, each as its columns.
+    QList<QVariantList> rows(const QString& statement, const QVariantList& values = {}) const
+    {
+        QList<QVariantList> result;
+        QSqlQuery query(QSqlDatabase::database(m_name, false));
+        query.prepare(statement);
+        for (const QVariant& value : values)
+            query.addBindValue(value);
+        if (!query.exec())
+            return result;
+        while (query.next()) {
+            QVariantList row;
+            for (int i = 0; i < query.record().count(); ++i)
+                row << query.value(i);
+            result << row;
+        }
+        return result;
+    }
+    QVariant value(const QString& statement, const QVariantList& values = {}) const
+    {
+        const QList<QVariantList> all = rows(statement, values);
+        return all.isEmpty() || all.first().isEmpty() ? QVariant() : all.first().first();
+    }
+
+private:
+    QString m_name;
+};
+
 class SessionProgram
 {
 public:
@@ -228,6 +277,69 @@ public:
 
     // An EID reader's line.
     bool eid(const QByteArray& eid) { return m_line->write("LA\t" + eid + "\r\n"); }
+
+    // A value read from the board's database, as another program reads it.
+    QVariant dbValue(const QString& statement, const QVariantList& values = {}) const
+    {
+        SessionDbReader db(m_board.path(QStringLiteral("/mnt/nand/db")));
+        return db.value(statement, values);
+    }
+    qint64 currentSessionId() const
+    {
+        return dbValue(QStringLiteral("SELECT value FROM SettingTable WHERE key = "
+                                      "'CurrentSessionModel_currentSession'"))
+            .toLongLong();
+    }
+    // The weight of the EID's last record in the session (the current one
+    // when -1): NULL while the record is open.
+    QVariant weightOf(const QByteArray& eid, qint64 session = -1) const
+    {
+        return dbValue(QStringLiteral("SELECT w.weight FROM WeightTable w JOIN AnimalTable a ON a.animalid = "
+                                      "w.animalid WHERE a.eid = ? AND w.sessionid = ? ORDER BY w.weightid DESC "
+                                      "LIMIT 1"),
+                       {QString::fromLatin1(eid), session >= 0 ? session : currentSessionId()});
+    }
+
+    // How far readTag() waits: until the program has read the tag from its
+    // port, or until the session machine holds the animal (the STATE log
+    // type added), after which a record key is the animal's own.
+    enum class TagTaken { Read, Held };
+    // An EID reader's tag.
+    bool readTag(const QByteArray& eid, TagTaken until = TagTaken::Read, int timeoutMs = kSessionProgramScreenMs)
+    {
+        const QByteArray seen = until == TagTaken::Read
+                                    ? "<: LA<09>" + eid + "<0D><0A>"
+                                    : "SessionStateMachine::setData [ \"eid\" ]= \"" + eid + '"';
+        const int before = countInRunLog(seen);
+        return this->eid(eid) && QTest::qWaitFor([&] { return countInRunLog(seen) > before; }, timeoutMs);
+    }
+    // Waits until the program shows the load stable, in the log from logFrom.
+    bool waitForStable(double kg, int logFrom, int timeoutMs = kSessionProgramScreenMs) const
+    {
+        const QByteArray stable = "weightChangedPrivateCallback " + QByteArray::number(kg) + "  stable=  true";
+        return QTest::qWaitFor([&] { return runLog().mid(logFrom).contains(stable); }, timeoutMs);
+    }
+    // The load, waited for until it is shown stable.
+    bool loadStable(double kg, int timeoutMs = kSessionProgramScreenMs)
+    {
+        const int logBefore = runLog().size();
+        return load(kg) && waitForStable(kg, logBefore, timeoutMs);
+    }
+    // The platform emptied and settled near zero: ready for the next animal.
+    bool stepOff(int timeoutMs = kSessionProgramScreenMs)
+    {
+        const int logBefore = runLog().size();
+        if (!load(0))
+            return false;
+        return QTest::qWaitFor(
+            [&] {
+                const QByteArray text = runLog().mid(logBefore);
+                const int empty = text.indexOf("weightChangedPrivateCallback 0 ");
+                return empty >= 0
+                    && text.indexOf("nearZeroStableChangedPrivateCallback() stable: true", empty) > empty;
+            },
+            timeoutMs);
+    }
 
     // The weigh key: animals are identified and recorded on the weighing
     // screen only, and the program starts on the home screen.
@@ -381,53 +493,5 @@ private:
     int m_logStart = 0;
 };
 
-// A read-only look at the board's database from the test.
-class SessionDbReader
-{
-public:
-    explicit SessionDbReader(const QString& file)
-        : m_name(QStringLiteral("sessionreader_%1").arg(quintptr(this)))
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-        db.setDatabaseName(file);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
-        db.open();
-    }
-    ~SessionDbReader()
-    {
-        {
-            QSqlDatabase db = QSqlDatabase::database(m_name, false);
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(m_name);
-    }
-
-    // Every row of the statement, each as its columns.
-    QList<QVariantList> rows(const QString& statement, const QVariantList& values = {}) const
-    {
-        QList<QVariantList> result;
-        QSqlQuery query(QSqlDatabase::database(m_name, false));
-        query.prepare(statement);
-        for (const QVariant& value : values)
-            query.addBindValue(value);
-        if (!query.exec())
-            return result;
-        while (query.next()) {
-            QVariantList row;
-            for (int i = 0; i < query.record().count(); ++i)
-                row << query.value(i);
-            result << row;
-        }
-        return result;
-    }
-    QVariant value(const QString& statement, const QVariantList& values = {}) const
-    {
-        const QList<QVariantList> all = rows(statement, values);
-        return all.isEmpty() || all.first().isEmpty() ? QVariant() : all.first().first();
-    }
-
-private:
-    QString m_name;
-};
 
 } // namespace

@@ -83,10 +83,6 @@ private:
     bool focusIs(const QByteArray& target) const;
     // Presses the keys and waits until the log shows the text once more.
     bool pressAndLog(const QByteArray& keys, const QByteArray& logged);
-    // The animal steps off the platform.
-    bool stepOff();
-    // An EID from the reader on the first line, once the program has read it.
-    bool readTag(const QByteArray& eid);
     // Waits until the weighing screen takes animals: its ID box has the
     // focus, no pop-up over it holds the focus for later (the engine's lines
     // go on meanwhile).
@@ -96,8 +92,6 @@ private:
     bool settledEmpty();
     bool waitForRecords(int count);
     QList<QVariantList> weights() const;
-    // The session the program weighs into, as its database keeps it.
-    qint64 currentSessionId() const;
     // The reply frame to a PC program's frame on the first line.
     QByteArray pc(const QByteArray& frame);
     bool running() const { return m_app && m_app->isRunning(); }
@@ -163,13 +157,6 @@ bool TestFarmersDay::waitForRecords(int count)
         kWalkWaitMs);
 }
 
-qint64 TestFarmersDay::currentSessionId() const
-{
-    SessionDbReader db(m_board->path(QStringLiteral("/mnt/nand/db")));
-    return db.value(QStringLiteral("SELECT value FROM SettingTable WHERE key = 'CurrentSessionModel_currentSession'"))
-        .toLongLong();
-}
-
 QByteArray TestFarmersDay::pc(const QByteArray& frame)
 {
     SimEnd* line = m_app->line();
@@ -217,7 +204,7 @@ bool TestFarmersDay::pressAndLog(const QByteArray& keys, const QByteArray& logge
 void TestFarmersDay::step1_draftingFavouriteAndNewSession()
 {
     QVERIFY(running());
-    const qint64 before = currentSessionId();
+    const qint64 before = m_app->currentSessionId();
     // Settings, Drafting, then the wizard: on, by weight, three ways, arrows.
     QVERIFY(toScreen("F7"));
     QVERIFY(toScreen("F6", "drafting setup summary screen loaded"));
@@ -264,32 +251,9 @@ void TestFarmersDay::step1_draftingFavouriteAndNewSession()
     QVERIFY(toScreen("F7"));
     QVERIFY(toScreen("F4", "new session screen loaded"));
     QVERIFY(toScreen("F8", "weigh screen loaded"));
-    QTRY_VERIFY_WITH_TIMEOUT(currentSessionId() > before, kWalkWaitMs);
-    m_session = currentSessionId();
+    QTRY_VERIFY_WITH_TIMEOUT(m_app->currentSessionId() > before, kWalkWaitMs);
+    m_session = m_app->currentSessionId();
     QVERIFY(m_app->countInRunLog("Favourites::load  \"Weaners\"") > 0);
-}
-
-bool TestFarmersDay::stepOff()
-{
-    const int logBefore = m_app->runLog().size();
-    if (!m_app->load(0))
-        return false;
-    // Empty and settled near zero: ready for the next animal.
-    return QTest::qWaitFor(
-        [&] {
-            const QByteArray text = m_app->runLog().mid(logBefore);
-            const int empty = text.indexOf("weightChangedPrivateCallback 0 ");
-            return empty >= 0 && text.indexOf("nearZeroStableChangedPrivateCallback() stable: true", empty) > empty;
-        },
-        kWalkWaitMs);
-}
-
-bool TestFarmersDay::readTag(const QByteArray& eid)
-{
-    const QByteArray read = "<: LA<09>" + eid + "<0D><0A>";
-    const int before = m_app->countInRunLog(read);
-    return m_app->eid(eid)
-           && QTest::qWaitFor([&] { return m_app->countInRunLog(read) > before; }, kWalkWaitMs);
 }
 
 bool TestFarmersDay::weighingReady()
@@ -343,7 +307,7 @@ void TestFarmersDay::step2_tenAnimals()
             QVERIFY(m_app->pressKeys(keys.trimmed()));
             QVERIFY(m_app->pressKeys("F1"));
         } else {
-            QVERIFY(readTag(animal.id));
+            QVERIFY(m_app->readTag(animal.id));
             QVERIFY(m_app->load(animal.kg));
         }
         // The direction once the animal stands still; the drafter's "done"
@@ -353,7 +317,7 @@ void TestFarmersDay::step2_tenAnimals()
         m_directions << direction;
         QCOMPARE(m_drafter->exchange("{RD}", 1), QByteArray("^"));
         QVERIFY2(waitForRecords(i + 1), qPrintable(QString::number(i)));
-        QVERIFY(stepOff());
+        QVERIFY(m_app->stepOff());
     }
     const QList<QVariantList> rows = weights();
     QCOMPARE(rows.size(), kWalkAnimals.size());
@@ -409,7 +373,7 @@ void TestFarmersDay::step3_treatmentFromLiveWeight()
     QVERIFY(settledEmpty());
     m_drafter->readFor(0);
     QVERIFY(m_drafter->write("{RH}"));
-    QVERIFY(readTag(animal.id));
+    QVERIFY(m_app->readTag(animal.id));
     QVERIFY(m_app->load(kg));
     QCOMPARE(m_drafter->readAtLeast(3, kWalkWaitMs), m_directions.first());
     QCOMPARE(m_drafter->exchange("{RD}", 1), QByteArray("^"));
@@ -428,7 +392,7 @@ void TestFarmersDay::step3_treatmentFromLiveWeight()
     const double weight = weights().value(0).value(0).toDouble();
     QVERIFY2(qAbs(treatment.at(0).toDouble() - kWalkDoseRate * weight) < 0.1 * kWalkDoseRate,
              qPrintable(treatment.at(0).toString() + QStringLiteral(" for ") + QString::number(weight)));
-    QVERIFY(stepOff());
+    QVERIFY(m_app->stepOff());
     QCOMPARE(weights().size(), kWalkAnimals.size());
 }
 
@@ -554,7 +518,7 @@ void TestFarmersDay::step7_standbyAndRestart()
     QCOMPARE(weights(), before);
     QVERIFY(toScreen("F11", "weigh screen loaded"));
     QVERIFY(weighingReady());
-    QCOMPARE(currentSessionId(), m_session);
+    QCOMPARE(m_app->currentSessionId(), m_session);
     QCOMPARE(m_app->stop(), 0);
 }
 

@@ -111,15 +111,6 @@ private slots:
     void lateRecordKeyNeverRecordsTheNextAnimal();
 
 private:
-    QVariant dbValue(const QString& statement, const QVariantList& values = {}) const;
-    qint64 currentSessionId() const;
-    // The weight of the EID's latest record of the current session: null
-    // while the record is open or when it has none.
-    QVariant weightOf(const QByteArray& eid) const;
-    bool readTag(const QByteArray& eid);
-    bool waitForStable(double kg, int logFrom);
-    bool loadStable(double kg);
-    bool stepOff();
     // The post of a session, which holds the loop while the database is locked.
     static QByteArray holdSessionPost();
 
@@ -160,58 +151,6 @@ void TestPressTimeRecord::cleanupTestCase()
         m_app->kill();
 }
 
-QVariant TestPressTimeRecord::dbValue(const QString& statement, const QVariantList& values) const
-{
-    SessionDbReader db(m_board->path(QStringLiteral("/mnt/nand/db")));
-    return db.value(statement, values);
-}
-
-qint64 TestPressTimeRecord::currentSessionId() const
-{
-    return dbValue(QStringLiteral("SELECT value FROM SettingTable WHERE key = 'CurrentSessionModel_currentSession'"))
-        .toLongLong();
-}
-
-QVariant TestPressTimeRecord::weightOf(const QByteArray& eid) const
-{
-    return dbValue(QStringLiteral("SELECT w.weight FROM WeightTable w JOIN AnimalTable a ON a.animalid = w.animalid "
-                                  "WHERE a.eid = ? AND w.sessionid = ? ORDER BY w.weightid DESC LIMIT 1"),
-                   {QString::fromLatin1(eid), currentSessionId()});
-}
-
-bool TestPressTimeRecord::readTag(const QByteArray& eid)
-{
-    const QByteArray read = "<: LA<09>" + eid + "<0D><0A>";
-    const int before = m_app->countInRunLog(read);
-    return m_app->eid(eid) && QTest::qWaitFor([&] { return m_app->countInRunLog(read) > before; }, kPressWaitMs);
-}
-
-bool TestPressTimeRecord::waitForStable(double kg, int logFrom)
-{
-    const QByteArray stable = "weightChangedPrivateCallback " + QByteArray::number(kg) + "  stable=  true";
-    return QTest::qWaitFor([&] { return m_app->runLog().mid(logFrom).contains(stable); }, kPressWaitMs);
-}
-
-bool TestPressTimeRecord::loadStable(double kg)
-{
-    const int logBefore = m_app->runLog().size();
-    return m_app->load(kg) && waitForStable(kg, logBefore);
-}
-
-bool TestPressTimeRecord::stepOff()
-{
-    const int logBefore = m_app->runLog().size();
-    if (!m_app->load(0))
-        return false;
-    return QTest::qWaitFor(
-        [&] {
-            const QByteArray text = m_app->runLog().mid(logBefore);
-            const int empty = text.indexOf("weightChangedPrivateCallback 0 ");
-            return empty >= 0 && text.indexOf("nearZeroStableChangedPrivateCallback() stable: true", empty) > empty;
-        },
-        kPressWaitMs);
-}
-
 QByteArray TestPressTimeRecord::holdSessionPost()
 {
     QByteArray records;
@@ -226,8 +165,8 @@ QByteArray TestPressTimeRecord::holdSessionPost()
 
 void TestPressTimeRecord::lateRecordKeyNeverRecordsTheNextAnimal()
 {
-    QVERIFY(readTag(kPressShownEid));
-    QVERIFY(loadStable(kPressShownKg));
+    QVERIFY(m_app->readTag(kPressShownEid));
+    QVERIFY(m_app->loadStable(kPressShownKg));
     QVERIFY(m_app->keysTaken());
     const int keysBefore = m_app->countInRunLog(kSessionProgramKeyHandled);
     const int logBefore = m_app->runLog().size();
@@ -260,7 +199,7 @@ void TestPressTimeRecord::lateRecordKeyNeverRecordsTheNextAnimal()
     // Everything waiting is handled: the key, the load, the tag; the press
     // is refused, and the next animal's weight settles with no press for it.
     QTRY_VERIFY_WITH_TIMEOUT(logSince().contains(kPressRefusalLine), kPressWaitMs);
-    QVERIFY(waitForStable(kPressNextKg, logBefore));
+    QVERIFY(m_app->waitForStable(kPressNextKg, logBefore));
     QVERIFY(m_app->command(kPressRoundTrip));
     const QByteArray text = logSince();
     QVERIFY2(text.contains(kPressRefusalLine + " \"the animal changed after the key was pressed\""),
@@ -269,14 +208,14 @@ void TestPressTimeRecord::lateRecordKeyNeverRecordsTheNextAnimal()
     // On the top bar.
     QVERIFY(text.contains("RecordRefusedMsg::eh_recordKeyRefused - \"the animal changed after the key was "
                           "pressed\""));
-    const QVariant nextWeight = weightOf(kPressNextEid);
+    const QVariant nextWeight = m_app->weightOf(kPressNextEid);
     QVERIFY2(nextWeight.isNull(),
              qPrintable(QStringLiteral("the next animal was recorded with %1 kg for the earlier press")
                             .arg(nextWeight.toString())));
-    const QVariant shownWeight = weightOf(kPressShownEid);
+    const QVariant shownWeight = m_app->weightOf(kPressShownEid);
     QVERIFY2(shownWeight.isNull(), qPrintable(QStringLiteral("the animal shown was recorded with %1 kg after it ended")
                                                   .arg(shownWeight.toString())));
-    QVERIFY(stepOff());
+    QVERIFY(m_app->stepOff());
 }
 
 QTEST_GUILESS_MAIN(TestPressTimeRecord)

@@ -72,17 +72,8 @@ private slots:
 private:
     WebApiReply web(const QByteArray& method, const QByteArray& target, const QByteArray& body = {},
                     const QList<QByteArray>& headers = {});
-    QVariant dbValue(const QString& statement, const QVariantList& values = {}) const;
-    qint64 currentSessionId() const;
-    // The EID's record of the current session: its weight, NULL while open.
-    QVariant weightOf(const QByteArray& eid) const;
-    // A tag read by the program.
-    bool readTag(const QByteArray& eid);
-    // The load, stable on the platform.
-    bool loadStable(double kg);
     // The record key, and the animal's record holding the weight.
     bool record(const QByteArray& eid, double kg);
-    bool stepOff();
     // The session's id by name, of a session posted here.
     qint64 postSession(const QByteArray& document, const QByteArray& name);
 
@@ -131,50 +122,13 @@ WebApiReply TestRecordRoutes::web(const QByteArray& method, const QByteArray& ta
     return client.request(method, target, lines, body);
 }
 
-QVariant TestRecordRoutes::dbValue(const QString& statement, const QVariantList& values) const
-{
-    SessionDbReader db(m_board->path(QStringLiteral("/mnt/nand/db")));
-    return db.value(statement, values);
-}
-
-qint64 TestRecordRoutes::currentSessionId() const
-{
-    return dbValue(QStringLiteral("SELECT value FROM SettingTable WHERE key = 'CurrentSessionModel_currentSession'"))
-        .toLongLong();
-}
-
-QVariant TestRecordRoutes::weightOf(const QByteArray& eid) const
-{
-    return dbValue(QStringLiteral("SELECT w.weight FROM WeightTable w JOIN AnimalTable a ON a.animalid = w.animalid "
-                                  "WHERE a.eid = ? AND w.sessionid = ? ORDER BY w.weightid DESC LIMIT 1"),
-                   {QString::fromLatin1(eid), currentSessionId()});
-}
-
-bool TestRecordRoutes::readTag(const QByteArray& eid)
-{
-    // Read once the machine holds the animal: a record key pressed before
-    // that is refused as meant for the animal held before.
-    const QByteArray opened = "SessionStateMachine::setData [ \"eid\" ]= \"" + eid + '"';
-    const int before = m_app->countInRunLog(opened);
-    return m_app->eid(eid)
-        && QTest::qWaitFor([&] { return m_app->countInRunLog(opened) > before; }, kRoutesWaitMs);
-}
-
-bool TestRecordRoutes::loadStable(double kg)
-{
-    const int logBefore = m_app->runLog().size();
-    const QByteArray stable = "weightChangedPrivateCallback " + QByteArray::number(kg) + "  stable=  true";
-    return m_app->load(kg)
-        && QTest::qWaitFor([&] { return m_app->runLog().mid(logBefore).contains(stable); }, kRoutesWaitMs);
-}
-
 bool TestRecordRoutes::record(const QByteArray& eid, double kg)
 {
     const int logBefore = m_app->runLog().size();
     const bool pressed = m_app->pressKeys("F1");
     const bool recorded = pressed && QTest::qWaitFor(
                                          [&] {
-                                             const QVariant weight = weightOf(eid);
+                                             const QVariant weight = m_app->weightOf(eid);
                                              return !weight.isNull()
                                                  && qAbs(weight.toDouble() - kg) <= kRoutesToleranceKg;
                                          },
@@ -192,24 +146,10 @@ bool TestRecordRoutes::record(const QByteArray& eid, double kg)
                 told << line.mid(line.indexOf('[')).left(160).trimmed();
         }
         m_recordFailure = QByteArray(pressed ? "the key was handed on" : "the key was not taken")
-            + "; the record holds " + weightOf(eid).toString().toLatin1() + "; the program: "
+            + "; the record holds " + m_app->weightOf(eid).toString().toLatin1() + "; the program: "
             + told.mid(qMax(0, told.size() - 10)).join(" | ");
     }
     return recorded;
-}
-
-bool TestRecordRoutes::stepOff()
-{
-    const int logBefore = m_app->runLog().size();
-    if (!m_app->load(0))
-        return false;
-    return QTest::qWaitFor(
-        [&] {
-            const QByteArray text = m_app->runLog().mid(logBefore);
-            const int empty = text.indexOf("weightChangedPrivateCallback 0 ");
-            return empty >= 0 && text.indexOf("nearZeroStableChangedPrivateCallback() stable: true", empty) > empty;
-        },
-        kRoutesWaitMs);
 }
 
 qint64 TestRecordRoutes::postSession(const QByteArray& document, const QByteArray& name)
@@ -219,8 +159,8 @@ qint64 TestRecordRoutes::postSession(const QByteArray& document, const QByteArra
         qWarning() << "TestRecordRoutes::postSession" << posted.status << posted.body;
         return -1;
     }
-    return dbValue(QStringLiteral("SELECT MAX(sessionid) FROM SessionTable WHERE sessionname = ?"),
-                   {QString::fromLatin1(name)})
+    return m_app->dbValue(QStringLiteral("SELECT MAX(sessionid) FROM SessionTable WHERE sessionname = ?"),
+                          {QString::fromLatin1(name)})
         .toLongLong();
 }
 
@@ -228,22 +168,22 @@ void TestRecordRoutes::putWithoutIfMatchKeepsWeightRecordedAfterRead()
 {
     // The animal weighed 250 kg; the PC program reads the session; the
     // animal comes back and its record of this session takes 263 kg.
-    QVERIFY(readTag(kRoutesAnimalWeighedAfterRead));
-    QVERIFY(loadStable(250));
+    QVERIFY(m_app->readTag(kRoutesAnimalWeighedAfterRead, SessionProgram::TagTaken::Held));
+    QVERIFY(m_app->loadStable(250));
     QVERIFY2(record(kRoutesAnimalWeighedAfterRead, 250), m_recordFailure.constData());
-    QVERIFY(stepOff());
-    const QByteArray session = QByteArray::number(currentSessionId());
+    QVERIFY(m_app->stepOff());
+    const QByteArray session = QByteArray::number(m_app->currentSessionId());
     const WebApiReply read = web("GET", "/sessions/" + session);
     QCOMPARE(read.status, 200);
-    QVERIFY(readTag(kRoutesAnimalWeighedAfterRead));
-    QVERIFY(loadStable(263));
+    QVERIFY(m_app->readTag(kRoutesAnimalWeighedAfterRead, SessionProgram::TagTaken::Held));
+    QVERIFY(m_app->loadStable(263));
     QVERIFY2(record(kRoutesAnimalWeighedAfterRead, 263), m_recordFailure.constData());
     // The document read, put back without If-Match: refused, naming the record.
     const WebApiReply put = web("PUT", "/sessions/" + session, read.body);
     QCOMPARE(put.status, 409);
     QVERIFY2(put.body.contains("Record ") && put.body.contains("changed on the unit after"), put.body.constData());
-    QVERIFY(qAbs(weightOf(kRoutesAnimalWeighedAfterRead).toDouble() - 263) <= kRoutesToleranceKg);
-    QVERIFY(stepOff());
+    QVERIFY(qAbs(m_app->weightOf(kRoutesAnimalWeighedAfterRead).toDouble() - 263) <= kRoutesToleranceKg);
+    QVERIFY(m_app->stepOff());
 }
 
 void TestRecordRoutes::gainsFollowPutsOfSessions()
@@ -252,22 +192,22 @@ void TestRecordRoutes::gainsFollowPutsOfSessions()
     const qint64 earlier =
         postSession(routesSession("Ten days ago", 10, routesRecord(kRoutesAnimalWithGains, "200")), "Ten days ago");
     QVERIFY(earlier > 0);
-    QVERIFY(readTag(kRoutesAnimalWithGains));
-    QVERIFY(loadStable(212));
+    QVERIFY(m_app->readTag(kRoutesAnimalWithGains, SessionProgram::TagTaken::Held));
+    QVERIFY(m_app->loadStable(212));
     QVERIFY2(record(kRoutesAnimalWithGains, 212), m_recordFailure.constData());
-    QVERIFY(stepOff());
+    QVERIFY(m_app->stepOff());
     const QString gains = QStringLiteral(
         "SELECT printf('%g|%g|%g', w.weightgain, w.dailyweightgain, w.previousweight) FROM WeightTable w JOIN "
         "AnimalTable a ON a.animalid = w.animalid WHERE a.eid = ? AND w.sessionid = ?");
-    const QVariantList later{QString::fromLatin1(kRoutesAnimalWithGains), currentSessionId()};
-    QCOMPARE(dbValue(gains, later).toString(), QStringLiteral("12|1.2|200"));
+    const QVariantList later{QString::fromLatin1(kRoutesAnimalWithGains), m_app->currentSessionId()};
+    QCOMPARE(m_app->dbValue(gains, later).toString(), QStringLiteral("12|1.2|200"));
 
     // The session of the later weight read and put back unchanged.
-    const QByteArray session = QByteArray::number(currentSessionId());
+    const QByteArray session = QByteArray::number(m_app->currentSessionId());
     const WebApiReply read = web("GET", "/sessions/" + session);
     QCOMPARE(read.status, 200);
     QCOMPARE(web("PUT", "/sessions/" + session, read.body).status, 200);
-    QCOMPARE(dbValue(gains, later).toString(), QStringLiteral("12|1.2|200"));
+    QCOMPARE(m_app->dbValue(gains, later).toString(), QStringLiteral("12|1.2|200"));
 
     // The earlier weight corrected to 205 by a put with If-Match.
     const WebApiReply old = web("GET", "/sessions/" + QByteArray::number(earlier));
@@ -278,7 +218,7 @@ void TestRecordRoutes::gainsFollowPutsOfSessions()
     QCOMPARE(web("PUT", "/sessions/" + QByteArray::number(earlier), corrected, {"If-Match: " + old.header("ETag")})
                  .status,
              200);
-    QCOMPARE(dbValue(gains, later).toString(), QStringLiteral("7|0.7|205"));
+    QCOMPARE(m_app->dbValue(gains, later).toString(), QStringLiteral("7|0.7|205"));
 }
 
 void TestRecordRoutes::largePutWaitsWhileAnimalIsWeighed()
@@ -294,8 +234,8 @@ void TestRecordRoutes::largePutWaitsWhileAnimalIsWeighed()
 
     // An animal on the platform: the put is refused with the reason and
     // a time to come back; the record key records that animal's weight.
-    QVERIFY(readTag(kRoutesAnimalOnPlatform));
-    QVERIFY(loadStable(297));
+    QVERIFY(m_app->readTag(kRoutesAnimalOnPlatform, SessionProgram::TagTaken::Held));
+    QVERIFY(m_app->loadStable(297));
     const WebApiReply refused = web("PUT", target, read.body, {"If-Match: " + read.header("ETag")});
     QCOMPARE(refused.status, 503);
     QVERIFY(!refused.header("Retry-After").isEmpty());
@@ -304,9 +244,11 @@ void TestRecordRoutes::largePutWaitsWhileAnimalIsWeighed()
     const WebApiReply posted = web("POST", "/sessions", routesSession("Large again", 20, records));
     QCOMPARE(posted.status, 503);
     QVERIFY(!posted.header("Retry-After").isEmpty());
-    QCOMPARE(dbValue(QStringLiteral("SELECT count(*) FROM SessionTable WHERE sessionname = 'Large again'")).toInt(), 0);
+    QCOMPARE(
+        m_app->dbValue(QStringLiteral("SELECT count(*) FROM SessionTable WHERE sessionname = 'Large again'")).toInt(),
+        0);
     QVERIFY2(record(kRoutesAnimalOnPlatform, 297), m_recordFailure.constData());
-    QVERIFY(stepOff());
+    QVERIFY(m_app->stepOff());
 
     // With the platform free the same put is taken.
     QTRY_COMPARE_WITH_TIMEOUT(web("PUT", target, read.body, {"If-Match: " + read.header("ETag")}).status, 200,
@@ -346,7 +288,7 @@ void TestRecordRoutes::largeWriteIsWrittenInSlices()
     QByteArray document = routesSession(name, 30, records.repeated(copies));
     QList<QByteArray> headers{"Content-Type: application/xml"};
     // Another program's merge into a stored session.
-    QByteArray mergeTarget = "/merge/sessions/" + QByteArray::number(currentSessionId());
+    QByteArray mergeTarget = "/merge/sessions/" + QByteArray::number(m_app->currentSessionId());
     if (method == "PUT") {
         // In a session a PC program posted.
         const qint64 large = postSession(document, name);
@@ -391,11 +333,10 @@ void TestRecordRoutes::largeWriteIsWrittenInSlices()
     QVERIFY2(written.status == 200, written.body.constData());
     QVERIFY2(reads > 1, "the write was answered before the reads");
     QVERIFY2(longestMs < kRoutesLongestWaitMs, qPrintable(QStringLiteral("a read waited %1 ms").arg(longestMs)));
-    QCOMPARE(dbValue(QStringLiteral("SELECT count(*) || '|' || min(weight) || '|' || max(weight) FROM WeightTable "
-                                    "WHERE sessionid = (SELECT max(sessionid) FROM SessionTable WHERE sessionname = "
-                                    "?)"),
-                     {QString::fromLatin1(name)})
-                 .toString(),
+    const QString stored = QStringLiteral("SELECT count(*) || '|' || min(weight) || '|' || max(weight) FROM "
+                                          "WeightTable WHERE sessionid = (SELECT max(sessionid) FROM SessionTable "
+                                          "WHERE sessionname = ?)");
+    QCOMPARE(m_app->dbValue(stored, {QString::fromLatin1(name)}).toString(),
              QStringLiteral("%1|400.0|489.0").arg(kRoutesSlicedRecords * copies));
 }
 

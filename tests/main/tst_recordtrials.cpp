@@ -209,14 +209,10 @@ private slots:
 private:
     WebApiReply web(const QByteArray& method, const QByteArray& target, const QByteArray& body = {},
                     const QList<QByteArray>& headers = {});
-    QVariant dbValue(const QString& statement, const QVariantList& values = {}) const;
-    qint64 currentSessionId() const;
     bool postAnimals(const QList<QByteArray>& eids);
     qint64 postSession(const QByteArray& name, int daysAgo, const QByteArray& records);
     // The animal's weighed records, in the order of their sessions' starts.
     QList<TrialsRecord> recordsOf(const QByteArray& eid) const;
-    // The weight of the EID's latest record in the session; NULL while open.
-    QVariant weightOf(const QByteArray& eid, qint64 session) const;
 
     bool startProgram();
     bool focusIs(const QByteArray& target) const;
@@ -224,9 +220,6 @@ private:
     bool moveFocus(const QByteArray& key, const QByteArray& target);
     bool pressAndLog(const QByteArray& keys, const QByteArray& logged);
     bool weighingReady();
-    bool readTag(const QByteArray& eid);
-    bool loadStable(double kg);
-    bool stepOff();
     // An animal weighed as on the unit: its EID read, its VID typed, the
     // load on the platform and the record key; true once its weight is
     // stored (acknowledged).
@@ -287,18 +280,6 @@ WebApiReply TestRecordTrials::web(const QByteArray& method, const QByteArray& ta
     return client.request(method, target, lines, body);
 }
 
-QVariant TestRecordTrials::dbValue(const QString& statement, const QVariantList& values) const
-{
-    SessionDbReader db(m_board->path(kTrialsDb));
-    return db.value(statement, values);
-}
-
-qint64 TestRecordTrials::currentSessionId() const
-{
-    return dbValue(QStringLiteral("SELECT value FROM SettingTable WHERE key = 'CurrentSessionModel_currentSession'"))
-        .toLongLong();
-}
-
 bool TestRecordTrials::postAnimals(const QList<QByteArray>& eids)
 {
     QByteArray animals;
@@ -317,8 +298,8 @@ qint64 TestRecordTrials::postSession(const QByteArray& name, int daysAgo, const 
         qWarning() << "TestRecordTrials::postSession" << posted.status << posted.body;
         return -1;
     }
-    return dbValue(QStringLiteral("SELECT MAX(sessionid) FROM SessionTable WHERE sessionname = ?"),
-                   {QString::fromLatin1(name)})
+    return m_app->dbValue(QStringLiteral("SELECT MAX(sessionid) FROM SessionTable WHERE sessionname = ?"),
+                          {QString::fromLatin1(name)})
         .toLongLong();
 }
 
@@ -345,13 +326,6 @@ QList<TrialsRecord> TestRecordTrials::recordsOf(const QByteArray& eid) const
         records << record;
     }
     return records;
-}
-
-QVariant TestRecordTrials::weightOf(const QByteArray& eid, qint64 session) const
-{
-    return dbValue(QStringLiteral("SELECT w.weight FROM WeightTable w JOIN AnimalTable a ON a.animalid = w.animalid "
-                                  "WHERE a.eid = ? AND w.sessionid = ? ORDER BY w.weightid DESC LIMIT 1"),
-                   {QString::fromLatin1(eid), session});
 }
 
 bool TestRecordTrials::focusIs(const QByteArray& target) const
@@ -389,49 +363,20 @@ bool TestRecordTrials::weighingReady()
     return QTest::qWaitFor([this] { return focusIs("CustomLineEditWithFormatter:vid"); }, kTrialsWaitMs);
 }
 
-bool TestRecordTrials::readTag(const QByteArray& eid)
-{
-    const QByteArray read = "<: LA<09>" + eid + "<0D><0A>";
-    const int before = m_app->countInRunLog(read);
-    return m_app->eid(eid) && QTest::qWaitFor([&] { return m_app->countInRunLog(read) > before; }, kTrialsWaitMs);
-}
-
-bool TestRecordTrials::loadStable(double kg)
-{
-    const int logBefore = m_app->runLog().size();
-    const QByteArray stable = "weightChangedPrivateCallback " + QByteArray::number(kg) + "  stable=  true";
-    return m_app->load(kg)
-        && QTest::qWaitFor([&] { return m_app->runLog().mid(logBefore).contains(stable); }, kTrialsWaitMs);
-}
-
-bool TestRecordTrials::stepOff()
-{
-    const int logBefore = m_app->runLog().size();
-    if (!m_app->load(0))
-        return false;
-    return QTest::qWaitFor(
-        [&] {
-            const QByteArray text = m_app->runLog().mid(logBefore);
-            const int empty = text.indexOf("weightChangedPrivateCallback 0 ");
-            return empty >= 0 && text.indexOf("nearZeroStableChangedPrivateCallback() stable: true", empty) > empty;
-        },
-        kTrialsWaitMs);
-}
-
 bool TestRecordTrials::weighAnimal(const QByteArray& eid, const QByteArray& vid, double kg, qint64 session,
                                    const QElapsedTimer* clock, qint64* taggedMs, qint64* pressedMs,
                                    qint64* storedMs)
 {
-    if (!weighingReady() || !readTag(eid))
+    if (!weighingReady() || !m_app->readTag(eid))
         return false;
     if (clock && taggedMs)
         *taggedMs = clock->elapsed();
     if (!vid.isEmpty() && !m_app->pressKeys(trialsKeysOf(vid)))
         return false;
-    if (!loadStable(kg))
+    if (!m_app->loadStable(kg))
         return false;
     const auto stored = [&] {
-        const QVariant weight = weightOf(eid, session);
+        const QVariant weight = m_app->weightOf(eid, session);
         return !weight.isNull() && !weight.toString().isEmpty()
             && qAbs(weight.toDouble() - kg) <= kTrialsToleranceKg;
     };
@@ -443,7 +388,7 @@ bool TestRecordTrials::weighAnimal(const QByteArray& eid, const QByteArray& vid,
         if (QTest::qWaitFor(stored, kTrialsRecordWaitMs)) {
             if (clock && storedMs)
                 *storedMs = clock->elapsed();
-            return stepOff();
+            return m_app->stepOff();
         }
     }
     return false;
@@ -451,11 +396,9 @@ bool TestRecordTrials::weighAnimal(const QByteArray& eid, const QByteArray& vid,
 
 bool TestRecordTrials::sessionTableShown() const
 {
-    return dbValue(QStringLiteral("SELECT isvisible FROM FieldLayoutTable WHERE sessionid = ? AND columnname = ? "
-                                  "AND layoutkey = 'DataEntryFormFieldLayout'"),
-                   {currentSessionId(), QStringLiteral("Session animals")})
-               .toInt()
-        == 1;
+    const QString shown = QStringLiteral("SELECT isvisible FROM FieldLayoutTable WHERE sessionid = ? AND columnname = ? "
+                                         "AND layoutkey = 'DataEntryFormFieldLayout'");
+    return m_app->dbValue(shown, {m_app->currentSessionId(), QStringLiteral("Session animals")}).toInt() == 1;
 }
 
 bool TestRecordTrials::showSessionTable()
@@ -538,7 +481,7 @@ bool TestRecordTrials::typeIntoFirstWeightCell(int kg)
 void TestRecordTrials::putLoopWithoutIfMatchKeepsEveryRecordedWeight()
 {
     const int animals = trialsFull() ? 30 : 5;
-    const qint64 session = currentSessionId();
+    const qint64 session = m_app->currentSessionId();
     QVERIFY(session > 0);
 
     // The PC program: read the session, rename it, put it back without
@@ -624,15 +567,15 @@ void TestRecordTrials::putLoopWithoutIfMatchKeepsEveryRecordedWeight()
 
     QStringList lost;
     for (const auto& animal : qAsConst(weighed)) {
-        const QVariant weight = weightOf(animal.first, session);
+        const QVariant weight = m_app->weightOf(animal.first, session);
         if (weight.isNull() || weight.toString().isEmpty() || qAbs(weight.toDouble() - animal.second) > kTrialsToleranceKg)
             lost << QStringLiteral("%1: %2 kg acknowledged, %3 stored")
                         .arg(QString::fromLatin1(animal.first))
                         .arg(animal.second)
                         .arg(weight.isNull() ? QStringLiteral("NULL") : weight.toString());
         // The record's animal carries both IDs it was weighed with.
-        const QVariant vid = dbValue(QStringLiteral("SELECT vid FROM AnimalTable WHERE eid = ?"),
-                                     {QString::fromLatin1(animal.first)});
+        const QVariant vid = m_app->dbValue(QStringLiteral("SELECT vid FROM AnimalTable WHERE eid = ?"),
+                                            {QString::fromLatin1(animal.first)});
         if (vid.toByteArray() != vids.value(animal.first))
             lost << QStringLiteral("%1: VID %2 typed, %3 stored")
                         .arg(QString::fromLatin1(animal.first), QString::fromLatin1(vids.value(animal.first)),
@@ -669,7 +612,7 @@ void TestRecordTrials::putLoopWithoutIfMatchKeepsEveryRecordedWeight()
     QVERIFY2(tally.unexpected.isEmpty(), qPrintable(tally.unexpected.join(QLatin1Char('\n'))));
     // The PC program's own change went in between the animals.
     QVERIFY(tally.puts > 0);
-    QCOMPARE(dbValue(QStringLiteral("SELECT sessionname FROM SessionTable WHERE sessionid = ?"), {session})
+    QCOMPARE(m_app->dbValue(QStringLiteral("SELECT sessionname FROM SessionTable WHERE sessionid = ?"), {session})
                  .toByteArray(),
              tally.lastName);
 }
@@ -688,7 +631,7 @@ void TestRecordTrials::sessionPutBackUnchangedKeepsEveryGain()
     QVERIFY(postAnimals(eids));
     const qint64 earlier = postSession("Ten days ago", 10, earlierRecords);
     QVERIFY(earlier > 0);
-    const qint64 current = currentSessionId();
+    const qint64 current = m_app->currentSessionId();
     for (const auto& animal : animals)
         QVERIFY2(weighAnimal(animal.first, {}, animal.second.second, current), animal.first.constData());
 
@@ -778,7 +721,7 @@ void TestRecordTrials::powerCutsDuringWeightEditLeaveGainsMatchingWeights()
         return;
     // The list shows the newest session first.
     QVERIFY(reopenSession(names.size() - 1, names.first()));
-    QCOMPARE(currentSessionId(), sessions.first());
+    QCOMPARE(m_app->currentSessionId(), sessions.first());
     QVERIFY(showSessionTable());
     QRandomGenerator random(kTrialsSeed);
     int oldKept = 0;
@@ -807,8 +750,8 @@ void TestRecordTrials::powerCutsDuringWeightEditLeaveGainsMatchingWeights()
         // The session was posted by a PC program: the start's repair of its
         // layouts keeps the session table on the weighing screen.
         QVERIFY2(sessionTableShown(), qPrintable(QStringLiteral("restart after cut %1").arg(cut)));
-        QCOMPARE(dbValue(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
-        QCOMPARE(currentSessionId(), sessions.first());
+        QCOMPARE(m_app->dbValue(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+        QCOMPARE(m_app->currentSessionId(), sessions.first());
         const QMap<qint64, double> after = weightsOfOldest();
         QCOMPARE(after.keys(), before.keys());
         QList<qint64> changed;
