@@ -7,6 +7,7 @@
 #include "database/idatabasetable.h"
 #include "database/preparedstatements.h"
 #include "database/sqlitehandle.h"
+#include "database/sqlrefusal.h"
 #include "database/sqltransaction.h"
 #include "database/sqlutils.h"
 #include "field/fieldutils.h"
@@ -137,14 +138,12 @@ Database::FileState Database::examineFile(QString* reason)
     if (query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && query.next())
         return FileState::Usable;
     const QSqlError error = query.lastError();
-    bool numeric = false;
-    // The primary result code; extended codes carry it in their low byte.
-    const int code = error.nativeErrorCode().toInt(&numeric) & 0xff;
+    const int code = SqlRefusal::primaryCode(error);
     if (reason) {
         *reason = QStringLiteral("SQLite result %1 (%2)")
-                      .arg(numeric ? QString::number(code) : QStringLiteral("unknown"), error.databaseText());
+                      .arg(code >= 0 ? QString::number(code) : QStringLiteral("unknown"), error.databaseText());
     }
-    if (numeric && (code == SQLITE_CORRUPT || code == SQLITE_NOTADB))
+    if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB)
         return FileState::Corrupt;
     return FileState::Unavailable;
 }

@@ -16,6 +16,13 @@ public:
     // Before an action whose refusal is to be told.
     static void clear();
 
+    // SQLite's primary result code of the error (an extended code carries it
+    // in its low byte); -1 when the error has none.
+    static int primaryCode(const QSqlError& error);
+    // Whether the database itself failed (an I/O error, a read-only, damaged
+    // or unopenable file, no memory), not the statement or its values.
+    static bool isDatabaseFailure(const QSqlError& error);
+
 private:
     static QSqlError s_last;
 };

@@ -1,6 +1,7 @@
 #include "database/storagespace.h"
 
 #include "database/database.h"
+#include "database/sqlrefusal.h"
 #include "logging/debuglogger.h"
 #include "misc/safefilewriter.h"
 #include "platform/flashspace.h"
@@ -98,10 +99,7 @@ void StorageSpace::check()
 
 bool StorageSpace::isStorageFull(const QSqlError& error)
 {
-    bool numeric = false;
-    // The primary result code; extended codes carry it in their low byte.
-    const int code = error.nativeErrorCode().toInt(&numeric) & 0xff;
-    if (numeric && code == SQLITE_FULL)
+    if (SqlRefusal::primaryCode(error) == SQLITE_FULL)
         return true;
     // A full NAND also shows as a journal that cannot be made or written.
     const StorageSpace* space = instance();

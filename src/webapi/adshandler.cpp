@@ -15,8 +15,6 @@
 
 #include <cmath>
 
-#include <sqlite3.h>
-
 namespace {
 constexpr int kAdsHandlerStatusUnauthorized = 401;
 constexpr int kAdsHandlerStatusForbidden = 403;
@@ -129,38 +127,15 @@ bool ADSHandler::handleRequest(Pillow::HttpConnection* connection)
     return (this->*handler)(connection);
 }
 
-bool ADSHandler::refusedForStorage(QString* message)
-{
-    if (!StorageSpace::isStorageFull(SqlRefusal::last()))
-        return false;
-    if (message)
-        *message += QStringLiteral(": ") + StorageSpace::refusalReason(SqlRefusal::last());
-    return true;
-}
-
 int ADSHandler::storeRefusalStatus(QString* message, int documentStatus)
 {
-    if (refusedForStorage(message))
-        return kStatusInsufficientStorage;
     const QSqlError refusal = SqlRefusal::last();
-    bool numeric = false;
-    // The primary result code; extended codes carry it in their low byte.
-    switch (refusal.nativeErrorCode().toInt(&numeric) & 0xff) {
-    case SQLITE_IOERR:
-    case SQLITE_CORRUPT:
-    case SQLITE_NOTADB:
-    case SQLITE_READONLY:
-    case SQLITE_CANTOPEN:
-    case SQLITE_NOMEM:
-        if (!numeric)
-            break;
-        if (message)
-            *message += QStringLiteral(": ") + StorageSpace::refusalReason(refusal);
-        return kAdsHandlerStatusServerError;
-    default:
-        break;
-    }
-    return documentStatus;
+    const bool full = StorageSpace::isStorageFull(refusal);
+    if (!full && !SqlRefusal::isDatabaseFailure(refusal))
+        return documentStatus;
+    if (message)
+        *message += QStringLiteral(": ") + StorageSpace::refusalReason(refusal);
+    return full ? kStatusInsufficientStorage : kAdsHandlerStatusServerError;
 }
 
 bool ADSHandler::replyWrittenInPart(Pillow::HttpConnection* connection, AnimalModifier& modifier,

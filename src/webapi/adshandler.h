@@ -104,9 +104,6 @@ public:
     // taken meanwhile (replyBusy), so that the record key and the reader are
     // served for the animal on the platform.
     static bool animalBeingWeighed();
-    // Whether the request's last refused write was refused for want of room
-    // (StorageSpace); then the reason is appended to the message.
-    static bool refusedForStorage(QString* message);
     // The status of a write the database refused: 507 for want of room, 500
     // when the database itself failed (an I/O error, a read-only or damaged
     // file: no fault of the document), each with the reason appended to the
