@@ -569,20 +569,25 @@ void TestSqlUtils::sliceCountsTheWorkLeftForItsEnd_data()
     QTest::addColumn<int>("laterMs"); // the work the slice's units left for its end
     QTest::addColumn<bool>("usedUp");
     QTest::newRow("nothing left") << 0 << false;
-    QTest::newRow("less than the time left") << 300 << false;
-    QTest::newRow("more than the time left") << 800 << true;
+    QTest::newRow("less than the time left") << 5000 << false;
+    // Short of the slice's time alone, past it with the time already spent.
+    QTest::newRow("more than the time left") << 9950 << true;
 }
 
 // A slice whose units leave work for its end (fields shown once for all its
-// drugs) ends while that work still fits in its time.
+// drugs) ends while that work still fits in its time. The slice is long and
+// the time spent in it at least 100 ms: a busy machine's delays fall within
+// the margins.
 void TestSqlUtils::sliceCountsTheWorkLeftForItsEnd()
 {
     QFETCH(int, laterMs);
     QFETCH(bool, usedUp);
-    SqlSlicedWork slices(QStringLiteral("TestSqlUtils"), 1000);
+    constexpr int kSliceMs = 10000;
+    constexpr int kSpentMs = 100;
+    SqlSlicedWork slices(QStringLiteral("TestSqlUtils"), kSliceMs);
     slices.begin();
     QVERIFY(SqlUtils::execSqlCommand(QStringLiteral("INSERT INTO T (name) VALUES ('a')")));
-    QThread::msleep(300);
+    QThread::msleep(kSpentMs);
     QCOMPARE(slices.isSliceUsedUp(laterMs), usedUp);
     QVERIFY(slices.commit());
 }
