@@ -455,28 +455,30 @@ AVMap AnimalModifier::idLookupMap() const
 
 // --- Capacity and imports ---------------------------------------------------
 
-bool AnimalModifier::satisfyInsertionConditions(int newSessions, int newAnimals, int newWeightRecords)
+int AnimalModifier::insertionConditions(int newSessions, int newAnimals, int newWeightRecords)
 {
     IFeaturesModel* features =
         Singleton<QuorvelApp>::exists() ? Singleton<QuorvelApp>::instance().featureModel() : nullptr;
     if (!features) {
-        QLOG(kAnimalModifierError) << "AnimalModifier::satisfyInsertionConditions no capability set";
-        return false;
+        QLOG(kAnimalModifierError) << "AnimalModifier::insertionConditions no capability set";
+        return AnimalModifierResult::kCapacityExceeded;
     }
     const int sessions = SessionTableModel::_instance ? SessionTableModel::_instance->getRowCount() : -1;
     const int animals = AnimalTableModel::m_instance ? AnimalTableModel::m_instance->getRowCount() : -1;
     const int weights = WeightTableModel::_instance ? WeightTableModel::_instance->getRowCount() : -1;
     const qint64 fileSize = Database::getDatabaseFileSize();
-    // A count that cannot be read must not let a document past the limits.
+    // A count that cannot be read must not let a document past the limits;
+    // the database failed, not the limits (SqlRefusal has the reason).
     if (sessions < 0 || animals < 0 || weights < 0 || fileSize < 0) {
-        QLOG(kAnimalModifierError) << "AnimalModifier::satisfyInsertionConditions cannot read the counts"
-                                   << sessions << animals << weights << fileSize;
-        return false;
+        QLOG(kAnimalModifierError) << "AnimalModifier::insertionConditions cannot read the counts" << sessions
+                                   << animals << weights << fileSize;
+        return AnimalModifierResult::kCreateFailed;
     }
-    return qint64(sessions) + newSessions <= features->getMaxSessions()
+    const bool within = qint64(sessions) + newSessions <= features->getMaxSessions()
         && qint64(animals) + newAnimals <= features->getMaxAnimalRecords()
         && qint64(weights) + newWeightRecords <= features->getMaxWeightRecords()
         && fileSize <= kAnimalModifierMaxDatabaseBytes;
+    return within ? AnimalModifierResult::kSuccess : AnimalModifierResult::kCapacityExceeded;
 }
 
 bool AnimalModifier::isSlicedAnimalsDocument(const QDomDocument& document) const
@@ -526,8 +528,9 @@ int AnimalModifier::importAnimalsFromXML(const QDomDocument& document, QList<AVM
     const int result = readAnimalsDocument(document, &processor, slices, sliced, records);
     if (result != AnimalModifierResult::kSuccess)
         return result;
-    if (!satisfyInsertionConditions(0, records.size(), 0))
-        return AnimalModifierResult::kCapacityExceeded;
+    const int room = insertionConditions(0, records.size(), 0);
+    if (room != AnimalModifierResult::kSuccess)
+        return room;
 
     if (sliced) {
         // Everything that can refuse the document is asked before the first
@@ -649,8 +652,9 @@ int AnimalModifier::importSessionsFromXML(const QDomDocument& document, QList<AV
     int weightCount = 0;
     for (const QList<AVMap>& weights : qAsConst(processor.weightList))
         weightCount += weights.size();
-    if (!satisfyInsertionConditions(records.size(), 0, weightCount))
-        return AnimalModifierResult::kCapacityExceeded;
+    const int room = insertionConditions(records.size(), 0, weightCount);
+    if (room != AnimalModifierResult::kSuccess)
+        return room;
     code = checkImport(records, processor.weightList);
     if (code != AnimalModifierResult::kSuccess)
         return code;

@@ -52,7 +52,9 @@ public:
     int importSessionsFromXML(const QDomDocument& document, QList<AVMap>& records);
     int addSessionRecord(const AVMap& session, const QList<AVMap>& weightRecords);
     int addWeightRecord(const AVMap& weightRecord, qint64 sessionId);
-    bool satisfyInsertionConditions(int newSessions, int newAnimals, int newWeightRecords);
+    // Whether the document's new rows keep within the unit's limits: success,
+    // kCapacityExceeded, or kCreateFailed when the counts cannot be read.
+    int insertionConditions(int newSessions, int newAnimals, int newWeightRecords);
 
     // Updates and merges.
     bool setFilterMap(const AVMap& filter);

@@ -118,6 +118,10 @@ QString execSqlScalarStringQuery(const QSqlQuery& query, bool* ok)
     if (!q.exec()) {
         QLOG(kDebugSql) << "execSqlScalarStringQuery(): 0 result for query: " << q.lastQuery() << ","
                         << q.lastError();
+        // A read the database itself could not do is the reason of what
+        // fails for want of it; a statement's own error is not told.
+        if (SqlRefusal::isDatabaseFailure(q.lastError()))
+            SqlRefusal::note(q.lastError());
         setSqlFlag(ok, false);
         return QString();
     }

@@ -35,6 +35,7 @@
 
 #include "testsql.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -106,9 +107,18 @@ private:
     void fillNand();
     void press(Qt::Key key) { QTest::keyClick(fullKeyTarget(m_fixture.window), key); }
 
+    void unblockJournal()
+    {
+        if (!m_journalBlock.isEmpty())
+            QDir().rmdir(m_journalBlock);
+        m_journalBlock.clear();
+    }
+
     WeighingScreenFixture m_fixture;
     std::unique_ptr<ADSWebServer> m_server;
     QStringList m_triggers;
+    // A directory where the database's journal would be made, while set.
+    QString m_journalBlock;
 };
 
 void TestStorageRefusals::initTestCase()
@@ -136,6 +146,7 @@ void TestStorageRefusals::cleanupTestCase()
 
 void TestStorageRefusals::cleanup()
 {
+    unblockJournal();
     for (const QString& trigger : qAsConst(m_triggers))
         TestSql::exec(QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(trigger));
     m_triggers.clear();
@@ -204,6 +215,11 @@ void TestStorageRefusals::webWritesNameTheStorage_data()
                                               << "Animals failed to create: " + readOnly;
     QTest::newRow("DELETE /sessions/N/animals, read-only")
         << QByteArray("DELETE") << records << "read-only" << 500 << "Delete Error: " + readOnly;
+    // The journal cannot be made (a directory in its place): not even the
+    // counts the limits are checked against can be read.
+    const QString unopened = QStringLiteral("the database refused the change (disk I/O error)");
+    QTest::newRow("POST /animals, no journal") << QByteArray("POST") << animals << "no journal" << 500
+                                               << "Animals failed to create: " + unopened;
 }
 
 // A web write the full NAND refused is answered 507 and says so, one the
@@ -223,14 +239,18 @@ void TestStorageRefusals::webWritesNameTheStorage()
     std::unique_ptr<ResDatabaseReadOnly> readOnly;
     if (cause == QLatin1String("full")) {
         fillNand();
-    } else {
+    } else if (cause == QLatin1String("read-only")) {
         readOnly = std::make_unique<ResDatabaseReadOnly>();
         QVERIFY(readOnly->isSet());
+    } else {
+        m_journalBlock = QSqlDatabase::database().databaseName() + QStringLiteral("-journal");
+        QVERIFY(QDir().mkdir(m_journalBlock));
     }
     const QByteArray body = method == "POST" ? fullAnimalsDoc("982000000123001", "W1") : QByteArray();
     const ResReply reply =
         resRequest(m_server->serverPort(), method, target.replace("%1", QByteArray::number(session)), body);
     readOnly.reset();
+    unblockJournal();
     QCOMPARE(reply.status, status);
     QCOMPARE(resElementText(reply.body, QStringLiteral("ads:returnMessage")), message);
     QCOMPARE(TestSql::value(everything).toString(), before);
