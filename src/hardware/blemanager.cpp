@@ -364,9 +364,11 @@ bool BleManager::startAdvertising()
 
 void BleManager::stopAdvertising()
 {
+    // Answered before the controller is switched off, by another program.
     if (m_advertisingManager)
-        m_advertisingManager->asyncCall(QStringLiteral("UnregisterAdvertisement"),
-                                        QVariant::fromValue(QDBusObjectPath(kAdvertisementPath)));
+        callAnsweredWithin(*m_advertisingManager, QStringLiteral("UnregisterAdvertisement"),
+                           QVariant::fromValue(QDBusObjectPath(kAdvertisementPath)),
+                           GattApplication::kWithdrawalAnswerMs);
     QLOG(Log::System) << "Stopped Advtertising";
     m_connection.unregisterObject(kAdvertisementPath);
     delete m_advertisement;

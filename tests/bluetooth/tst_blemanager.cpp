@@ -221,8 +221,10 @@ void TestBleManager::teardownBeforeSwitchOff()
     QTRY_VERIFY(m_control->events().size() >= 4);
     const QStringList events = m_control->events();
     // Withdrawn while the controller was still powered.
-    QVERIFY(events.contains(QStringLiteral("UnregisterApplication /com/pellucar/quorvel powered=1")));
-    QVERIFY(events.contains(QStringLiteral("UnregisterAdvertisement /com/pellucar/quorvel/adv0 powered=1")));
+    const QByteArray told = events.join(QStringLiteral(" | ")).toUtf8();
+    QVERIFY2(events.contains(QStringLiteral("UnregisterApplication /com/pellucar/quorvel powered=1")), told.constData());
+    QVERIFY2(events.contains(QStringLiteral("UnregisterAdvertisement /com/pellucar/quorvel/adv0 powered=1")),
+             told.constData());
     QCOMPARE(m_control->text(QStringLiteral("RegisteredApplication")), QString());
     // Without the service nothing is sent, and the size is answered all the same.
     QSignalSpy sent(m_ble, &BleManager::rawDataTx);

@@ -59,8 +59,10 @@ bool GattApplication::registerAll(QDBusConnection& connection, QDBusAbstractInte
 
 void GattApplication::unregisterAll(QDBusConnection& connection, QDBusAbstractInterface* manager)
 {
+    // Answered before the controller is switched off, by another program.
     if (manager)
-        manager->asyncCall(QStringLiteral("UnregisterApplication"), QVariant::fromValue(m_path));
+        callAnsweredWithin(*manager, QStringLiteral("UnregisterApplication"), QVariant::fromValue(m_path),
+                           kWithdrawalAnswerMs);
     QLOG(Log::System) << "Application unregistered";
     connection.unregisterObject(m_path.path());
     for (GattService* service : qAsConst(m_services)) {

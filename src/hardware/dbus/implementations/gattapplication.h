@@ -25,7 +25,12 @@ public:
     QList<GattService*> services() const { return m_services; }
 
     bool registerAll(QDBusConnection& connection, QDBusAbstractInterface* manager);
+    // Withdraws the tree from BlueZ, waiting for its answer (at most
+    // kWithdrawalAnswerMs), then from the connection.
     void unregisterAll(QDBusConnection& connection, QDBusAbstractInterface* manager);
+    // How long a withdrawal from BlueZ (the application, the advertisement)
+    // waits for its answer before the controller is switched off.
+    static constexpr int kWithdrawalAnswerMs = 1000;
 
 signals:
     void InterfacesAdded(const QDBusObjectPath& path, const QVariantMapMap& interfaces);
