@@ -1,12 +1,11 @@
 #!/usr/bin/env bash
 # Lists, one absolute path a line, the files changed since the last checked
 # commit that still exist: those the commits after it touched, and the
-# uncommitted ones. CI's checks that are too dear for every file (stock moc,
-# test files compiled alone) look at these.
+# uncommitted ones. CI's check that is too dear for every file (test files
+# compiled alone) looks at these.
 #
 # The last checked commit is the one scripts/checked-base names: a commit
 # on which the checks ran over every file and passed (CI's, or
-# `python3 scripts/check-moc.py build --all` and
 # `python3 scripts/check-test-sources.py build COMPONENT --all`); record a
 # newer one there as such runs pass. On a branch, the merge base with main is
 # taken when it is newer. QUORVEL_CHANGE_BASE=REV lists what changed since REV
@@ -39,10 +38,10 @@ fi
 if [ -z "$base" ] || ! git merge-base --is-ancestor "$base" HEAD 2>/dev/null; then
   echo "changed-files: the base '${base}' is not an ancestor of HEAD: listing every tracked file" >&2
   git ls-files | while IFS= read -r file; do
-    [ -f "$file" ] && printf '%s/%s\n' "$root" "$file"
+    if [ -f "$file" ]; then printf '%s/%s\n' "$root" "$file"; fi
   done
   git ls-files --others --exclude-standard | while IFS= read -r file; do
-    [ -f "$file" ] && printf '%s/%s\n' "$root" "$file"
+    if [ -f "$file" ]; then printf '%s/%s\n' "$root" "$file"; fi
   done
   exit 0
 fi
@@ -52,6 +51,6 @@ fi
   git diff --name-only HEAD
   git ls-files --others --exclude-standard
 } | sort -u | while IFS= read -r file; do
-  [ -n "$file" ] && [ -f "$file" ] && printf '%s/%s\n' "$root" "$file"
+  if [ -n "$file" ] && [ -f "$file" ]; then printf '%s/%s\n' "$root" "$file"; fi
 done
 exit 0
