@@ -14,6 +14,7 @@
 #include "misc/cast.h"
 #include "misc/corruptdatabasenotice.h"
 #include "misc/firstscreenhold.h"
+#include "misc/loopturnrecorder.h"
 #include "startup/initialise.h"
 #include "startup/main.h"
 #include "misc/terminationsignalwatcher.h"
@@ -133,6 +134,8 @@ int runWired(QApplication& app, QSqlDatabase& db)
         Initialise::afterFirstScreen(context);
         ResourceMonitor::recordDatabaseInfoInSlices(context);
     });
+    // The tests' look at the loop's long turns, from the first screen on.
+    const std::unique_ptr<LoopTurnRecorder> loopTurns(LoopTurnRecorder::startFromEnvironment(nullptr));
     const int exitCode = s_terminationRequested ? Main::kExitPowerOff : app.exec();
     FirstScreenHold::exitBegins();
     // The gadgets' teardown commands start once the program has done its own

@@ -1,5 +1,7 @@
 #include "testboard.h"
 
+#include "programchecks.h"
+
 #include "logging/debuglogger.h"
 #include "platform/boardpaths.h"
 
@@ -20,6 +22,8 @@ TestBoard::TestBoard()
 
 TestBoard::~TestBoard()
 {
+    if (ProgramChecks::programRanOn(*this))
+        ProgramChecks::runOn(*this);
     QDir::setCurrent(m_previousDir);
     BoardPaths::setRoot(QStringLiteral("/"));
 }
@@ -42,6 +46,20 @@ bool TestBoard::writeFile(const QString& boardPath, const QByteArray& contents) 
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     return f.write(contents) == contents.size();
+}
+
+void TestBoard::waiveCheck(const QString& check, const QString& why)
+{
+    m_waivedChecks.insert(check, why);
+}
+
+bool TestBoard::isLongTurnExpected(const QString& description) const
+{
+    for (const QString& expected : m_expectedLongTurns) {
+        if (description.contains(expected))
+            return true;
+    }
+    return false;
 }
 
 bool TestBoard::finishFirstTimeWizard() const

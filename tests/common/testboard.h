@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 // Gives a test its own board root (with "/mnt/nand" as working directory) and
 // a debug logger writing under that root. Restores the previous working
-// directory on destruction.
+// directory on destruction. A board the real program ran on is checked on
+// destruction (common/programchecks.h).
 class TestBoard
 {
 public:
@@ -25,9 +28,22 @@ public:
     // first-time setup wizard. Call it before the first start.
     bool finishFirstTimeWizard() const;
 
+    // Leaves out one of the checks a board the program ran on gets at its
+    // end (common/programchecks.h), for a test that sets up on purpose what
+    // the check refuses; `why` says what.
+    void waiveCheck(const QString& check, const QString& why);
+    bool isCheckWaived(const QString& check) const { return m_waivedChecks.contains(check); }
+    // A long turn of the program's event loop that the test brings about on
+    // purpose: a turn whose description (what it delivered first) contains
+    // `description` passes the loop check.
+    void expectLongTurn(const QString& description) { m_expectedLongTurns << description; }
+    bool isLongTurnExpected(const QString& description) const;
+
 private:
     QTemporaryDir m_root;
     QString m_previousDir;
+    QMap<QString, QString> m_waivedChecks;
+    QStringList m_expectedLongTurns;
 };
 
 namespace TestSupport {

@@ -3,6 +3,9 @@
 #include "testmain.h"
 #undef main
 
+#include "programchecks.h"
+
+#include "misc/loopturnrecorder.h"
 #include "platform/fontresolution.h"
 
 #include <cstdio>
@@ -51,21 +54,33 @@ int QuorvelTestMain::add(const char* file, int (*run)(int, char**))
     return 0;
 }
 
+namespace {
+// A test passes only when the checks of the boards the program ran on held,
+// those that ran after its last test function included.
+int quorvelTestResult(int result)
+{
+    return result == 0 && ProgramChecks::faultedOutsideTests() ? 1 : result;
+}
+} // namespace
+
 int main(int argc, char** argv)
 {
     // Text is measured and laid out as the program draws it.
     FontResolution::useUnitResolution();
+    // Every program a test starts notes its event loop's long turns on its
+    // board, where the board's checks read them (common/programchecks.h).
+    setenv(LoopTurnRecorder::kThresholdVariable, "200", 0);
     if (argc >= 2) {
         if (const auto run = quorvelFindTest(argv[1])) {
             // A test that starts its own program again, with arguments of its
             // own, reaches itself through the environment.
             setenv("QUORVEL_TEST_SUBJECT", argv[1], 1);
             argv[1] = argv[0];
-            return run(argc - 1, argv + 1);
+            return quorvelTestResult(run(argc - 1, argv + 1));
         }
     }
     if (const auto run = quorvelFindTest(std::getenv("QUORVEL_TEST_SUBJECT")))
-        return run(argc, argv);
+        return quorvelTestResult(run(argc, argv));
 
     std::fprintf(stderr, "usage: %s SUBJECT [QtTest options...]\nsubjects:", argc > 0 ? argv[0] : "test");
     for (const auto& entry : quorvelTestMains())

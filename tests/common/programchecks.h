@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class TestBoard;
+
+// What every test that ran the real program on a board checks when the board
+// goes: the board's database, settings, EEPROM image and logs as the program
+// left them. The checks run from TestBoard's destructor on every board the
+// program ran on (the program leaves its loop-turn log there, see
+// misc/loopturnrecorder.h), so that a route no test names is checked as well
+// as the ones the tests were written for. A fault fails the test function
+// that is running, or, when the board outlives every test function, the test
+// executable.
+//
+// A test that sets up on purpose a state a check refuses (a damaged database
+// it hands the program, a fixture older than a rule) waives that check on its
+// board with TestBoard::waiveCheck(), saying why.
+namespace ProgramChecks {
+// One check over a board the program ran on: the faults it found, each a line
+// that says what is wrong and where; empty when the board holds.
+using Check = QStringList (*)(const TestBoard& board);
+
+struct Entry
+{
+    const char* name;
+    Check check;
+};
+
+// The checks, in the order they run.
+const QList<Entry>& all();
+
+// Whether the program ran on the board with its loop-turn log switched on.
+bool programRanOn(const TestBoard& board);
+
+// Runs every check not waived on the board and reports each fault.
+void runOn(const TestBoard& board);
+
+// Whether a fault was reported when no test function was running (the test
+// executable then fails).
+bool faultedOutsideTests();
+
+// The loop's turns: no turn of the GUI thread took more CPU time than the
+// bound (QUORVEL_TEST_LOOP_BOUND_MS, 1000 unless set), but those the test
+// expects (TestBoard::expectLongTurn).
+QStringList loopTurnsCheck(const TestBoard& board);
+} // namespace ProgramChecks

@@ -1,0 +1,137 @@
+#include "programchecks.h"
+#include "testboard.h"
+
+#include "misc/loopturnrecorder.h"
+
+#include <QEventLoop>
+#include <QTimer>
+#include <QtTest>
+
+#include <ctime>
+#include <memory>
+
+namespace {
+void loopTurnBurnCpu(int ms)
+{
+    timespec start {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
+    for (;;) {
+        timespec now {};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        if ((now.tv_sec - start.tv_sec) * 1000 + (now.tv_nsec - start.tv_nsec) / 1000000 >= ms)
+            return;
+    }
+}
+
+// Stands for the program's work in the log's description of a turn.
+class LoopTurnBusyWork : public QObject
+{
+    Q_OBJECT
+};
+
+QList<QList<QByteArray>> loopTurnLines(const TestBoard& board)
+{
+    QFile log(board.path(QString::fromLatin1(LoopTurnRecorder::kLogPath)));
+    QList<QList<QByteArray>> lines;
+    if (!log.open(QIODevice::ReadOnly))
+        return lines;
+    while (!log.atEnd()) {
+        const QByteArray line = log.readLine().trimmed();
+        if (!line.startsWith("start "))
+            lines << line.split('\t');
+    }
+    return lines;
+}
+} // namespace
+
+class TestLoopTurnRecorder : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void offWithoutTheSwitch();
+    void longTurnIsNotedWithItsWork();
+    void dialogLoopIsNotTheTurnOfItsKey();
+    void checkFailsOnAnUnexpectedLongTurn();
+};
+
+void TestLoopTurnRecorder::offWithoutTheSwitch()
+{
+    TestBoard board;
+    qunsetenv(LoopTurnRecorder::kThresholdVariable);
+    QVERIFY(!LoopTurnRecorder::startFromEnvironment(nullptr));
+    QVERIFY(!ProgramChecks::programRanOn(board));
+}
+
+void TestLoopTurnRecorder::longTurnIsNotedWithItsWork()
+{
+    TestBoard board;
+    qputenv(LoopTurnRecorder::kThresholdVariable, "100");
+    std::unique_ptr<LoopTurnRecorder> recorder(LoopTurnRecorder::startFromEnvironment(nullptr));
+    QVERIFY(recorder);
+    QVERIFY(ProgramChecks::programRanOn(board));
+
+    LoopTurnBusyWork work;
+    work.setObjectName(QStringLiteral("burner"));
+    QTimer::singleShot(0, &work, [] { loopTurnBurnCpu(300); });
+    // Quick turns around it are not noted.
+    for (int i = 0; i < 5; ++i)
+        QTimer::singleShot(10 * i, &work, [] { loopTurnBurnCpu(5); });
+    QTest::qWait(300);
+    recorder.reset();
+
+    const QList<QList<QByteArray>> lines = loopTurnLines(board);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().at(0).toInt() >= 300, lines.first().at(0));
+    QVERIFY2(lines.first().at(2).contains("LoopTurnBusyWork(burner)"), lines.first().at(2));
+    board.waiveCheck(QStringLiteral("loop"), QStringLiteral("the recorder's own test"));
+}
+
+void TestLoopTurnRecorder::dialogLoopIsNotTheTurnOfItsKey()
+{
+    TestBoard board;
+    qputenv(LoopTurnRecorder::kThresholdVariable, "100");
+    std::unique_ptr<LoopTurnRecorder> recorder(LoopTurnRecorder::startFromEnvironment(nullptr));
+    QVERIFY(recorder);
+
+    // A key that opens a dialog: its own loop runs 10 turns of 40 ms each
+    // before the key's handler returns.
+    LoopTurnBusyWork work;
+    QTimer::singleShot(0, &work, [] {
+        QEventLoop dialog;
+        int turns = 0;
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            loopTurnBurnCpu(40);
+            if (++turns == 10)
+                dialog.quit();
+        });
+        tick.start(5);
+        dialog.exec();
+    });
+    QTest::qWait(1000);
+    recorder.reset();
+
+    QCOMPARE(loopTurnLines(board), QList<QList<QByteArray>>());
+    board.waiveCheck(QStringLiteral("loop"), QStringLiteral("the recorder's own test"));
+}
+
+void TestLoopTurnRecorder::checkFailsOnAnUnexpectedLongTurn()
+{
+    TestBoard board;
+    QVERIFY(board.writeFile(QString::fromLatin1(LoopTurnRecorder::kLogPath),
+                            "start 12\n250\t260\tSessionTableModel/43\nstart 13\n1500\t1600\tDrugManager/43, X/1\n"));
+    qputenv("QUORVEL_TEST_LOOP_BOUND_MS", "1000");
+    const QStringList faults = ProgramChecks::loopTurnsCheck(board);
+    QCOMPARE(faults.size(), 1);
+    QVERIFY2(faults.first().contains(QLatin1String("1500 ms")) && faults.first().contains(QLatin1String("run 2"))
+                 && faults.first().contains(QLatin1String("DrugManager/43")),
+             qPrintable(faults.first()));
+
+    board.expectLongTurn(QStringLiteral("DrugManager"));
+    QCOMPARE(ProgramChecks::loopTurnsCheck(board), QStringList());
+    qunsetenv("QUORVEL_TEST_LOOP_BOUND_MS");
+}
+
+QTEST_MAIN(TestLoopTurnRecorder)
+#include "tst_loopturnrecorder.moc"
