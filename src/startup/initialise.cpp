@@ -967,11 +967,14 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     RecordAnnunciatorModel::Initialise(parent);
     initialiseConnectRecording(*app, signaller);
     // A weight the store refused is told as such, with the reason, which
-    // names a full NAND; the NAND's room is watched from here on.
+    // names a full NAND, until the next weight is recorded; the NAND's room
+    // is watched from here on.
     StorageSpace::Initialise(parent);
-    initialiseCheck(QObject::connect(signaller, &StateMachineSignaller::weightNotRecorded,
-                                     new WeightNotRecordedWarning(parent),
+    auto* notRecorded = new WeightNotRecordedWarning(parent);
+    initialiseCheck(QObject::connect(signaller, &StateMachineSignaller::weightNotRecorded, notRecorded,
                                      &WeightNotRecordedWarning::eh_weightNotRecorded));
+    initialiseCheck(QObject::connect(signaller, &StateMachineSignaller::weightRecorded, notRecorded,
+                                     &WeightNotRecordedWarning::eh_weightRecorded));
     initialiseConnectWeighingSetup(*app);
     letEventLoopTurn();
 

@@ -33,6 +33,7 @@
 #include "windowwidgets/infopopup.h"
 #include "windowwidgets/subwindow.h"
 
+#include "testshots.h"
 #include "testsql.h"
 
 #include <QDir>
@@ -105,6 +106,8 @@ private:
     // A session that is not the current one, with two weighed records.
     qint64 addSession(const QString& name);
     void fillNand();
+    // Room on the NAND again; what the screen shows stays.
+    void makeRoom();
     void press(Qt::Key key) { QTest::keyClick(fullKeyTarget(m_fixture.window), key); }
 
     void unblockJournal()
@@ -146,17 +149,22 @@ void TestStorageRefusals::cleanupTestCase()
 
 void TestStorageRefusals::cleanup()
 {
+    makeRoom();
+    while (InfoPopup* popup = fullShownPopup(m_fixture.window)) {
+        QPointer<InfoPopup> guard(popup);
+        popup->eh_close();
+        QTRY_VERIFY(!guard || !guard->isVisible());
+    }
+}
+
+void TestStorageRefusals::makeRoom()
+{
     unblockJournal();
     for (const QString& trigger : qAsConst(m_triggers))
         TestSql::exec(QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(trigger));
     m_triggers.clear();
     QFile::remove(m_fixture.board().path(QString::fromLatin1(FlashSpace::kFreeBytesFile)));
     StorageSpace::instance()->check();
-    while (InfoPopup* popup = fullShownPopup(m_fixture.window)) {
-        QPointer<InfoPopup> guard(popup);
-        popup->eh_close();
-        QTRY_VERIFY(!guard || !guard->isVisible());
-    }
 }
 
 qint64 TestStorageRefusals::addSession(const QString& name)
@@ -370,14 +378,20 @@ void TestStorageRefusals::refusedRecordKeepsTheAnimal()
     QCOMPARE(machine->getAnimalID(), animal);
     QCOMPARE(form->fieldText(AnimalTableModel::kVIDColumnName), QStringLiteral("F1-A"));
 
-    // Room again: the next press records the animal on the form.
-    cleanup();
+    saveShot(window, QStringLiteral("record-refused"));
+
+    // Room again, the warning still up: the next press records the animal
+    // on the form, and the warning goes with its refusal.
+    makeRoom();
     QTRY_VERIFY_WITH_TIMEOUT(LiveWeightModel::_instance->isStable() && LiveWeightModel::_instance->isValidWeight()
                                  && !machine->isRecordKeyLockout(),
                              WeighingScreenFixture::kWeighingSettleMs);
+    QVERIFY(fullShownPopup(window));
     press(Qt::Key_F1);
     QTRY_COMPARE(TestSql::value(QStringLiteral("SELECT weight FROM WeightTable WHERE animalid = ?"), {animal}).toDouble(),
                  64.0);
+    QTRY_VERIFY(!fullShownPopup(window));
+    saveShot(window, QStringLiteral("record-taken-after-refusal"));
     QVERIFY(WeighingScreenFixture::settle(0));
 }
 
