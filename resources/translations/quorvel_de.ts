@@ -3196,7 +3196,7 @@ Es kann keine neue Sitzung gestartet werden.</translation>
         </message>
         <message>
             <source>Customize information to store and what is shown on the weigh screen</source>
-            <translation>Festlegen, was gespeichert und auf dem Wiegebildschirm angezeigt wird</translation>
+            <translation>Festlegen, was gespeichert und beim Wiegen angezeigt wird</translation>
         </message>
         <message>
             <source>Drafting</source>

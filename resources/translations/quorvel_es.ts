@@ -5128,7 +5128,7 @@ Vea los resultados en la columna "%1"</translation>
         <message>
             <source>LCD Backlight</source>
             <comment>Softkey</comment>
-            <translation>Retroiluminación LCD</translation>
+            <translation>Luz de fondo LCD</translation>
         </message>
         <message>
             <source>LCD Test</source>

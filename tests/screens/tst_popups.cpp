@@ -19,6 +19,7 @@
 
 #include "screens_fixture.h"
 #include "screens_language.h"
+#include "screens_textfit.h"
 
 #include <QFile>
 #include <QIcon>
@@ -29,9 +30,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTextDocument>
-#include <QTextLayout>
 #include <QWindow>
-#include <QtMath>
 #include <QXmlStreamReader>
 
 namespace {
@@ -92,24 +91,10 @@ QString popupsTextFault(SubWindow* popup, const QLabel* label)
 {
     const QString text = label->text();
     const QString where = QStringLiteral("\"%1\": ").arg(QString(text).replace(QLatin1Char('\n'), QLatin1Char('|')));
-    // Each line as the label breaks it: a word too wide for the line runs
-    // past its edge.
     if (!Qt::mightBeRichText(text)) {
-        QTextLayout layout(QString(text).replace(QLatin1Char('\n'), QChar::LineSeparator), label->font());
-        QTextOption option;
-        option.setWrapMode(QTextOption::WordWrap);
-        layout.setTextOption(option);
-        const int width = label->contentsRect().width();
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width);
-            if (line.naturalTextWidth() > width)
-                return where + QStringLiteral("the line \"%1\" needs %2 px, has %3")
-                                   .arg(text.mid(line.textStart(), line.textLength()).trimmed())
-                                   .arg(qCeil(line.naturalTextWidth()))
-                                   .arg(width);
-        }
-        layout.endLayout();
+        const QString line = textFitWrappedLines(text, label->font(), label->contentsRect().width());
+        if (!line.isEmpty())
+            return where + line;
     }
     const int needed = label->heightForWidth(label->width());
     if (needed > label->height())
