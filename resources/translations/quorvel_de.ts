@@ -1467,6 +1467,10 @@ Dafür braucht jedes Tier eine Rasse und ein Geburtsdatum.</translation>
             <translation>Wieder öffnen</translation>
         </message>
         <message>
+            <source>Re-open "%1"</source>
+            <translation>"%1" wieder öffnen</translation>
+        </message>
+        <message>
             <source>Delete session "%1"</source>
             <translation>Sitzung "%1" löschen</translation>
         </message>
