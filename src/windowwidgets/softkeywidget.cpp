@@ -119,10 +119,12 @@ void SoftKeyWidget::fitTextToWidth()
     const int available = contents.width() - margins.left() - margins.right() - m_besideText;
     const int room = contents.height() - margins.top() - margins.bottom();
     const QString text = m_textLabel->text();
-    static const QRegularExpression kSpaces(QStringLiteral("\\s+"));
-    const QStringList words = text.split(kSpaces, Qt::SkipEmptyParts);
+    // The pieces a line may not break: words, and the parts of a word that
+    // a hyphen joins ("LCD-" and "Backlight").
+    static const QRegularExpression kBreaks(QStringLiteral("\\s+|(?<=-)"));
+    const QStringList words = text.split(kBreaks, Qt::SkipEmptyParts);
     const int flags = Qt::TextWordWrap | int(m_textLabel->alignment());
-    // Each word on a line of its own at most (a word of a script written
+    // Each piece on a line of its own at most (a word of a script written
     // without spaces is not broken either), and no more lines than the key
     // holds.
     // Measured as the label lays its text out.
