@@ -118,7 +118,7 @@ void TestUsbLending::init()
     m_app = std::make_unique<SessionProgram>(*m_board);
     QVERIFY2(m_app->exists(), qPrintable(m_app->program()));
     m_app->useLauncher(qEnvironmentVariable("QUORVEL_TEST_SOURCE_DIR") + QStringLiteral("/scripts/launcher.sh"));
-    m_app->addLogTypes("MSD|STATE|GUI|WIN");
+    m_app->addLogTypes("MSD|GUI|WIN");
 }
 
 void TestUsbLending::cleanup()
@@ -257,6 +257,8 @@ void TestUsbLending::tradeUnitKeepsItsWeighings()
                                "m_mode=3\nCalibCount=4\nConfigCount=7\nPowerupZero=1\nZeroTrack=1\nHiResolMode=0\n",
                                true));
     m_app->useOwnCell();
+    // The session machine's lines: when the tag's animal is held.
+    m_app->addLogTypes("STATE");
     QVERIFY(m_app->start());
     QVERIFY(m_app->waitForPowerUpZero());
     QVERIFY(m_app->openWeighingScreen());
@@ -278,6 +280,9 @@ void TestUsbLending::tradeUnitKeepsItsWeighings()
              QString());
     const int logBefore = m_app->runLog().size();
     QVERIFY(usbsim(QStringLiteral("pc-detach")));
+    QVERIFY(m_app->waitForLog(QStringLiteral("checkReturnedDatabase - the returned database is"), kLendingWaitMs));
+    QVERIFY(!QFile::exists(nand(QStringLiteral("newdb"))));
+    QCOMPARE(m_app->dbValue(weighings).toString(), own);
     QVERIFY(QTest::qWaitFor(
         [&] {
             return m_app->runLog().mid(logBefore).contains(
@@ -286,10 +291,9 @@ void TestUsbLending::tradeUnitKeepsItsWeighings()
         },
         kLendingWaitMs));
     QVERIFY(m_app->waitForLog(QStringLiteral("DatabaseLending::end"), kLendingWaitMs));
-    QVERIFY(!QFile::exists(nand(QStringLiteral("newdb"))));
     QVERIFY(!m_app->launcherOutput().contains("run: new database installed"));
-    QCOMPARE(m_app->dbValue(weighings).toString(), own);
     QVERIFY(m_app->isRunning());
+    QCOMPARE(m_app->dbValue(weighings).toString(), own);
 }
 
 QTEST_GUILESS_MAIN(TestUsbLending)
