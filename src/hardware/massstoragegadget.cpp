@@ -249,7 +249,9 @@ void MassStorageGadget::timerEvent(QTimerEvent* event)
             return;
         m_connected = true;
         emit connectionStatusChanged(true);
-    } else if (!attached && usbConnectedScreenShown()) {
+    } else if (!attached && (usbConnectedScreenShown() || m_diskOffered)) {
+        // The PC let go: its disk comes back even when the screen was left
+        // meanwhile, so that the database is the unit's again.
         runImport();
     }
 }
