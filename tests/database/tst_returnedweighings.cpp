@@ -5,37 +5,14 @@
 // named, and neither file is written.
 
 #include "database/returneddatabase.h"
+#include "testsql.h"
 #include "testtools.h"
 
 #include <QFile>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
-
-bool returnedWeighingsExec(const QString& path, const QStringList& statements)
-{
-    const QString name = QStringLiteral("returnedWeighings");
-    bool ok = true;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
-        ok = db.open();
-        for (const QString& statement : statements) {
-            QSqlQuery query(db);
-            if (ok && !query.exec(statement)) {
-                qWarning() << statement << query.lastError().text();
-                ok = false;
-            }
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    return ok;
-}
 
 QByteArray returnedWeighingsBytes(const QString& path)
 {
@@ -67,12 +44,12 @@ void TestReturnedWeighings::init()
     QVERIFY(m_dir.isValid());
     QFile::remove(unit());
     QFile::remove(returned());
-    QVERIFY(returnedWeighingsExec(
-        unit(), {QStringLiteral("CREATE TABLE WeightTable (weightid INTEGER PRIMARY KEY, animalid INTEGER, "
-                                "weight REAL, animalnotes TEXT)"),
-                 QStringLiteral("INSERT INTO WeightTable VALUES (1, 7, 60, 'calm')"),
-                 QStringLiteral("INSERT INTO WeightTable VALUES (2, 8, NULL, NULL)"),
-                 QStringLiteral("INSERT INTO WeightTable VALUES (3, 9, 75.5, NULL)")}));
+    QCOMPARE(TestSql::onFile(unit(), {QStringLiteral("CREATE TABLE WeightTable (weightid INTEGER PRIMARY KEY, "
+                                                     "animalid INTEGER, weight REAL, animalnotes TEXT)"),
+                                      QStringLiteral("INSERT INTO WeightTable VALUES (1, 7, 60, 'calm')"),
+                                      QStringLiteral("INSERT INTO WeightTable VALUES (2, 8, NULL, NULL)"),
+                                      QStringLiteral("INSERT INTO WeightTable VALUES (3, 9, 75.5, NULL)")}),
+             QStringList());
     QVERIFY(QFile::copy(unit(), returned()));
 }
 
@@ -107,7 +84,7 @@ void TestReturnedWeighings::onlyTheUnitsWeighingsAreKept()
 {
     QFETCH(QStringList, pc);
     QFETCH(qint64, differs);
-    QVERIFY(returnedWeighingsExec(returned(), pc));
+    QCOMPARE(TestSql::onFile(returned(), pc), QStringList());
     const QByteArray unitBefore = returnedWeighingsBytes(unit());
     const QByteArray returnedBefore = returnedWeighingsBytes(returned());
 

@@ -11,12 +11,11 @@
 #include "session_program.h"
 
 #include "../webapi/webapi_client.h"
+#include "testsql.h"
 #include "testtools.h"
 
 #include "platform/eeprom.h"
 #include "platform/simulatedeeprom_sim.h"
-
-#include <QSqlError>
 
 namespace {
 
@@ -47,29 +46,6 @@ QByteArray lendingSession(const QByteArray& name, const QByteArray& eid, const Q
                                            + "</ads:name><ads:animals><ads:animal><ads:animalId><ads:eid>" + eid
                                            + "</ads:eid></ads:animalId><ads:weight>" + weight
                                            + "</ads:weight></ads:animal></ads:animals></ads:session>");
-}
-
-// Runs the statements on an SQLite file as a PC (or another process) does;
-// the error of the first that failed, empty when all ran.
-QString lendingSql(const QString& path, const QStringList& statements)
-{
-    const QString name = QStringLiteral("lendingSql");
-    QString failure;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
-        if (!db.open())
-            failure = db.lastError().text();
-        for (const QString& statement : statements) {
-            QSqlQuery query(db);
-            if (failure.isEmpty() && !query.exec(statement))
-                failure = statement + QLatin1Char(' ') + query.lastError().text();
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    return failure;
 }
 
 QByteArray lendingReadFile(const QString& path)
@@ -214,12 +190,12 @@ void TestUsbLending::nothingIsWrittenWhileLent()
     QCOMPARE(m_app->dbValue(QStringLiteral("SELECT count(*) FROM WeightTable")).toInt(), records);
     QCOMPARE(m_app->dbValue(QStringLiteral("SELECT count(*) FROM SessionTable")).toInt(), sessions);
 
-    QCOMPARE(lendingSql(diskDb(), pc), QString());
+    QCOMPARE(TestSql::onFile(diskDb(), pc), QStringList());
     // A write that reached the unit's file past the program.
     if (unitWritten) {
-        QCOMPARE(lendingSql(nand(QStringLiteral("db")), {QStringLiteral("INSERT INTO AnimalTable (eid) VALUES ('%1')")
-                                                            .arg(QString::fromLatin1(kLendingUnitAnimal))}),
-                 QString());
+        QCOMPARE(TestSql::onFile(nand(QStringLiteral("db")), {QStringLiteral("INSERT INTO AnimalTable (eid) VALUES ('%1')")
+                                                                 .arg(QString::fromLatin1(kLendingUnitAnimal))}),
+                 QStringList());
     }
     const int logBefore = m_app->runLog().size();
     QVERIFY(usbsim(QStringLiteral("pc-detach")));
@@ -274,10 +250,10 @@ void TestUsbLending::tradeUnitKeepsItsWeighings()
     QVERIFY(QTest::qWaitFor([this] { return m_app->load(0); }, kLendingWaitMs));
 
     QVERIFY(lend());
-    QCOMPARE(lendingSql(diskDb(), {QStringLiteral("UPDATE WeightTable SET weight = 80 WHERE weight = 60"),
-                                   QStringLiteral("INSERT INTO WeightTable (sessionid, weight) VALUES (%1, 300)")
-                                       .arg(m_app->currentSessionId())}),
-             QString());
+    QCOMPARE(TestSql::onFile(diskDb(), {QStringLiteral("UPDATE WeightTable SET weight = 80 WHERE weight = 60"),
+                                        QStringLiteral("INSERT INTO WeightTable (sessionid, weight) VALUES (%1, 300)")
+                                            .arg(m_app->currentSessionId())}),
+             QStringList());
     const int logBefore = m_app->runLog().size();
     QVERIFY(usbsim(QStringLiteral("pc-detach")));
     QVERIFY(m_app->waitForLog(QStringLiteral("checkReturnedDatabase - the returned database is"), kLendingWaitMs));

@@ -12,6 +12,7 @@
 
 #include "platform/eeprom.h"
 #include "platform/simulatedeeprom_sim.h"
+#include "testsql.h"
 #include "testtools.h"
 
 #include <QSqlError>
@@ -32,36 +33,6 @@ QByteArray cutReadFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Runs the statements on an SQLite file; the first column of the last
-// statement's rows, or "failed: ..." for the first statement that failed.
-QStringList cutSql(const QString& path, const QStringList& statements)
-{
-    const QString name = QStringLiteral("powerCutSql");
-    QStringList values;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
-        if (!db.open())
-            values << QStringLiteral("failed: open ") + db.lastError().text();
-        for (const QString& statement : statements) {
-            if (!values.isEmpty() && values.first().startsWith(QLatin1String("failed")))
-                break;
-            values.clear();
-            QSqlQuery query(db);
-            if (!query.exec(statement)) {
-                values = QStringList{QStringLiteral("failed: ") + statement + QLatin1Char(' ') + query.lastError().text()};
-                break;
-            }
-            while (query.next())
-                values << query.value(0).toString();
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    return values;
 }
 
 } // namespace
@@ -213,13 +184,13 @@ bool TestUsbReturnPowerCut::cutWhenCreated(const QByteArray& name)
 
 QStringList TestUsbReturnPowerCut::users() const
 {
-    return cutSql(nand(QStringLiteral("db")),
+    return TestSql::onFile(nand(QStringLiteral("db")),
                   {QStringLiteral("SELECT userid || '|' || roleid || '|' || username FROM UserTable ORDER BY userid")});
 }
 
 QStringList TestUsbReturnPowerCut::triggers() const
 {
-    return cutSql(nand(QStringLiteral("db")),
+    return TestSql::onFile(nand(QStringLiteral("db")),
                   {QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger' ORDER BY name")});
 }
 
@@ -255,7 +226,7 @@ void TestUsbReturnPowerCut::cutsLeaveTheUnitsAccounts()
         const QString where = QStringLiteral("round %1").arg(round);
         const bool atInstall = round % 2 == 0;
         // The PC's work on the disk it holds.
-        const QStringList pc = cutSql(
+        const QStringList pc = TestSql::onFile(
             disk, {QStringLiteral("UPDATE UserTable SET roleid = 0"),
                    QStringLiteral("INSERT INTO UserTable (roleid, username, password) VALUES (0, 'Intruder%1', 'x')")
                        .arg(round),
@@ -277,7 +248,7 @@ void TestUsbReturnPowerCut::cutsLeaveTheUnitsAccounts()
         // The PC's work came with the database at a cut after the
         // preparation, and not at one during it (a machine busy enough may
         // let the preparation end before the cut: then it came too).
-        const QStringList marks = cutSql(nand(QStringLiteral("db")),
+        const QStringList marks = TestSql::onFile(nand(QStringLiteral("db")),
                                          {QStringLiteral("SELECT round FROM PcMark WHERE round = %1").arg(round)});
         if (atInstall)
             QCOMPARE(marks.size(), 1);
@@ -302,12 +273,12 @@ void TestUsbReturnPowerCut::cutsLeaveATradeUnitsWeighings()
     QVERIFY(usbsim(QStringLiteral("pc-attach")));
     QVERIFY2(diskOffered(), "no disk offered after the first start");
     const QString weighings = QStringLiteral("SELECT count(*) FROM WeightTable WHERE weight <> 0");
-    QCOMPARE(cutSql(nand(QStringLiteral("db")), {weighings}), QStringList{QStringLiteral("0")});
+    QCOMPARE(TestSql::onFile(nand(QStringLiteral("db")), {weighings}), QStringList{QStringLiteral("0")});
 
     const QString disk = m_board->path(QStringLiteral("/sim/usb/disk/db"));
     for (int round = 0; round < kTradeCutRounds; ++round) {
         const QString where = QStringLiteral("round %1").arg(round);
-        const QStringList pc = cutSql(
+        const QStringList pc = TestSql::onFile(
             disk, {QStringLiteral("INSERT INTO WeightTable (sessionid, weight) VALUES (1, %1)").arg(300 + round)});
         QVERIFY2(pc.isEmpty(), qPrintable(where + QLatin1Char(' ') + pc.join(' ')));
         if (round % 2 == 0) {
@@ -321,7 +292,7 @@ void TestUsbReturnPowerCut::cutsLeaveATradeUnitsWeighings()
         QVERIFY(powerOn());
         QVERIFY(usbsim(QStringLiteral("pc-attach")));
         QVERIFY2(diskOffered(), qPrintable(where));
-        QCOMPARE(cutSql(nand(QStringLiteral("db")), {weighings}), QStringList{QStringLiteral("0")});
+        QCOMPARE(TestSql::onFile(nand(QStringLiteral("db")), {weighings}), QStringList{QStringLiteral("0")});
         for (const char* leftover : {"newdb", "returneddb", "returneddb-journal"})
             QVERIFY2(!QFile::exists(nand(QString::fromLatin1(leftover))), leftover);
     }
