@@ -6568,9 +6568,9 @@ Abbrechen drücken und dann ungenutzte Felder löschen.</translation>
             <translation>Die Datenbank vom USB-Laufwerk wurde nicht übernommen: die Datenbank der Waage hat sich geändert, während der PC das Laufwerk hielt</translation>
         </message>
         <message>
-            <source>The database from the USB disk was not taken: it adds, changes or removes weight records of this trade-approved scale (record %1)</source>
+            <source>The database from the USB disk was not taken: it adds, changes or removes weight records of this trade-approved scale</source>
             <comment>Error message</comment>
-            <translation>Die Datenbank vom USB-Laufwerk wurde nicht übernommen: sie fügt Gewichtsdatensätze dieser geeichten Waage hinzu, ändert oder entfernt sie (Datensatz %1)</translation>
+            <translation>Die Datenbank vom USB-Laufwerk wurde nicht übernommen: sie fügt Gewichtsdatensätze dieser geeichten Waage hinzu, ändert oder entfernt sie</translation>
         </message>
     </context>
     <context>

@@ -6568,9 +6568,9 @@ Pulse Cancelar y borre algunos campos sin uso.</translation>
             <translation>No se tomó la base de datos del disco USB: la base de datos de la báscula cambió mientras el PC tenía el disco</translation>
         </message>
         <message>
-            <source>The database from the USB disk was not taken: it adds, changes or removes weight records of this trade-approved scale (record %1)</source>
+            <source>The database from the USB disk was not taken: it adds, changes or removes weight records of this trade-approved scale</source>
             <comment>Error message</comment>
-            <translation>No se tomó la base de datos del disco USB: añade, cambia o elimina registros de peso de esta báscula aprobada para comercio (registro %1)</translation>
+            <translation>No se tomó la base de datos del disco USB: añade, cambia o elimina registros de peso de esta báscula aprobada para comercio</translation>
         </message>
     </context>
     <context>

@@ -6568,9 +6568,9 @@ Appuyez sur Annuler, puis supprimez des champs inutilisés.</translation>
             <translation>La base de données du disque USB n&apos;a pas été reprise : la base de données de la balance a changé pendant que le PC détenait le disque</translation>
         </message>
         <message>
-            <source>The database from the USB disk was not taken: it adds, changes or removes weight records of this trade-approved scale (record %1)</source>
+            <source>The database from the USB disk was not taken: it adds, changes or removes weight records of this trade-approved scale</source>
             <comment>Error message</comment>
-            <translation>La base de données du disque USB n&apos;a pas été reprise : elle ajoute, modifie ou supprime des enregistrements de poids de cette balance approuvée pour le commerce (enregistrement %1)</translation>
+            <translation>La base de données du disque USB n&apos;a pas été reprise : elle ajoute, modifie ou supprime des enregistrements de poids de cette balance approuvée pour le commerce</translation>
         </message>
     </context>
     <context>

@@ -6566,9 +6566,9 @@ Nyomja meg a Mégse gombot, majd töröljön néhány nem használt mezőt.</tra
             <translation>Az USB-lemez adatbázisa nem lett átvéve: a mérleg adatbázisa megváltozott, amíg a számítógép használta a lemezt</translation>
         </message>
         <message>
-            <source>The database from the USB disk was not taken: it adds, changes or removes weight records of this trade-approved scale (record %1)</source>
+            <source>The database from the USB disk was not taken: it adds, changes or removes weight records of this trade-approved scale</source>
             <comment>Error message</comment>
-            <translation>Az USB-lemez adatbázisa nem lett átvéve: ennek a hitelesített mérlegnek a súlyrekordjait hozzáadja, módosítja vagy törli (%1. rekord)</translation>
+            <translation>Az USB-lemez adatbázisa nem lett átvéve: ennek a hitelesített mérlegnek a súlyrekordjait hozzáadja, módosítja vagy törli</translation>
         </message>
     </context>
     <context>

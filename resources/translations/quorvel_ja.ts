@@ -6566,9 +6566,9 @@ Press Cancel, then delete some unused fields.</source>
             <translation>USB ディスクのデータベースは取り込まれませんでした。PC がディスクを使用している間に本機のデータベースが変更されました</translation>
         </message>
         <message>
-            <source>The database from the USB disk was not taken: it adds, changes or removes weight records of this trade-approved scale (record %1)</source>
+            <source>The database from the USB disk was not taken: it adds, changes or removes weight records of this trade-approved scale</source>
             <comment>Error message</comment>
-            <translation>USB ディスクのデータベースは取り込まれませんでした。この検定済みはかりの体重記録を追加、変更または削除します（記録 %1）</translation>
+            <translation>USB ディスクのデータベースは取り込まれませんでした。この検定済みはかりの体重記録を追加、変更または削除します</translation>
         </message>
     </context>
     <context>

@@ -6568,9 +6568,9 @@ Druk op Annuleren en verwijder enkele ongebruikte velden.</translation>
             <translation>De database van de USB-schijf is niet overgenomen: de database van de weegschaal is gewijzigd terwijl de pc de schijf vasthield</translation>
         </message>
         <message>
-            <source>The database from the USB disk was not taken: it adds, changes or removes weight records of this trade-approved scale (record %1)</source>
+            <source>The database from the USB disk was not taken: it adds, changes or removes weight records of this trade-approved scale</source>
             <comment>Error message</comment>
-            <translation>De database van de USB-schijf is niet overgenomen: die voegt gewichtsrecords van deze geijkte weegschaal toe, wijzigt of verwijdert ze (record %1)</translation>
+            <translation>De database van de USB-schijf is niet overgenomen: die voegt gewichtsrecords van deze geijkte weegschaal toe, wijzigt of verwijdert ze</translation>
         </message>
     </context>
     <context>

@@ -6568,9 +6568,9 @@ Pressione Cancelar e apague alguns campos sem uso.</translation>
             <translation>A base de dados do disco USB não foi aceita: a base de dados da balança mudou enquanto o PC tinha o disco</translation>
         </message>
         <message>
-            <source>The database from the USB disk was not taken: it adds, changes or removes weight records of this trade-approved scale (record %1)</source>
+            <source>The database from the USB disk was not taken: it adds, changes or removes weight records of this trade-approved scale</source>
             <comment>Error message</comment>
-            <translation>A base de dados do disco USB não foi aceita: ela adiciona, altera ou remove registros de peso desta balança aprovada para comércio (registro %1)</translation>
+            <translation>A base de dados do disco USB não foi aceita: ela adiciona, altera ou remove registros de peso desta balança aprovada para comércio</translation>
         </message>
     </context>
     <context>

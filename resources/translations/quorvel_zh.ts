@@ -6566,9 +6566,9 @@ Press Cancel, then delete some unused fields.</source>
             <translation>未采用 USB 磁盘中的数据库：PC 占用磁盘期间，本秤的数据库已更改</translation>
         </message>
         <message>
-            <source>The database from the USB disk was not taken: it adds, changes or removes weight records of this trade-approved scale (record %1)</source>
+            <source>The database from the USB disk was not taken: it adds, changes or removes weight records of this trade-approved scale</source>
             <comment>Error message</comment>
-            <translation>未采用 USB 磁盘中的数据库：它会添加、更改或删除本计量认证秤的体重记录（记录 %1）</translation>
+            <translation>未采用 USB 磁盘中的数据库：它会添加、更改或删除本计量认证秤的体重记录</translation>
         </message>
     </context>
     <context>

@@ -20,7 +20,8 @@ namespace {
 constexpr int kLendingChangeCounterOffset = 24;
 constexpr int kLendingHeaderBytes = kLendingChangeCounterOffset + 4;
 
-// Pragmas whose value is kept in the file (or whose run rewrites it).
+// Pragmas that set a value kept in the file, rewrite it, or open its schema
+// to plain writes.
 bool lendingPragmaWrites(const char* name, const char* value)
 {
     static const char* const kStored[] = {"user_version", "application_id", "schema_version", "page_size",
@@ -38,7 +39,6 @@ bool lendingPragmaWrites(const char* name, const char* value)
     }
     return false;
 }
-
 } // namespace
 
 bool DatabaseLending::s_lent = false;

@@ -113,11 +113,9 @@ bool ReturnedDatabase::keepUnitAccounts(const QString& returnedPath, const QStri
     });
 }
 
-bool ReturnedDatabase::keepsWeighings(const QString& returnedPath, const QString& unitPath, qint64* recordId,
-                                      QString* reason)
+bool ReturnedDatabase::keepsWeighings(const QString& returnedPath, const QString& unitPath, QString* reason)
 {
     using W = WeightTableModel;
-    *recordId = -1;
     // The records that hold a weight in each file (anything but 0 and
     // NULL: a text there counts, and differs from any number), then the
     // first that is not in both alike.
@@ -142,7 +140,6 @@ bool ReturnedDatabase::keepsWeighings(const QString& returnedPath, const QString
         return true;
     const QVariantList& row = rows.first();
     const QString kind = row.value(0).toString();
-    *recordId = row.value(1).toLongLong();
     const QString id = row.value(1).isNull() ? QStringLiteral("without an id") : row.value(1).toString();
     if (kind == QLatin1String("added"))
         *reason = QStringLiteral("record %1 holds %2 in the returned database, not a weighing of the unit")

@@ -389,7 +389,6 @@ QString MassStorageGadget::checkReturnedDatabase()
     QString refusal;
     QString shown;
     QString how;
-    qint64 record = -1;
     if (!m_context.mayExchangeDatabase()) {
         refusal = QStringLiteral("the logged-on role lacks the rights over the database");
     } else if (DatabaseLending::fileChangedSinceLent(&how)) {
@@ -401,14 +400,13 @@ QString MassStorageGadget::checkReturnedDatabase()
                                             "changed while the PC held the disk",
                                             "Error message");
     } else if (WeighScalePortPrivate::WANDM_TradeProtected()
-               && !ReturnedDatabase::keepsWeighings(returned, Database::kFileName, &record, &how)) {
+               && !ReturnedDatabase::keepsWeighings(returned, Database::kFileName, &how)) {
         // A trade unit records only what its own cell weighed.
         refusal = QStringLiteral("trade-protected unit: ") + how;
         shown = QCoreApplication::translate("USBConnected",
                                             "The database from the USB disk was not taken: it adds, changes or "
-                                            "removes weight records of this trade-approved scale (record %1)",
-                                            "Error message")
-                    .arg(record);
+                                            "removes weight records of this trade-approved scale",
+                                            "Error message");
     } else if (!ReturnedDatabase::keepUnitAccounts(returned, Database::kFileName, &refusal)) {
         refusal = QStringLiteral("the unit's accounts could not be kept: ") + refusal;
     } else {

@@ -88,16 +88,11 @@ void TestReturnedWeighings::onlyTheUnitsWeighingsAreKept()
     const QByteArray unitBefore = returnedWeighingsBytes(unit());
     const QByteArray returnedBefore = returnedWeighingsBytes(returned());
 
-    qint64 record = -2;
     QString reason;
-    const bool kept = ReturnedDatabase::keepsWeighings(returned(), unit(), &record, &reason);
+    const bool kept = ReturnedDatabase::keepsWeighings(returned(), unit(), &reason);
     QVERIFY2(kept == (differs == -1), qPrintable(reason));
-    if (differs > 0) {
-        QCOMPARE(record, differs);
-        QVERIFY2(reason.contains(QStringLiteral("record %1 ").arg(differs)), qPrintable(reason));
-    } else {
-        QCOMPARE(record, qint64(-1));
-    }
+    if (differs > 0)
+        QVERIFY2(reason.startsWith(QStringLiteral("record %1 ").arg(differs)), qPrintable(reason));
     if (differs == 0)
         QVERIFY2(reason.contains(QLatin1String("WeightTable")), qPrintable(reason));
     QCOMPARE(returnedWeighingsBytes(unit()), unitBefore);

@@ -263,7 +263,7 @@ void TestUsbLending::tradeUnitKeepsItsWeighings()
         [&] {
             return m_app->runLog().mid(logBefore).contains(
                 "ErrorPopup::ErrorPopup - shown: \"The database from the USB disk was not taken: it adds, changes "
-                "or removes weight records of this trade-approved scale (record");
+                "or removes weight records of this trade-approved scale\"");
         },
         kLendingWaitMs));
     QVERIFY(m_app->waitForLog(QStringLiteral("DatabaseLending::end"), kLendingWaitMs));
