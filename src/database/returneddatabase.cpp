@@ -116,22 +116,20 @@ bool ReturnedDatabase::keepUnitAccounts(const QString& returnedPath, const QStri
 bool ReturnedDatabase::keepsWeighings(const QString& returnedPath, const QString& unitPath, QString* reason)
 {
     using W = WeightTableModel;
-    // The records that hold a weight in each file (anything but 0 and
-    // NULL: a text there counts, and differs from any number), then the
-    // first that is not in both alike.
-    const QString weighed = QStringLiteral("SELECT %1 AS id, %2 AS kg FROM %3.%4 WHERE %2 <> 0")
-                                .arg(W::kWeightIdColumnName, W::kWeightColumnName);
+    // A record holds a weight when it holds anything but 0 and NULL (a text
+    // there counts, and differs from any number). Each side is read once,
+    // the other looked up by its key; the first difference found is told.
+    // A record without an id in the returned file is one the unit lacks.
     const QString statement =
-        QStringLiteral("WITH own AS (%1), back AS (%2) "
-                       "SELECT 'changed', own.id, own.kg, back.kg FROM own LEFT JOIN back ON back.id = own.id "
-                       "WHERE back.kg IS NOT own.kg "
-                       "UNION ALL SELECT 'added', back.id, NULL, back.kg FROM back "
-                       "WHERE NOT EXISTS (SELECT 1 FROM own WHERE own.id IS back.id) "
-                       "UNION ALL SELECT 'repeated', back.id, NULL, back.kg FROM back GROUP BY back.id "
-                       "HAVING count(*) > 1 "
-                       "ORDER BY 2 LIMIT 1")
-            .arg(weighed.arg(QLatin1String(kReturnedUnitSchema), Database::kWeightTableName),
-                 weighed.arg(QStringLiteral("main"), Database::kWeightTableName));
+        QStringLiteral("SELECT 'changed', own.%1, own.%2, back.%2 FROM %3.%4 AS own LEFT JOIN main.%4 AS back "
+                       "ON back.%1 = own.%1 AND back.%2 <> 0 WHERE own.%2 <> 0 AND back.%2 IS NOT own.%2 "
+                       "UNION ALL SELECT 'added', back.%1, NULL, back.%2 FROM main.%4 AS back WHERE back.%2 <> 0 "
+                       "AND NOT EXISTS (SELECT 1 FROM %3.%4 AS own WHERE own.%1 = back.%1 AND own.%2 <> 0) "
+                       "UNION ALL SELECT 'repeated', back.%1, NULL, back.%2 FROM main.%4 AS back WHERE back.%2 <> 0 "
+                       "GROUP BY back.%1 HAVING count(*) > 1 "
+                       "LIMIT 1")
+            .arg(W::kWeightIdColumnName, W::kWeightColumnName, QLatin1String(kReturnedUnitSchema),
+                 Database::kWeightTableName);
     QList<QVariantList> rows;
     if (!withUnitAttached(returnedPath, unitPath, true, reason,
                           [&](QSqlDatabase& db) { return returnedRun(db, statement, {}, reason, &rows); }))

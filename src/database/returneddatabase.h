@@ -30,7 +30,7 @@ public:
     // every record of the unit's that holds a weight, with that weight, and
     // no other record that holds one (a weight is anything but 0 or NULL; a
     // record's other values are not compared). False when a record was
-    // added, changed or removed (reason names the first and says how), or
+    // added, changed or removed (reason names one and says how), or
     // when the files could not be compared (SQLite's reason). Neither file
     // is written.
     static bool keepsWeighings(const QString& returnedPath, const QString& unitPath, QString* reason);

@@ -1,10 +1,11 @@
 // A database given back over USB against the unit's weighings: real SQLite
 // files, the unit's with two weighings and an open record, the returned one
 // a copy the PC changed. Only a copy that holds the unit's weighings as
-// they are, and no other, keeps them; the first record that differs is
-// named, and neither file is written.
+// they are, and no other, keeps them; the record that differs is named,
+// and neither file is written.
 
 #include "database/returneddatabase.h"
+#include "testboard.h"
 #include "testsql.h"
 #include "testtools.h"
 
