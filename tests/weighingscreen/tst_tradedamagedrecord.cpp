@@ -8,6 +8,8 @@
 
 #include "weighingscreen_fixture.h"
 
+#include "testeeprom.h"
+
 #include "customwidgets/custombutton.h"
 #include "customwidgets/customcombobox.h"
 #include "layoutstrategy/aboutscreenlayoutstrategy.h"
@@ -85,7 +87,8 @@ void TestTradeDamagedRecord::initTestCase()
     QByteArray noise(256, '\0');
     for (char& byte : noise)
         byte = char(random.bounded(256));
-    QVERIFY(Eeprom().writeData(Eeprom::kBus, Eeprom::kAddress, Eeprom::kWandMOffset, noise, true));
+    // Bytes no write of the program would leave: programmed into the image.
+    QVERIFY(TestSupport::programEeprom(Eeprom::kWandMOffset, noise));
     m_damaged = damagedRecordBytes();
     QCOMPARE(m_damaged, noise);
 
