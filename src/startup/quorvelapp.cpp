@@ -378,10 +378,8 @@ quint64 QuorvelApp::currentSettingsSaves()
 
 bool QuorvelApp::restoreCurrentSettings()
 {
-    if (m_currentSettings->restore(favouriteClients())) {
-        WandMSetupModel::auditSettings("restored");
+    if (m_currentSettings->restore(favouriteClients()))
         return true;
-    }
     // The caller writes a fresh document over it: what could not be read is
     // kept for a look at why.
     m_currentSettings->keepDamagedCopy();

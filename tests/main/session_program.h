@@ -186,6 +186,9 @@ public:
     void useLauncher(const QString& script) { m_launcher = script; }
     // More log types ("GUI|WIN") besides the scale's and the keypad's.
     void addLogTypes(const QByteArray& types) { m_logTypes += '|' + types; }
+    // Weighs on the board's own load cell ("sim/load_kg") instead of the
+    // virtual cell, which a trade unit refuses: start() attaches none.
+    void useOwnCell() { m_ownCell = true; }
     QByteArray launcherOutput()
     {
         if (m_process)
@@ -217,6 +220,8 @@ public:
         m_output = std::make_unique<SimEnd>(m_board.path(QStringLiteral("/sim/ttySP0")));
         if (!m_line->isOpen() || !m_output->isOpen())
             return false;
+        if (m_ownCell)
+            return true;
         // A program just started on a loaded machine can take longer than one
         // reply time to serve its port; attaching the cell is idempotent.
         return command("{KVCE02}");
@@ -271,6 +276,8 @@ public:
     // The load on the platform, in kilograms.
     bool load(double kg)
     {
+        if (m_ownCell)
+            return m_board.writeFile(QStringLiteral("/sim/load_kg"), QByteArray::number(kg));
         const int counts = kSessionProgramZeroCounts + int(std::lround(kg * kSessionProgramCountsPerKg));
         return command("{KVVA" + QByteArray::number(counts, 16).toUpper() + "}");
     }
@@ -486,6 +493,7 @@ private:
     QString m_program;
     QString m_launcher;
     QByteArray m_logTypes = "SCALE|HW";
+    bool m_ownCell = false;
     QByteArray m_launcherOutput;
     std::unique_ptr<QProcess> m_process;
     std::unique_ptr<SimEnd> m_line;

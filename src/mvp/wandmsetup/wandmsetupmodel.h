@@ -109,10 +109,10 @@ public:
     // the regional weight units, the cell calibration) as one digest.
     static QString metrologicalSettingsDigest(const QDomDocument& document);
     // While the unit is protected as a trade scale: logs the digest of the
-    // current settings document on the board, the audit from which an
-    // inspector tells whether its metrological elements changed without a
-    // count ("WandMSetupModel - trade unit's metrological settings <when>:
-    // <digest>").
+    // current settings document on the board (at each save of it, and when
+    // a trade mode is set), the audit from which an inspector tells whether
+    // its metrological elements changed without a count ("WandMSetupModel -
+    // trade unit's metrological settings <when>: <digest>").
     static void auditSettings(const char* when);
 
     // Whether a settings document loaded now leaves the unit's metrological

@@ -188,6 +188,16 @@ void WeighingSetupModel::setResolution(ResolutionFineMode value)
     applyResolution(value);
 }
 
+void WeighingSetupModel::followCellResolution(ResolutionFineMode value)
+{
+    // The engine's cell record decides: followed, not a change of the setup,
+    // and said so in the trade audit (WandMSetupModel::auditSettings).
+    if (value != m_resolution.value() && WandMSetupModel::isTradeProtected())
+        QLOG(Log::System | Log::Scale) << "WandMSetupModel - trade unit's metrological settings follow the load"
+                                       << "cell's record: resolution step" << int(value);
+    applyResolution(value);
+}
+
 void WeighingSetupModel::applyResolution(ResolutionFineMode value)
 {
     if (refuse("setResolution", value, RESOLUTION_FINE_STEPS_0, RESOLUTION_FINE_STEPS_5))
@@ -329,8 +339,7 @@ void WeighingSetupModel::eh_loadcellResolutionChanged(int startResolutionCode, i
         // cell does not have: the last offered step takes its place.
         step = static_cast<ResolutionFineMode>(m_steps - 1);
     }
-    // The engine's cell record decides: followed, not a change of the setup.
-    applyResolution(step);
+    followCellResolution(step);
     saveCurrentSettings();
 }
 
@@ -398,7 +407,7 @@ void WeighingSetupModel::eh_loadbarConnectStatusChanged(bool loadbarConnected)
 void WeighingSetupModel::eh_connectedCellCodeChanged(bool fineModeValid)
 {
     m_stepForNewCell = true;
-    applyResolution(fineModeValid ? RESOLUTION_FINE_STEPS_2 : RESOLUTION_FINE_STEPS_0);
+    followCellResolution(fineModeValid ? RESOLUTION_FINE_STEPS_2 : RESOLUTION_FINE_STEPS_0);
 }
 
 // ---- stored words ----

@@ -215,6 +215,7 @@ public slots:
 
 private:
     // Takes the resolution step the engine's cell record gives.
+    void followCellResolution(ResolutionFineMode value);
     void applyResolution(ResolutionFineMode value);
     void adjustVuda4Configs();
     void createFineModeResolutionStrings();
