@@ -22,6 +22,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 
 #include <cmath>
@@ -206,8 +207,16 @@ QStringList ProgramChecks::tradeCheck(const TestBoard& board)
             everProtected = everProtected || after.isProtected();
             noteCounts(after, QStringLiteral("written"));
             bool raised = false;
-            for (int i = 0; i < 2; ++i)
+            for (int i = 0; i < 2; ++i) {
                 raised = raised || (after.counts[i] > was.counts[i] && was.counts[i] >= 0);
+                if (was.counts[i] >= 0 && after.counts[i] < was.counts[i])
+                    faults << QStringLiteral("%1 went back from %2 to %3 (run %4): %5")
+                                  .arg(QLatin1String(kTradeCheckCounterNames[i]))
+                                  .arg(was.counts[i])
+                                  .arg(after.counts[i])
+                                  .arg(run)
+                                  .arg(text);
+            }
             if (raised && !tradeCheckCounted(why))
                 faults << QStringLiteral("a counter moved without a count (run %1): %2").arg(run).arg(text);
             countedInRun = countedInRun || (raised && tradeCheckCounted(why));

@@ -86,6 +86,12 @@ void TestTradeCheck::faults_data()
                           "bytes written at the record")
                + saved
         << tradeCheckRecord(0, 4, 6) << QByteArray() << QByteArray("kg") << QStringLiteral("lower than 7 at the start");
+    QTest::newRow("a counted change rewound")
+        << read + counted
+               + written("m_mode=3 CalibCount=4 ConfigCount=7", "m_mode=3 CalibCount=4 ConfigCount=8",
+                         "bytes written at the record")
+               + saved
+        << sealed << QByteArray() << QByteArray("kg") << QStringLiteral("ConfigCount went back from 8 to 7");
     QTest::newRow("a counter raised by bytes")
         << read + written("m_mode=3 CalibCount=4 ConfigCount=8", "m_mode=3 CalibCount=4 ConfigCount=7",
                           "bytes written at the record")
