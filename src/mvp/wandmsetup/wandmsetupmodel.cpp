@@ -3,6 +3,7 @@
 #include "contextaction/contextactionutils.h"
 #include "hardware/am335x_mac_id.h"
 #include "logging/debuglogger.h"
+#include "misc/boundedxml.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "mvp/spancal/spancalmodel.h"
@@ -409,7 +410,8 @@ void WandMSetupModel::auditSettings(const char* when)
         return;
     QFile file(QuorvelApp::kCurrentSettingsFile);
     QDomDocument document;
-    const bool read = file.open(QIODevice::ReadOnly) && document.setContent(&file);
+    const bool read = file.open(QIODevice::ReadOnly)
+                      && BoundedXml::parse(file.readAll(), &document, "WandMSetupModel::auditSettings", Log::Scale);
     QLOG(Log::System | Log::Scale).noquote()
         << QStringLiteral("WandMSetupModel - trade unit's metrological settings %1: %2")
                .arg(QLatin1String(when), read ? metrologicalSettingsDigest(document) : QStringLiteral("unreadable"));
@@ -422,12 +424,18 @@ bool WandMSetupModel::keepsMetrologicalSettings(const FavouriteContainer* contai
     return WeighScalePortPrivate::WANDM_TradeProtected();
 }
 
-bool WandMSetupModel::refusesFactoryReset()
+bool WandMSetupModel::refusedAsTradeScale(const char* caller)
 {
     if (!WeighScalePortPrivate::WANDM_TradeProtected())
         return false;
-    QLOG(Log::System | Log::Scale) << "WandMSetupModel::refusesFactoryReset - refused: the unit is protected as a"
-                                   << "trade scale";
+    QLOG(Log::System | Log::Scale) << caller << "- refused: the unit is protected as a trade scale";
+    return true;
+}
+
+bool WandMSetupModel::refusesFactoryReset()
+{
+    if (!refusedAsTradeScale("WandMSetupModel::refusesFactoryReset"))
+        return false;
     // After the reset's screen has gone, which would take it along.
     QTimer::singleShot(0, QCoreApplication::instance(),
                        [] { ErrorPopup::showIfPossible(factoryResetRefusedText()); });
@@ -444,11 +452,7 @@ QString WandMSetupModel::factoryResetRefusedText()
 
 bool WandMSetupModel::refusesDemoMode()
 {
-    if (!WeighScalePortPrivate::WANDM_TradeProtected())
-        return false;
-    QLOG(Log::System | Log::Scale) << "WandMSetupModel::refusesDemoMode - refused: the unit is protected as a trade"
-                                   << "scale";
-    return true;
+    return refusedAsTradeScale("WandMSetupModel::refusesDemoMode");
 }
 
 QString WandMSetupModel::demoModeRefusedText()
@@ -461,11 +465,7 @@ QString WandMSetupModel::demoModeRefusedText()
 
 bool WandMSetupModel::refusesFirstTimeSetupAgain()
 {
-    if (!WeighScalePortPrivate::WANDM_TradeProtected())
-        return false;
-    QLOG(Log::System | Log::Scale) << "WandMSetupModel::refusesFirstTimeSetupAgain - refused: the unit is protected"
-                                   << "as a trade scale";
-    return true;
+    return refusedAsTradeScale("WandMSetupModel::refusesFirstTimeSetupAgain");
 }
 
 QString WandMSetupModel::firstTimeSetupRefusedText()

@@ -172,6 +172,9 @@ private:
     void readRecord();
     // Whether the unit has run before (a settings document it wrote itself).
     static bool unitWasSetUp();
+    // True (logged with the caller's name) while the unit is protected as a
+    // trade scale.
+    static bool refusedAsTradeScale(const char* caller);
     bool write(qint32 mode, qint32 calibrationCounter, qint32 configurationCounter, bool powerUpZero,
                qint32 zeroTrack, bool highResolutionMode, Eeprom::WandMCause cause = Eeprom::WandMCause::Setting);
     bool increment(qint32* counter, bool* counted, const char* what, Eeprom::WandMCause cause);
