@@ -6387,6 +6387,16 @@ Abbrechen drücken und dann ungenutzte Felder löschen.</translation>
             <translation>Werkseinstellungen können nicht wiederhergestellt werden, solange ein Eichmodus eingestellt ist: die Kalibrierung bleibt.</translation>
         </message>
         <message>
+            <source>Demonstration mode cannot be entered while a Weights and Measures mode is set: the records stay.</source>
+            <comment>Error message</comment>
+            <translation>Der Demomodus kann nicht aufgerufen werden, solange ein Eichmodus eingestellt ist: die Datensätze bleiben.</translation>
+        </message>
+        <message>
+            <source>The first-time setup cannot be opened again while a Weights and Measures mode is set.</source>
+            <comment>Error message</comment>
+            <translation>Die Ersteinrichtung kann nicht erneut geöffnet werden, solange ein Eichmodus eingestellt ist.</translation>
+        </message>
+        <message>
             <source>Trade rules are not in force: the load cell is not span-calibrated. Calibrate it before trade use.</source>
             <comment>Error message</comment>
             <translation>Eichregeln nicht wirksam: die Wägezelle ist nicht spannenkalibriert. Vor dem eichpflichtigen Einsatz kalibrieren.</translation>
@@ -6831,6 +6841,10 @@ Abbrechen drücken und dann ungenutzte Felder löschen.</translation>
         <message>
             <source>Record %1 holds a weight of %2 recorded on a trade-approved scale: it cannot be changed or removed</source>
             <translation>Datensatz %1 enthält ein Gewicht von %2, erfasst auf einer geeichten Waage: er kann nicht geändert oder entfernt werden</translation>
+        </message>
+        <message>
+            <source>The new record of animal %1 holds a weight of %2: a trade-approved scale records only what its own load cell weighed</source>
+            <translation>Der neue Datensatz von Tier %1 enthält ein Gewicht von %2: eine geeichte Waage speichert nur, was ihre eigene Wägezelle gewogen hat</translation>
         </message>
     </context>
     <context>

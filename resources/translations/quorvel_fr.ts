@@ -6387,6 +6387,16 @@ Appuyez sur Annuler, puis supprimez des champs inutilisés.</translation>
             <translation>Impossible de rétablir les réglages d'usine tant qu'un mode Poids et Mesures est actif : l'étalonnage est conservé.</translation>
         </message>
         <message>
+            <source>Demonstration mode cannot be entered while a Weights and Measures mode is set: the records stay.</source>
+            <comment>Error message</comment>
+            <translation>Impossible de passer en mode démonstration tant qu'un mode Poids et Mesures est actif : les enregistrements sont conservés.</translation>
+        </message>
+        <message>
+            <source>The first-time setup cannot be opened again while a Weights and Measures mode is set.</source>
+            <comment>Error message</comment>
+            <translation>La configuration initiale ne peut pas être rouverte tant qu'un mode Poids et Mesures est actif.</translation>
+        </message>
+        <message>
             <source>Trade rules are not in force: the load cell is not span-calibrated. Calibrate it before trade use.</source>
             <comment>Error message</comment>
             <translation>Les règles commerciales ne s'appliquent pas : le capteur n'a pas d'étalonnage de portée. Étalonnez-le avant l'usage commercial.</translation>
@@ -6831,6 +6841,10 @@ Appuyez sur Annuler, puis supprimez des champs inutilisés.</translation>
         <message>
             <source>Record %1 holds a weight of %2 recorded on a trade-approved scale: it cannot be changed or removed</source>
             <translation>L'enregistrement %1 contient un poids de %2 enregistré sur une balance approuvée pour le commerce : il ne peut être ni modifié ni supprimé</translation>
+        </message>
+        <message>
+            <source>The new record of animal %1 holds a weight of %2: a trade-approved scale records only what its own load cell weighed</source>
+            <translation>Le nouvel enregistrement de l'animal %1 contient un poids de %2 : une balance homologuée n'enregistre que ce que sa propre cellule de charge a pesé</translation>
         </message>
     </context>
     <context>

@@ -6387,6 +6387,16 @@ Druk op Annuleren en verwijder enkele ongebruikte velden.</translation>
             <translation>Fabrieksinstellingen kunnen niet worden hersteld zolang een ijkmodus is ingesteld: de kalibratie blijft.</translation>
         </message>
         <message>
+            <source>Demonstration mode cannot be entered while a Weights and Measures mode is set: the records stay.</source>
+            <comment>Error message</comment>
+            <translation>De demonstratiemodus kan niet worden gestart zolang een ijkmodus is ingesteld: de gegevens blijven.</translation>
+        </message>
+        <message>
+            <source>The first-time setup cannot be opened again while a Weights and Measures mode is set.</source>
+            <comment>Error message</comment>
+            <translation>De eerste installatie kan niet opnieuw worden geopend zolang een ijkmodus is ingesteld.</translation>
+        </message>
+        <message>
             <source>Trade rules are not in force: the load cell is not span-calibrated. Calibrate it before trade use.</source>
             <comment>Error message</comment>
             <translation>Handelsregels niet van kracht: de weegcel is niet bereik-gekalibreerd. Kalibreer hem vóór handelsgebruik.</translation>
@@ -6831,6 +6841,10 @@ Druk op Annuleren en verwijder enkele ongebruikte velden.</translation>
         <message>
             <source>Record %1 holds a weight of %2 recorded on a trade-approved scale: it cannot be changed or removed</source>
             <translation>Record %1 bevat een gewicht van %2, vastgelegd op een geijkte weegschaal: het kan niet worden gewijzigd of verwijderd</translation>
+        </message>
+        <message>
+            <source>The new record of animal %1 holds a weight of %2: a trade-approved scale records only what its own load cell weighed</source>
+            <translation>Het nieuwe record van dier %1 bevat een gewicht van %2: een geijkte weegschaal registreert alleen wat de eigen weegcel heeft gewogen</translation>
         </message>
     </context>
     <context>

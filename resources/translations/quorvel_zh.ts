@@ -6385,6 +6385,16 @@ Press Cancel, then delete some unused fields.</source>
             <translation>设置计量模式时无法恢复出厂设置：校准保持不变。</translation>
         </message>
         <message>
+            <source>Demonstration mode cannot be entered while a Weights and Measures mode is set: the records stay.</source>
+            <comment>Error message</comment>
+            <translation>设置计量模式时无法进入演示模式：记录保持不变。</translation>
+        </message>
+        <message>
+            <source>The first-time setup cannot be opened again while a Weights and Measures mode is set.</source>
+            <comment>Error message</comment>
+            <translation>设置计量模式时无法再次打开首次设置。</translation>
+        </message>
+        <message>
             <source>Trade rules are not in force: the load cell is not span-calibrated. Calibrate it before trade use.</source>
             <comment>Error message</comment>
             <translation>贸易规则未生效：称重传感器未进行量程校准。请在贸易使用前校准。</translation>
@@ -6829,6 +6839,10 @@ Press Cancel, then delete some unused fields.</source>
         <message>
             <source>Record %1 holds a weight of %2 recorded on a trade-approved scale: it cannot be changed or removed</source>
             <translation>记录 %1 含有在计量认证秤上记录的体重 %2：不能更改或删除</translation>
+        </message>
+        <message>
+            <source>The new record of animal %1 holds a weight of %2: a trade-approved scale records only what its own load cell weighed</source>
+            <translation>动物 %1 的新记录包含重量 %2：经检定的秤只记录其自身称重传感器称得的重量</translation>
         </message>
     </context>
     <context>

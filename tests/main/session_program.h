@@ -186,9 +186,8 @@ public:
     void useLauncher(const QString& script) { m_launcher = script; }
     // More log types ("GUI|WIN") besides the scale's and the keypad's.
     void addLogTypes(const QByteArray& types) { m_logTypes += '|' + types; }
-    // Weighs on the board's own cell from now on (the load in the board's
-    // "sim/load_kg") rather than the virtual cell, which a trade unit
-    // refuses.
+    // Weighs on the board's own load cell ("sim/load_kg") instead of the
+    // virtual cell, which a trade unit refuses: start() attaches none.
     void useOwnCell() { m_ownCell = true; }
     QByteArray launcherOutput()
     {
