@@ -1,7 +1,6 @@
+#include "scripttests.h"
+
 #include <QDir>
-#include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -18,17 +17,12 @@ private slots:
 
 private:
     QString m_check;
-    QString m_cmake;
 };
 
 void TestClassFilesCheck::initTestCase()
 {
-    const QString sourceDir = qEnvironmentVariable("QUORVEL_TEST_SOURCE_DIR");
-    QVERIFY2(!sourceDir.isEmpty(), "QUORVEL_TEST_SOURCE_DIR is not set");
-    m_check = sourceDir + QStringLiteral("/scripts/check-class-files.cmake");
-    QVERIFY2(QFile::exists(m_check), qPrintable(m_check));
-    m_cmake = QStandardPaths::findExecutable(QStringLiteral("cmake"));
-    QVERIFY2(!m_cmake.isEmpty(), "cmake is not on the PATH");
+    m_check = scriptTestsSourceFile(QStringLiteral("scripts/check-class-files.cmake"));
+    QVERIFY2(!m_check.isEmpty(), "the check is not in the checkout of QUORVEL_TEST_SOURCE_DIR");
 }
 
 void TestClassFilesCheck::classHasItsOwnHeader_data()
@@ -76,13 +70,12 @@ void TestClassFilesCheck::classHasItsOwnHeader()
     QFile list(dir.filePath(QStringLiteral("class-files.txt")));
     QVERIFY(list.open(QIODevice::WriteOnly) && list.write(listed) == listed.size());
     list.close();
-    QProcess cmake;
-    cmake.setProcessChannelMode(QProcess::MergedChannels);
-    cmake.start(m_cmake, {QStringLiteral("-DQUORVEL_SOURCE_DIR=") + dir.path(),
-                          QStringLiteral("-DQUORVEL_CLASS_FILES=") + list.fileName(), QStringLiteral("-P"), m_check});
-    QVERIFY(cmake.waitForFinished(30000));
-    const QString said = QString::fromLocal8Bit(cmake.readAll());
-    QVERIFY2((cmake.exitStatus() == QProcess::NormalExit && cmake.exitCode() == 0) == fault.isEmpty(),
+    QString said;
+    QVERIFY2(scriptTestsRunCmake(m_check,
+                                 {QStringLiteral("QUORVEL_SOURCE_DIR=") + dir.path(),
+                                  QStringLiteral("QUORVEL_CLASS_FILES=") + list.fileName()},
+                                 &said)
+                 == fault.isEmpty(),
              qPrintable(said));
     QVERIFY2(said.contains(fault), qPrintable(said));
 }

@@ -1,6 +1,5 @@
-#include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
+#include "scripttests.h"
+
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -18,17 +17,12 @@ private slots:
 
 private:
     QString m_check;
-    QString m_cmake;
 };
 
 void TestMainNameCheck::initTestCase()
 {
-    const QString sourceDir = qEnvironmentVariable("QUORVEL_TEST_SOURCE_DIR");
-    QVERIFY2(!sourceDir.isEmpty(), "QUORVEL_TEST_SOURCE_DIR is not set");
-    m_check = sourceDir + QStringLiteral("/scripts/check-test-main-name.cmake");
-    QVERIFY2(QFile::exists(m_check), qPrintable(m_check));
-    m_cmake = QStandardPaths::findExecutable(QStringLiteral("cmake"));
-    QVERIFY2(!m_cmake.isEmpty(), "cmake is not on the PATH");
+    m_check = scriptTestsSourceFile(QStringLiteral("scripts/check-test-main-name.cmake"));
+    QVERIFY2(!m_check.isEmpty(), "the check is not in the checkout of QUORVEL_TEST_SOURCE_DIR");
 }
 
 void TestMainNameCheck::namesOnlyTheMainFunction_data()
@@ -58,14 +52,12 @@ void TestMainNameCheck::namesOnlyTheMainFunction()
     QFile file(dir.filePath(QStringLiteral("tst_x.cpp")));
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(text) == text.size());
     file.close();
-    QProcess cmake;
-    cmake.setProcessChannelMode(QProcess::MergedChannels);
-    cmake.start(m_cmake, {QStringLiteral("-DQUORVEL_CHECK_FILES=") + file.fileName(), QStringLiteral("-P"), m_check});
-    QVERIFY(cmake.waitForFinished(30000));
-    const QByteArray said = cmake.readAll();
-    QVERIFY2((cmake.exitStatus() == QProcess::NormalExit && cmake.exitCode() == 0) == accepted, said.constData());
+    QString said;
+    QVERIFY2(scriptTestsRunCmake(m_check, {QStringLiteral("QUORVEL_CHECK_FILES=") + file.fileName()}, &said)
+                 == accepted,
+             qPrintable(said));
     if (!accepted)
-        QVERIFY2(said.contains("uses the name main"), said.constData());
+        QVERIFY2(said.contains(QLatin1String("uses the name main")), qPrintable(said));
 }
 
 QTEST_GUILESS_MAIN(TestMainNameCheck)

@@ -1,6 +1,6 @@
+#include "scripttests.h"
+
 #include <QDir>
-#include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -35,10 +35,8 @@ private:
 
 void TestRunScript::initTestCase()
 {
-    const QString sourceDir = qEnvironmentVariable("QUORVEL_TEST_SOURCE_DIR");
-    QVERIFY2(!sourceDir.isEmpty(), "QUORVEL_TEST_SOURCE_DIR is not set");
-    m_script = sourceDir + QStringLiteral("/scripts/run.sh");
-    QVERIFY2(QFile::exists(m_script), qPrintable(m_script));
+    m_script = scriptTestsSourceFile(QStringLiteral("scripts/run.sh"));
+    QVERIFY2(!m_script.isEmpty(), "the script is not in the checkout of QUORVEL_TEST_SOURCE_DIR");
 }
 
 void TestRunScript::startsTheBuiltProgram_data()
