@@ -7,7 +7,8 @@ GroupedProcess::~GroupedProcess()
 {
     if (state() != QProcess::NotRunning) {
         kill();
-        waitForFinished(-1);
+        // As long as QProcess's own destructor waits for a killed child.
+        waitForFinished();
     }
 }
 
