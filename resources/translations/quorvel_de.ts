@@ -6557,6 +6557,21 @@ Abbrechen drücken und dann ungenutzte Felder löschen.</translation>
             <comment>Label</comment>
             <translation>Mit der Anwendung Korvath Quaylet&lt;sup&gt;TM&lt;/sup&gt; auf Ihrem PC können Sie Informationen auf die Waage oder von ihr übertragen.</translation>
         </message>
+        <message>
+            <source>the database is on the USB disk while the PC holds it</source>
+            <comment>Reason</comment>
+            <translation>die Datenbank liegt auf dem USB-Laufwerk, solange der PC es hält</translation>
+        </message>
+        <message>
+            <source>The database from the USB disk was not taken: the unit&apos;s database changed while the PC held the disk</source>
+            <comment>Error message</comment>
+            <translation>Die Datenbank vom USB-Laufwerk wurde nicht übernommen: die Datenbank der Waage hat sich geändert, während der PC das Laufwerk hielt</translation>
+        </message>
+        <message>
+            <source>The database from the USB disk was not taken: it adds, changes or removes weight records of this trade-approved scale</source>
+            <comment>Error message</comment>
+            <translation>Die Datenbank vom USB-Laufwerk wurde nicht übernommen: sie fügt Gewichtsdatensätze dieser geeichten Waage hinzu, ändert oder entfernt sie</translation>
+        </message>
     </context>
     <context>
         <name>Unused</name>

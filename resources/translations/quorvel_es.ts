@@ -6557,6 +6557,21 @@ Pulse Cancelar y borre algunos campos sin uso.</translation>
             <comment>Label</comment>
             <translation>Con la aplicación Korvath Quaylet&lt;sup&gt;TM&lt;/sup&gt; en su PC puede transferir información a su báscula o desde ella.</translation>
         </message>
+        <message>
+            <source>the database is on the USB disk while the PC holds it</source>
+            <comment>Reason</comment>
+            <translation>la base de datos está en el disco USB mientras el PC lo tiene</translation>
+        </message>
+        <message>
+            <source>The database from the USB disk was not taken: the unit&apos;s database changed while the PC held the disk</source>
+            <comment>Error message</comment>
+            <translation>No se tomó la base de datos del disco USB: la base de datos de la báscula cambió mientras el PC tenía el disco</translation>
+        </message>
+        <message>
+            <source>The database from the USB disk was not taken: it adds, changes or removes weight records of this trade-approved scale</source>
+            <comment>Error message</comment>
+            <translation>No se tomó la base de datos del disco USB: añade, cambia o elimina registros de peso de esta báscula aprobada para comercio</translation>
+        </message>
     </context>
     <context>
         <name>Unused</name>

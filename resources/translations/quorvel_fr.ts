@@ -6557,6 +6557,21 @@ Appuyez sur Annuler, puis supprimez des champs inutilisés.</translation>
             <comment>Label</comment>
             <translation>L'application Korvath Quaylet&lt;sup&gt;TM&lt;/sup&gt; sur votre PC permet de transférer des informations vers ou depuis votre bascule.</translation>
         </message>
+        <message>
+            <source>the database is on the USB disk while the PC holds it</source>
+            <comment>Reason</comment>
+            <translation>la base de données est sur le disque USB tant que le PC le détient</translation>
+        </message>
+        <message>
+            <source>The database from the USB disk was not taken: the unit&apos;s database changed while the PC held the disk</source>
+            <comment>Error message</comment>
+            <translation>La base de données du disque USB n&apos;a pas été reprise : la base de données de la balance a changé pendant que le PC détenait le disque</translation>
+        </message>
+        <message>
+            <source>The database from the USB disk was not taken: it adds, changes or removes weight records of this trade-approved scale</source>
+            <comment>Error message</comment>
+            <translation>La base de données du disque USB n&apos;a pas été reprise : elle ajoute, modifie ou supprime des enregistrements de poids de cette balance approuvée pour le commerce</translation>
+        </message>
     </context>
     <context>
         <name>Unused</name>

@@ -6555,6 +6555,21 @@ Nyomja meg a Mégse gombot, majd töröljön néhány nem használt mezőt.</tra
             <comment>Label</comment>
             <translation>A PC-n futó Korvath Quaylet&lt;sup&gt;TM&lt;/sup&gt; alkalmazással adatokat vihet át a mérlegre vagy onnan.</translation>
         </message>
+        <message>
+            <source>the database is on the USB disk while the PC holds it</source>
+            <comment>Reason</comment>
+            <translation>az adatbázis az USB-lemezen van, amíg a számítógép használja</translation>
+        </message>
+        <message>
+            <source>The database from the USB disk was not taken: the unit&apos;s database changed while the PC held the disk</source>
+            <comment>Error message</comment>
+            <translation>Az USB-lemez adatbázisa nem lett átvéve: a mérleg adatbázisa megváltozott, amíg a számítógép használta a lemezt</translation>
+        </message>
+        <message>
+            <source>The database from the USB disk was not taken: it adds, changes or removes weight records of this trade-approved scale</source>
+            <comment>Error message</comment>
+            <translation>Az USB-lemez adatbázisa nem lett átvéve: ennek a hitelesített mérlegnek a súlyrekordjait hozzáadja, módosítja vagy törli</translation>
+        </message>
     </context>
     <context>
         <name>Unused</name>

@@ -6555,6 +6555,21 @@ Press Cancel, then delete some unused fields.</source>
             <comment>Label</comment>
             <translation>PC の Korvath Quaylet&lt;sup&gt;TM&lt;/sup&gt; アプリで計量器との間で情報を転送できます。</translation>
         </message>
+        <message>
+            <source>the database is on the USB disk while the PC holds it</source>
+            <comment>Reason</comment>
+            <translation>PC が USB ディスクを使用している間、データベースはそのディスク上にあります</translation>
+        </message>
+        <message>
+            <source>The database from the USB disk was not taken: the unit&apos;s database changed while the PC held the disk</source>
+            <comment>Error message</comment>
+            <translation>USB ディスクのデータベースは取り込まれませんでした。PC がディスクを使用している間に本機のデータベースが変更されました</translation>
+        </message>
+        <message>
+            <source>The database from the USB disk was not taken: it adds, changes or removes weight records of this trade-approved scale</source>
+            <comment>Error message</comment>
+            <translation>USB ディスクのデータベースは取り込まれませんでした。この検定済みはかりの体重記録を追加、変更または削除します</translation>
+        </message>
     </context>
     <context>
         <name>Unused</name>

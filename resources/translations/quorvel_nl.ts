@@ -6557,6 +6557,21 @@ Druk op Annuleren en verwijder enkele ongebruikte velden.</translation>
             <comment>Label</comment>
             <translation>Met de toepassing Korvath Quaylet&lt;sup&gt;TM&lt;/sup&gt; op uw pc zet u informatie naar of van uw weegschaal.</translation>
         </message>
+        <message>
+            <source>the database is on the USB disk while the PC holds it</source>
+            <comment>Reason</comment>
+            <translation>de database staat op de USB-schijf zolang de pc die vasthoudt</translation>
+        </message>
+        <message>
+            <source>The database from the USB disk was not taken: the unit&apos;s database changed while the PC held the disk</source>
+            <comment>Error message</comment>
+            <translation>De database van de USB-schijf is niet overgenomen: de database van de weegschaal is gewijzigd terwijl de pc de schijf vasthield</translation>
+        </message>
+        <message>
+            <source>The database from the USB disk was not taken: it adds, changes or removes weight records of this trade-approved scale</source>
+            <comment>Error message</comment>
+            <translation>De database van de USB-schijf is niet overgenomen: die voegt gewichtsrecords van deze geijkte weegschaal toe, wijzigt of verwijdert ze</translation>
+        </message>
     </context>
     <context>
         <name>Unused</name>

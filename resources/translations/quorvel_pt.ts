@@ -6557,6 +6557,21 @@ Pressione Cancelar e apague alguns campos sem uso.</translation>
             <comment>Label</comment>
             <translation>Com o aplicativo Korvath Quaylet&lt;sup&gt;TM&lt;/sup&gt; no seu PC você transfere informações para a balança ou dela.</translation>
         </message>
+        <message>
+            <source>the database is on the USB disk while the PC holds it</source>
+            <comment>Reason</comment>
+            <translation>a base de dados está no disco USB enquanto o PC o tem</translation>
+        </message>
+        <message>
+            <source>The database from the USB disk was not taken: the unit&apos;s database changed while the PC held the disk</source>
+            <comment>Error message</comment>
+            <translation>A base de dados do disco USB não foi aceita: a base de dados da balança mudou enquanto o PC tinha o disco</translation>
+        </message>
+        <message>
+            <source>The database from the USB disk was not taken: it adds, changes or removes weight records of this trade-approved scale</source>
+            <comment>Error message</comment>
+            <translation>A base de dados do disco USB não foi aceita: ela adiciona, altera ou remove registros de peso desta balança aprovada para comércio</translation>
+        </message>
     </context>
     <context>
         <name>Unused</name>

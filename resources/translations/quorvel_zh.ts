@@ -6555,6 +6555,21 @@ Press Cancel, then delete some unused fields.</source>
             <comment>Label</comment>
             <translation>您可以用电脑上的 Korvath Quaylet&lt;sup&gt;TM&lt;/sup&gt; 应用在秤与电脑之间传输信息。</translation>
         </message>
+        <message>
+            <source>the database is on the USB disk while the PC holds it</source>
+            <comment>Reason</comment>
+            <translation>PC 占用 USB 磁盘期间，数据库在该磁盘上</translation>
+        </message>
+        <message>
+            <source>The database from the USB disk was not taken: the unit&apos;s database changed while the PC held the disk</source>
+            <comment>Error message</comment>
+            <translation>未采用 USB 磁盘中的数据库：PC 占用磁盘期间，本秤的数据库已更改</translation>
+        </message>
+        <message>
+            <source>The database from the USB disk was not taken: it adds, changes or removes weight records of this trade-approved scale</source>
+            <comment>Error message</comment>
+            <translation>未采用 USB 磁盘中的数据库：它会添加、更改或删除本计量认证秤的体重记录</translation>
+        </message>
     </context>
     <context>
         <name>Unused</name>

@@ -186,6 +186,10 @@ public:
     void useLauncher(const QString& script) { m_launcher = script; }
     // More log types ("GUI|WIN") besides the scale's and the keypad's.
     void addLogTypes(const QByteArray& types) { m_logTypes += '|' + types; }
+    // Weighs on the board's own cell from now on (the load in the board's
+    // "sim/load_kg") rather than the virtual cell, which a trade unit
+    // refuses.
+    void useOwnCell() { m_ownCell = true; }
     QByteArray launcherOutput()
     {
         if (m_process)
@@ -219,7 +223,7 @@ public:
             return false;
         // A program just started on a loaded machine can take longer than one
         // reply time to serve its port; attaching the cell is idempotent.
-        return command("{KVCE02}");
+        return m_ownCell || command("{KVCE02}");
     }
 
     // Waits until the program has zeroed its platform at power-up. Until then
@@ -273,6 +277,8 @@ public:
     // The load on the platform, in kilograms.
     bool load(double kg)
     {
+        if (m_ownCell)
+            return m_board.writeFile(QStringLiteral("/sim/load_kg"), QByteArray::number(kg));
         const int counts = kSessionProgramZeroCounts + int(std::lround(kg * kSessionProgramCountsPerKg));
         return command("{KVVA" + QByteArray::number(counts, 16).toUpper() + "}");
     }
@@ -488,6 +494,7 @@ private:
     QString m_program;
     QString m_launcher;
     QByteArray m_logTypes = "SCALE|HW";
+    bool m_ownCell = false;
     QByteArray m_launcherOutput;
     std::unique_ptr<QProcess> m_process;
     std::unique_ptr<SimEnd> m_line;
