@@ -9,6 +9,7 @@
 #include "layoutstrategy/usbconnectedlayoutstrategy.h"
 #include "logging/debuglogger.h"
 #include "logging/telemetrylogger.h"
+#include "misc/groupedprocess.h"
 #include "misc/shellscript.h"
 #include "namingservice/inamingservice.h"
 #include "platform/boardpaths.h"
@@ -453,7 +454,7 @@ void MassStorageGadget::executeShellScript(const QString& script)
     const QString shell = QString::fromLatin1(ShellScript::kShell);
     const QStringList arguments{QStringLiteral("-c"), script};
     QLOG(Log::Debug | Log::Msd) << "MassStorageGadget::executeShellScript QProcess starting:" << shell << arguments;
-    QProcess process;
+    GroupedProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.setProcessEnvironment(BoardShell::environment());
     process.start(shell, arguments);

@@ -258,6 +258,8 @@ public:
     }
 
     bool isRunning() const { return m_process && m_process->state() == QProcess::Running; }
+    // The process started (the launcher's shell when there is one), 0 when none runs.
+    qint64 processId() const { return isRunning() ? m_process->processId() : 0; }
 
     // Waits for the program to end by itself; its exit code, -1 when it
     // still runs. It may have ended already while the test waited on other
