@@ -85,6 +85,7 @@ private slots:
 
 private:
     QList<ApiOperation> operations(const QString& method) const;
+    ApiOperation findOperation(const QString& method, const QString& path) const;
     // A parameter object, its reference followed.
     QJsonObject parameter(const QJsonValue& value) const;
     QList<QJsonObject> parameters(const ApiOperation& operation) const;
@@ -146,6 +147,15 @@ QList<ApiOperation> TestApiDescription::operations(const QString& method) const
             found.append({method, it.key(), item.value(method).toObject(), item});
     }
     return found;
+}
+
+ApiOperation TestApiDescription::findOperation(const QString& method, const QString& path) const
+{
+    for (const ApiOperation& candidate : operations(method)) {
+        if (candidate.path == path)
+            return candidate;
+    }
+    return ApiOperation();
 }
 
 QJsonObject TestApiDescription::parameter(const QJsonValue& value) const
@@ -277,11 +287,7 @@ void TestApiDescription::examplesAreTaken()
 {
     QFETCH(QString, path);
     QVERIFY2(!path.isEmpty(), "the description declares no example document");
-    ApiOperation operation;
-    for (const ApiOperation& candidate : operations(QStringLiteral("post"))) {
-        if (candidate.path == path)
-            operation = candidate;
-    }
+    const ApiOperation operation = findOperation(QStringLiteral("post"), path);
     QString fault;
     QVERIFY2(!target(operation, &fault).isEmpty(), qPrintable(fault));
     QVERIFY2(!m_posted.contains(path), "posted before its row");
@@ -305,11 +311,7 @@ void TestApiDescription::getsAnswerAsDeclared()
 {
     QFETCH(QString, path);
     post(ApiOperation());
-    ApiOperation operation;
-    for (const ApiOperation& candidate : operations(QStringLiteral("get"))) {
-        if (candidate.path == path)
-            operation = candidate;
-    }
+    const ApiOperation operation = findOperation(QStringLiteral("get"), path);
     QString fault;
     const QByteArray request = target(operation, &fault);
     QVERIFY2(!request.isEmpty(), qPrintable(fault));
@@ -405,11 +407,7 @@ void TestApiDescription::queryParametersAreRead()
     QFETCH(QString, bad);
     QVERIFY2(!path.isEmpty(), "the description declares no query parameter");
     post(ApiOperation());
-    ApiOperation operation;
-    for (const ApiOperation& candidate : operations(QStringLiteral("get"))) {
-        if (candidate.path == path)
-            operation = candidate;
-    }
+    const ApiOperation operation = findOperation(QStringLiteral("get"), path);
     QString fault;
     const QByteArray request = target(operation, &fault);
     QVERIFY2(!request.isEmpty(), qPrintable(fault));

@@ -208,6 +208,9 @@ private slots:
     void animalSummaryLabelsStandOnScreen();
 
 private:
+    // The language's compiled translation and faces, until cleanup().
+    bool installLanguage(const QString& language);
+
     std::unique_ptr<QTranslator> m_translator;
 };
 
@@ -221,6 +224,17 @@ void TestLanguagesFit::initTestCase()
     // The program's style sheet sets the heights and paddings the texts
     // must fit in.
     Initialise::loadStyleSheetAndFonts();
+}
+
+bool TestLanguagesFit::installLanguage(const QString& language)
+{
+    m_translator = std::make_unique<QTranslator>();
+    if (!m_translator->load(qEnvironmentVariable("QUORVEL_TEST_BINARY_DIR")
+                            + QStringLiteral("/translations/quorvel_%1.qm").arg(language)))
+        return false;
+    QCoreApplication::installTranslator(m_translator.get());
+    ApplicationFonts::installFacesForLanguage(language);
+    return true;
 }
 
 void TestLanguagesFit::cleanup()
@@ -244,12 +258,8 @@ void TestLanguagesFit::fixedPlacesShowTheirText()
 {
     QFETCH(QString, language);
     QFETCH(int, panel);
-    const QString binaryDir = qEnvironmentVariable("QUORVEL_TEST_BINARY_DIR");
-    QVERIFY2(!binaryDir.isEmpty(), "QUORVEL_TEST_BINARY_DIR is not set");
-    m_translator = std::make_unique<QTranslator>();
-    QVERIFY(m_translator->load(binaryDir + QStringLiteral("/translations/quorvel_%1.qm").arg(language)));
-    QCoreApplication::installTranslator(m_translator.get());
-    ApplicationFonts::installFacesForLanguage(language);
+    QVERIFY2(!qEnvironmentVariableIsEmpty("QUORVEL_TEST_BINARY_DIR"), "QUORVEL_TEST_BINARY_DIR is not set");
+    QVERIFY2(installLanguage(language), qPrintable(language));
 
     ScreensFixture fixture{LcdDisplay::ScreenType(panel)};
     MainWindow* window = fixture.window.get();
@@ -399,11 +409,7 @@ void TestLanguagesFit::everyScreensKeysStandWhole()
 {
     QFETCH(QString, language);
     QFETCH(int, panel);
-    m_translator = std::make_unique<QTranslator>();
-    QVERIFY(m_translator->load(qEnvironmentVariable("QUORVEL_TEST_BINARY_DIR")
-                               + QStringLiteral("/translations/quorvel_%1.qm").arg(language)));
-    QCoreApplication::installTranslator(m_translator.get());
-    ApplicationFonts::installFacesForLanguage(language);
+    QVERIFY2(installLanguage(language), qPrintable(language));
     ScreensWiFiDouble wifi;
     ScreensFixture fixture{LcdDisplay::ScreenType(panel)};
     MainWindow* window = fixture.window.get();
@@ -460,11 +466,7 @@ void TestLanguagesFit::weighingIdHintsStandWhole()
 {
     QFETCH(QString, language);
     QFETCH(int, panel);
-    m_translator = std::make_unique<QTranslator>();
-    QVERIFY(m_translator->load(qEnvironmentVariable("QUORVEL_TEST_BINARY_DIR")
-                               + QStringLiteral("/translations/quorvel_%1.qm").arg(language)));
-    QCoreApplication::installTranslator(m_translator.get());
-    ApplicationFonts::installFacesForLanguage(language);
+    QVERIFY2(installLanguage(language), qPrintable(language));
     ShowHideUnit unit{LcdDisplay::ScreenType(panel)};
     // The form shows both IDs.
     IFieldLayoutSetupModel* layouts = unit.db->layouts();
@@ -571,11 +573,7 @@ void TestLanguagesFit::animalSummaryLabelsStandOnScreen_data()
 void TestLanguagesFit::animalSummaryLabelsStandOnScreen()
 {
     QFETCH(QString, language);
-    m_translator = std::make_unique<QTranslator>();
-    QVERIFY(m_translator->load(qEnvironmentVariable("QUORVEL_TEST_BINARY_DIR")
-                               + QStringLiteral("/translations/quorvel_%1.qm").arg(language)));
-    QCoreApplication::installTranslator(m_translator.get());
-    ApplicationFonts::installFacesForLanguage(language);
+    QVERIFY2(installLanguage(language), qPrintable(language));
     const QFont font = QApplication::font();
     const QFontMetrics metrics(font);
     QStringList labels = AnimalSummaryPresenter::createFormLabelList();

@@ -50,12 +50,6 @@ QByteArray dampingTraitDocument(const QByteArray& element, const QByteArray& use
         + trait + "</ads:traits></ads:body>";
 }
 
-QWidget* dampingKeyTarget(MainWindow* window)
-{
-    QWidget* focused = QApplication::focusWidget();
-    return focused ? focused : window;
-}
-
 } // namespace
 
 class TestDampingOutputsField : public QObject
@@ -74,7 +68,7 @@ private:
     // screen; what the form showed in the column just before F1, and the
     // record's value of the column (null: none).
     void weigh(const QString& vid, double load, const QString& column, QString* shown, QVariant* recorded);
-    void press(Qt::Key key) { QTest::keyClick(dampingKeyTarget(m_fixture.window), key); }
+    void press(Qt::Key key) { QTest::keyClick(weighingKeyTarget(m_fixture.window), key); }
 
     WeighingScreenFixture m_fixture;
     std::unique_ptr<ADSWebServer> m_server;
@@ -140,16 +134,7 @@ void TestDampingOutputsField::weigh(const QString& vid, double load, const QStri
         }
         return form && shownIn;
     }());
-    QWidget* vidEditor = nullptr;
-    for (QWidget* editor : form->editorWidgets()) {
-        if (editor->objectName() == AnimalTableModel::kVIDColumnName)
-            vidEditor = editor;
-    }
-    QVERIFY(vidEditor);
-    form->setFieldFocus(WeighingScreenFixture::fields()->getField(AnimalTableModel::kVIDColumnName, true), nullptr);
-    QTRY_COMPARE(QApplication::focusWidget(), vidEditor);
-    QTest::keyClicks(vidEditor, vid);
-    QTest::keyClick(vidEditor, Qt::Key_Return);
+    QVERIFY(weighingEnterVid(form, vid));
     QVERIFY(WeighingScreenFixture::settle(load));
     QTRY_VERIFY_WITH_TIMEOUT(LiveWeightModel::_instance->isStable() && LiveWeightModel::_instance->isValidWeight()
                                  && !machine->isRecordKeyLockout(),

@@ -80,11 +80,6 @@ InfoPopup* fullShownPopup(MainWindow* window)
     return nullptr;
 }
 
-QWidget* fullKeyTarget(MainWindow* window)
-{
-    QWidget* focused = QApplication::focusWidget();
-    return focused ? focused : window;
-}
 } // namespace
 
 class TestStorageRefusals : public QObject
@@ -108,7 +103,7 @@ private:
     void fillNand();
     // Room on the NAND again; what the screen shows stays.
     void makeRoom();
-    void press(Qt::Key key) { QTest::keyClick(fullKeyTarget(m_fixture.window), key); }
+    void press(Qt::Key key) { QTest::keyClick(weighingKeyTarget(m_fixture.window), key); }
 
     void unblockJournal()
     {
@@ -353,20 +348,11 @@ void TestStorageRefusals::refusedRecordKeepsTheAnimal()
         }
         return form != nullptr;
     }());
-    QWidget* vidEditor = nullptr;
-    for (QWidget* editor : form->editorWidgets()) {
-        if (editor->objectName() == AnimalTableModel::kVIDColumnName)
-            vidEditor = editor;
-    }
-    QVERIFY(vidEditor);
     fillNand();
     QVERIFY(TestSql::exec(QStringLiteral("CREATE TRIGGER fullWeightInsert BEFORE INSERT ON WeightTable BEGIN SELECT "
                                          "RAISE(ABORT, 'database or disk is full'); END")));
     m_triggers << QStringLiteral("fullWeightInsert");
-    form->setFieldFocus(WeighingScreenFixture::fields()->getField(AnimalTableModel::kVIDColumnName, true), nullptr);
-    QTRY_COMPARE(QApplication::focusWidget(), vidEditor);
-    QTest::keyClicks(vidEditor, QStringLiteral("F1-A"));
-    QTest::keyClick(vidEditor, Qt::Key_Return);
+    QVERIFY(weighingEnterVid(form, QStringLiteral("F1-A")));
     QVERIFY(WeighingScreenFixture::settle(64.0));
     QTRY_VERIFY_WITH_TIMEOUT(LiveWeightModel::_instance->isStable() && LiveWeightModel::_instance->isValidWeight()
                                  && !machine->isRecordKeyLockout(),
