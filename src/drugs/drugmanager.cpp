@@ -3,6 +3,7 @@
 #include "database/database.h"
 #include "database/sqlutils.h"
 #include "drugs/drugattributetablemodel.h"
+#include "drugs/drugdocumentwriter.h"
 #include "drugs/treatmenttablemodel.h"
 #include "field/field.h"
 #include "field/fieldutils.h"
@@ -269,7 +270,7 @@ void DrugManager::endDocument(bool apply)
     }
     if (document.typesChanged)
         drugFieldManager()->emitFieldTypeChanged();
-    if (document.settingsChanged && m_slicedDocument)
+    if (document.settingsChanged && m_slicedDocuments > 0)
         m_slicedSettingsChanged = true;
     else if (document.settingsChanged)
         QuorvelApp::instance().saveCurrentSettings();
@@ -278,14 +279,18 @@ void DrugManager::endDocument(bool apply)
 
 void DrugManager::beginSlicedDocument()
 {
-    m_slicedDocument = true;
-    m_slicedSettingsChanged = false;
+    ++m_slicedDocuments;
 }
 
 void DrugManager::endSlicedDocument()
 {
+    QV_ASSERT(m_slicedDocuments > 0);
+    // A document written while the loop turned between another's slices
+    // (a posted one while a favourite is used) leaves the save to the
+    // outermost.
+    if (m_slicedDocuments <= 0 || --m_slicedDocuments > 0)
+        return;
     const bool save = m_slicedSettingsChanged;
-    m_slicedDocument = false;
     m_slicedSettingsChanged = false;
     if (save)
         QuorvelApp::instance().saveCurrentSettings();
@@ -502,44 +507,62 @@ bool DrugManager::load(FavouriteContainer* container, QDomNode node, bool isFavo
 {
     if (!isFavourite)
         return true;
-    for (QDomElement drugs = node.firstChildElement(QStringLiteral("Drugs")); !drugs.isNull();
-         drugs = drugs.nextSiblingElement(QStringLiteral("Drugs"))) {
-        for (QDomElement element = drugs.firstChildElement(QStringLiteral("Drug")); !element.isNull();
-             element = element.nextSiblingElement(QStringLiteral("Drug")))
-            loadFavouriteDrug(container, element);
+    const QList<Drug> drugs = favouriteDrugs(container, node);
+    // The same document path as a posted one: a favourite carries the whole
+    // catalogue of the unit that saved it, and drug by drug each drug read
+    // the catalogue, wrote the layouts and saved the settings, so that a
+    // favourite of a few hundred drugs held the unit for minutes.
+    DrugDocumentWriter writer(this, "DrugManager::load");
+    const int code = writer.write(drugs.size(), 1, [this, &drugs](int index) {
+        Drug loaded = drugs.at(index);
+        // Looked up at its turn: the catalogue may change between slices.
+        Drug existing = getDrug(loaded.name());
+        if (existing.drugId() == -1) {
+            const Drug created = newDrug();
+            if (created.drugId() == -1)
+                return 1;
+            loaded.setDrugId(created.drugId());
+        } else if (existing.isDeleted()) {
+            markDrugAsDeleted(&existing, false);
+            loaded.setDrugId(existing.drugId());
+        } else {
+            return 0;
+        }
+        loaded.setIsDeleted(false);
+        return saveDrug(loaded) ? 0 : 1;
+    });
+    if (code != 0) {
+        QLOG(Log::Error | Log::Favs) << "DrugManager::load - the favourite's drugs were not all written:"
+                                     << writer.drugsWritten() << "of" << drugs.size();
+        return false;
     }
     return true;
 }
 
-void DrugManager::loadFavouriteDrug(FavouriteContainer* container, const QDomElement& element)
+QList<Drug> DrugManager::favouriteDrugs(FavouriteContainer* container, const QDomNode& node)
 {
-    Drug loaded;
-    if (!loaded.load(container, element, true))
-        return;
-    // A favourite is outside input: the name must suit the screens' editor.
-    loaded.setDrugName(loaded.name().trimmed());
-    if (loaded.name().isEmpty() || loaded.name().size() > kMaxFavouriteNameLength) {
-        QLOG(Log::Warning | Log::Favs) << "DrugManager::load - drug skipped, unusable name" << loaded.name();
-        return;
-    }
-    Drug existing = Drug::null();
-    for (const Drug& drug : allDrugs(false)) {
-        if (drug.name() == loaded.name()) {
-            existing = drug;
-            break;
+    QList<Drug> drugs;
+    QSet<QString> names;
+    for (QDomElement list = node.firstChildElement(QStringLiteral("Drugs")); !list.isNull();
+         list = list.nextSiblingElement(QStringLiteral("Drugs"))) {
+        for (QDomElement element = list.firstChildElement(QStringLiteral("Drug")); !element.isNull();
+             element = element.nextSiblingElement(QStringLiteral("Drug"))) {
+            Drug loaded;
+            if (!loaded.load(container, element, true))
+                continue;
+            // A favourite is outside input: the name must suit the screens'
+            // editor.
+            loaded.setDrugName(loaded.name().trimmed());
+            if (loaded.name().isEmpty() || loaded.name().size() > kMaxFavouriteNameLength) {
+                QLOG(Log::Warning | Log::Favs) << "DrugManager::load - drug skipped, unusable name" << loaded.name();
+                continue;
+            }
+            // A name given again would find the drug its first made.
+            if (names.contains(loaded.name()))
+                continue;
+            names.insert(loaded.name());
+            drugs << loaded;
         }
     }
-    if (existing.drugId() == -1) {
-        const Drug created = newDrug();
-        if (created.drugId() == -1)
-            return;
-        loaded.setDrugId(created.drugId());
-    } else if (existing.isDeleted()) {
-        markDrugAsDeleted(&existing, false);
-        loaded.setDrugId(existing.drugId());
-    } else {
-        return;
-    }
-    loaded.setIsDeleted(false);
-    saveDrug(loaded);
+    return drugs;
 }
