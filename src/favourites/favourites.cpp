@@ -170,7 +170,7 @@ void Favourites::undoLoad()
 
 bool Favourites::saveFile(const QString& name, const QString& description)
 {
-    if (!isValidName(name)) {
+    if (!isValidName(name) || !nameFits(name)) {
         QLOG(Log::Error | Log::Favs) << "Favourites::saveFile - refused name" << name;
         return false;
     }
