@@ -45,4 +45,6 @@ bool faultedOutsideTests();
 // bound (QUORVEL_TEST_LOOP_BOUND_MS, 1000 unless set), but those the test
 // expects (TestBoard::expectLongTurn).
 QStringList loopTurnsCheck(const TestBoard& board);
+// That bound, in milliseconds.
+int loopBoundMs();
 } // namespace ProgramChecks
