@@ -154,11 +154,6 @@ QList<Drug> DrugManager::allDrugs(bool excludeDeleted)
 
 Drug DrugManager::newDrug()
 {
-    const qint64 id = Singleton<DrugAttributeTableModel>::instance().addRecord();
-    if (id < 0) {
-        QLOG(Log::Error | Log::Db) << "DrugManager::newDrug - no row for a new drug";
-        return Drug::null();
-    }
     Drug drug;
     QSet<QString> names;
     for (const Drug& cached : qAsConst(m_cache))
@@ -170,8 +165,21 @@ Drug DrugManager::newDrug()
             break;
         }
     }
+    return makeDrug(drug, nullptr);
+}
+
+Drug DrugManager::makeDrug(Drug drug, bool* saved)
+{
+    const qint64 id = Singleton<DrugAttributeTableModel>::instance().addRecord();
+    if (id < 0) {
+        QLOG(Log::Error | Log::Db) << "DrugManager::newDrug - no row for a new drug";
+        return Drug::null();
+    }
     drug.setDrugId(id);
-    _realizeDrug(drug);
+    drug.setIsDeleted(false);
+    const bool written = _realizeDrug(drug);
+    if (saved)
+        *saved = written;
     return drug;
 }
 
@@ -438,7 +446,7 @@ void DrugManager::setStateMachineAutoCalculation(const Drug& drug, bool autoCalc
         machine->setAutoCalData(AVMap{{drug.dosageField()->name(), autoCalculation}});
 }
 
-void DrugManager::_realizeDrug(const Drug& drug)
+bool DrugManager::_realizeDrug(const Drug& drug)
 {
     QStringList made;
     for (const DrugFieldTemplate& field : drugFieldTemplates()) {
@@ -451,8 +459,9 @@ void DrugManager::_realizeDrug(const Drug& drug)
     // not once for each of its fields (in a document, once for all its drugs).
     if (!deferVisibility(made, true))
         drugFieldManager()->layouts()->setFieldsVisible(made, true);
-    saveDrug(drug);
+    const bool saved = saveDrug(drug);
     emit drugInserted(drug);
+    return saved;
 }
 
 QString DrugManager::_addDrugField(const Drug& drug, const QString& suffix, const QString& label, int type,
@@ -518,16 +527,15 @@ bool DrugManager::load(FavouriteContainer* container, QDomNode node, bool isFavo
         // Looked up at its turn: the catalogue may change between slices.
         Drug existing = getDrug(loaded.name());
         if (existing.drugId() == -1) {
-            const Drug created = newDrug();
-            if (created.drugId() == -1)
-                return 1;
-            loaded.setDrugId(created.drugId());
-        } else if (existing.isDeleted()) {
-            markDrugAsDeleted(&existing, false);
-            loaded.setDrugId(existing.drugId());
-        } else {
-            return 0;
+            // Made as it is: its fields are labelled and its row written
+            // once, not first as a new drug and then again.
+            bool saved = false;
+            return makeDrug(loaded, &saved).drugId() != -1 && saved ? 0 : 1;
         }
+        if (!existing.isDeleted())
+            return 0;
+        markDrugAsDeleted(&existing, false);
+        loaded.setDrugId(existing.drugId());
         loaded.setIsDeleted(false);
         return saveDrug(loaded) ? 0 : 1;
     });

@@ -73,7 +73,13 @@ signals:
     void documentApplied();
 
 private:
-    void _realizeDrug(const Drug& drug);
+    // Makes the drug's five fields, shows them, saves its definition;
+    // whether the definition was written.
+    bool _realizeDrug(const Drug& drug);
+    // A new row for the drug, made as _realizeDrug() does: Drug::null() when
+    // no row could be made; saved (when given) says whether its definition
+    // was written.
+    Drug makeDrug(Drug drug, bool* saved);
     // The made field's name; empty when none was made.
     QString _addDrugField(const Drug& drug, const QString& suffix, const QString& label, int type, bool repeat);
     void _renameDrugField(const Drug& drug, const QString& suffix, const QString& label);
