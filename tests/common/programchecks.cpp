@@ -5,9 +5,9 @@
 #include "misc/loopturnrecorder.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QPair>
-#include <QFileInfo>
 #include <QtTest>
 
 #include <cstdio>
@@ -39,6 +39,7 @@ const QList<ProgramChecks::Entry>& ProgramChecks::all()
 {
     static const QList<Entry> checks {
         {"loop", &ProgramChecks::loopTurnsCheck},
+        {"trade", &ProgramChecks::tradeCheck},
     };
     return checks;
 }

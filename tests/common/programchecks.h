@@ -47,4 +47,12 @@ bool faultedOutsideTests();
 QStringList loopTurnsCheck(const TestBoard& board);
 // That bound, in milliseconds.
 int loopBoundMs();
+
+// The trade inspector's (common/tradecheck.cpp): on a board protected as a
+// trade scale at any point, the weights-and-measures counters never went
+// lower than at the start and moved only with a count, every weighed record
+// is one the own load cell weighed, and the settings document's metrological
+// elements changed only in a run that counted, as the program's audit in
+// its debug log says.
+QStringList tradeCheck(const TestBoard& board);
 } // namespace ProgramChecks

@@ -248,7 +248,7 @@ void WANDM_CountSerialCalibration()
     // it counts only while a trade mode is set and not yet counted this run.
     WandMSetupModel* model = WandMSetupModel::instance();
     if (model && model->isCalibrationCounterActive())
-        model->incrementCalibrationCounter();
+        model->incrementCalibrationCounter(Eeprom::WandMCause::SerialCalibration);
 }
 
 quint16 DRFTSETU_WeightDifferenceToNearestDraftLimit(const tFloat*)
