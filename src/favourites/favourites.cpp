@@ -2,7 +2,7 @@
 
 #include "favourites/favouritefileslist.h"
 #include "favourites/ifavouriteshost.h"
-#include "hardware/keypad.h"
+#include "hardware/keypadhold.h"
 #include "settings/favouritecontainer.h"
 
 #include "logging/debuglogger.h"

@@ -273,21 +273,6 @@ bool KeyPad::eventFilter(QObject* watched, QEvent* event)
     return ActiveObject::eventFilter(watched, event);
 }
 
-KeyPadHold::KeyPadHold()
-    : m_keyPad(INamingService::isActive()
-                   ? qobject_cast<KeyPad*>(INamingService::instance()->resolve(QStringLiteral("KeyPad")))
-                   : nullptr)
-{
-    if (m_keyPad)
-        m_keyPad->hold();
-}
-
-KeyPadHold::~KeyPadHold()
-{
-    if (m_keyPad)
-        m_keyPad->release();
-}
-
 void KeyPad::poll()
 {
     // The keys wait; the release polls again.

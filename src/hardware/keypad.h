@@ -5,7 +5,6 @@
 
 #include <QList>
 #include <QMutex>
-#include <QPointer>
 #include <Qt>
 
 #include <functional>
@@ -152,16 +151,3 @@ private:
     int m_holds = 0;
 };
 
-// Holds the program's keypad (KeyPad::hold) for its lifetime; nothing
-// without one.
-class KeyPadHold
-{
-public:
-    KeyPadHold();
-    ~KeyPadHold();
-    KeyPadHold(const KeyPadHold&) = delete;
-    KeyPadHold& operator=(const KeyPadHold&) = delete;
-
-private:
-    QPointer<KeyPad> m_keyPad;
-};
