@@ -131,6 +131,7 @@ private slots:
     void addsDrugsAtCostsOfTheirOwn();
     void documentsWriteEachLayoutOnce_data();
     void documentsWriteEachLayoutOnce();
+    void slicedDocumentInAnotherSavesOnce();
     void documentsLeaveLayoutsAsDrugByDrug_data();
     void documentsLeaveLayoutsAsDrugByDrug();
     void refusedDocumentLeavesLayoutsAlone();
@@ -611,6 +612,23 @@ void TestDrugManager::documentsWriteEachLayoutOnce()
     QCOMPARE(costs.at(0).saves, route == QLatin1String("delete") ? 0ULL : 1ULL);
     QCOMPARE(costs.at(1).saves, costs.at(0).saves);
     QCOMPARE(drugs->allDrugs(true).size(), adds ? 50 : route == QLatin1String("put") ? 40 : 0);
+}
+
+// A document posted while the loop turns between a favourite's slices is
+// a sliced document within another: the settings are saved once, when the
+// outer one ends, with what both changed.
+void TestDrugManager::slicedDocumentInAnotherSavesOnce()
+{
+    DrugManager* drugs = m_fixture->drugs();
+    const quint64 before = QuorvelApp::currentSettingsSaves();
+    drugs->beginSlicedDocument();
+    dmDocument(drugs, [&] { dmPost(drugs, 1, QStringLiteral("Outer")); });
+    drugs->beginSlicedDocument();
+    dmDocument(drugs, [&] { dmPost(drugs, 1, QStringLiteral("Inner")); });
+    drugs->endSlicedDocument();
+    QCOMPARE(QuorvelApp::currentSettingsSaves(), before);
+    drugs->endSlicedDocument();
+    QCOMPARE(QuorvelApp::currentSettingsSaves(), before + 1);
 }
 
 void TestDrugManager::documentsLeaveLayoutsAsDrugByDrug_data()
