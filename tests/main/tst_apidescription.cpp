@@ -16,8 +16,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QUrl>
+#include <QUrlQuery>
 
 #include <algorithm>
 #include <memory>
@@ -82,10 +85,21 @@ private slots:
     void getsAnswerAsDeclared();
     void queryParametersAreRead_data();
     void queryParametersAreRead();
+    void repliesAsDeclared_data();
+    void repliesAsDeclared();
+    void writesWhileLentAnswerAsDeclared();
 
 private:
     QList<ApiOperation> operations(const QString& method) const;
     ApiOperation findOperation(const QString& method, const QString& path) const;
+    // The operation whose path template a request path fits.
+    ApiOperation operationOf(const QString& method, const QString& requestPath) const;
+    // Why a reply is not one the description declares for its request, or
+    // nothing: each query parameter declared, the status declared, the
+    // declared headers sent, and the body the declared document (its root
+    // element) or, for a declared text, anything.
+    QString replyFault(const QString& method, const QByteArray& target, const WebApiReply& reply) const;
+    bool usbsim(const QString& command) const;
     // A parameter object, its reference followed.
     QJsonObject parameter(const QJsonValue& value) const;
     QList<QJsonObject> parameters(const ApiOperation& operation) const;
@@ -156,6 +170,70 @@ ApiOperation TestApiDescription::findOperation(const QString& method, const QStr
             return candidate;
     }
     return ApiOperation();
+}
+
+ApiOperation TestApiDescription::operationOf(const QString& method, const QString& requestPath) const
+{
+    for (const ApiOperation& candidate : operations(method)) {
+        QString pattern = QRegularExpression::escape(candidate.path);
+        pattern.replace(QRegularExpression(QStringLiteral("\\\\\\{[^}]+\\\\\\}")), QStringLiteral("[^/]+"));
+        if (QRegularExpression(QLatin1Char('^') + pattern + QLatin1Char('$')).match(requestPath).hasMatch())
+            return candidate;
+    }
+    return ApiOperation();
+}
+
+QString TestApiDescription::replyFault(const QString& method, const QByteArray& target, const WebApiReply& reply) const
+{
+    const QUrl url(QString::fromUtf8(target));
+    const ApiOperation operation = operationOf(method, url.path());
+    if (operation.path.isEmpty())
+        return QStringLiteral("no operation declared");
+    QStringList declared;
+    for (const QJsonObject& parameter : parameters(operation)) {
+        if (parameter.value(QStringLiteral("in")).toString() == QLatin1String("query"))
+            declared << parameter.value(QStringLiteral("name")).toString();
+    }
+    for (const auto& item : QUrlQuery(url).queryItems()) {
+        if (!declared.contains(item.first))
+            return QStringLiteral("the query parameter %1 is not declared").arg(item.first);
+    }
+    const QJsonObject response = operation.operation.value(QStringLiteral("responses"))
+                                     .toObject()
+                                     .value(QString::number(reply.status))
+                                     .toObject();
+    const QString answer = QStringLiteral("%1 \"%2\"").arg(reply.status).arg(QString::fromUtf8(reply.body.left(200)));
+    if (response.isEmpty())
+        return QStringLiteral("answered %1, a status not declared").arg(answer);
+    const QJsonObject headers = response.value(QStringLiteral("headers")).toObject();
+    for (auto it = headers.constBegin(); it != headers.constEnd(); ++it) {
+        if (reply.header(it.key().toLatin1()).isEmpty())
+            return QStringLiteral("answered %1 without the declared header %2").arg(answer, it.key());
+    }
+    const QJsonObject document = schema(response.value(QStringLiteral("schema")));
+    const QJsonObject xml = document.value(QStringLiteral("xml")).toObject();
+    if (document.isEmpty()) {
+        if (!reply.body.trimmed().isEmpty())
+            return QStringLiteral("answered %1 with a body, declared without one").arg(answer);
+        return QString();
+    }
+    if (!xml.contains(QStringLiteral("name")))
+        return QString(); // a text, or a document of no fixed root
+    const QString prefix = xml.value(QStringLiteral("prefix")).toString();
+    const QString root = (prefix.isEmpty() ? QString() : prefix + QLatin1Char(':')) + xml.value(QStringLiteral("name")).toString();
+    QDomDocument parsed;
+    if (!parsed.setContent(reply.body))
+        return QStringLiteral("answered %1, not the declared document %2").arg(answer, root);
+    if (parsed.documentElement().tagName() != root)
+        return QStringLiteral("answered %1, rooted at %2, declared %3").arg(answer, parsed.documentElement().tagName(), root);
+    return QString();
+}
+
+bool TestApiDescription::usbsim(const QString& command) const
+{
+    QProcess tool;
+    tool.start(QStringLiteral("sh"), {m_board->path(QStringLiteral("/sim/bin/usbsim")), command});
+    return tool.waitForFinished(30000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
 }
 
 QJsonObject TestApiDescription::parameter(const QJsonValue& value) const
@@ -424,6 +502,86 @@ void TestApiDescription::queryParametersAreRead()
                                                    .arg(name, bad)));
     QVERIFY2(responses.contains(QString::number(refused.status)),
              qPrintable(QStringLiteral("%1=%2 is answered %3, which is not declared").arg(name, bad).arg(refused.status)));
+}
+
+void TestApiDescription::repliesAsDeclared_data()
+{
+    QTest::addColumn<QByteArray>("method");
+    QTest::addColumn<QByteArray>("target");
+    QTest::addColumn<QByteArray>("body");
+    const QByteArray favourite = "<Korvath-Quorvel-Settings><Header><Name>Other</Name></Header><Settings/>"
+                                 "</Korvath-Quorvel-Settings>";
+    QTest::newRow("POST /settings") << QByteArray("POST") << QByteArray("/settings?engineeringMode=false") << QByteArray();
+    QTest::newRow("POST /settings, a value not taken")
+        << QByteArray("POST") << QByteArray("/settings?backLight=40&usb_mode=USB_Ethernet") << QByteArray();
+    QTest::newRow("POST /demomode, not confirmed")
+        << QByteArray("POST") << QByteArray("/demomode?confirmation=no") << QByteArray();
+    QTest::newRow("POST /users, no credentials")
+        << QByteArray("POST") << QByteArray("/users?userName=Master&resetPassword=true") << QByteArray();
+    QTest::newRow("POST /heartbeat") << QByteArray("POST") << QByteArray("/heartbeat?clientId=PC") << QByteArray();
+    QTest::newRow("POST /heartbeat, no name") << QByteArray("POST") << QByteArray("/heartbeat") << QByteArray();
+    QTest::newRow("POST /favourites/{filename}, not a favourite's name")
+        << QByteArray("POST") << QByteArray("/favourites/Other.txt") << favourite;
+    QTest::newRow("POST /favourites/{filename}, no settings document")
+        << QByteArray("POST") << QByteArray("/favourites/Other.kvfav") << QByteArray("<a/>");
+    QTest::newRow("POST /favourites/{filename}") << QByteArray("POST") << QByteArray("/favourites/Other.kvfav") << favourite;
+    QTest::newRow("GET /favourites/{filename}, none") << QByteArray("GET") << QByteArray("/favourites/None.kvfav")
+                                                      << QByteArray();
+    QTest::newRow("DELETE /traits/{traitname}, none") << QByteArray("DELETE") << QByteArray("/traits/None")
+                                                      << QByteArray();
+    QTest::newRow("POST /restart, a bad value") << QByteArray("POST") << QByteArray("/restart?reboot=maybe")
+                                                << QByteArray();
+    QTest::newRow("GET /sessions/{id}, not a number") << QByteArray("GET") << QByteArray("/sessions/first")
+                                                      << QByteArray();
+}
+
+// Requests a PC program makes beyond the examples, and refusals it meets,
+// each answered as the description says.
+void TestApiDescription::repliesAsDeclared()
+{
+    QFETCH(QByteArray, method);
+    QFETCH(QByteArray, target);
+    QFETCH(QByteArray, body);
+    WebApiClient client(m_port);
+    const WebApiReply reply = client.request(method, target, {}, body);
+    const QString fault = replyFault(QString::fromLatin1(method).toLower(), target, reply);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+// While a PC holds the unit's database over USB, every write the
+// description declares is answered as it declares, the refusals with the
+// time to try again.
+void TestApiDescription::writesWhileLentAnswerAsDeclared()
+{
+    post(ApiOperation());
+    WebApiClient client(m_port);
+    QCOMPARE(client.request("POST", "/settings?usb_mode=USB_MassStorage").status, 200);
+    QVERIFY(usbsim(QStringLiteral("pc-attach")));
+    const auto settled = qScopeGuard([this] {
+        usbsim(QStringLiteral("pc-detach"));
+        QTest::qWaitFor([this] { return WebApiClient(m_port).request("POST", "/settings").status == 200; },
+                        kSessionProgramStartMs);
+        WebApiClient(m_port).request("POST", "/settings?usb_mode=USB_Ethernet");
+    });
+    QVERIFY(QTest::qWaitFor([this] { return WebApiClient(m_port).request("POST", "/settings").status == 503; },
+                            kSessionProgramStartMs));
+    QStringList faults;
+    for (const QString& method : {QStringLiteral("post"), QStringLiteral("put"), QStringLiteral("delete")}) {
+        for (const ApiOperation& operation : operations(method)) {
+            // A restart touches no data: it would end the program.
+            if (operation.path == QLatin1String("/restart"))
+                continue;
+            QString fault;
+            const QByteArray path = target(operation, &fault);
+            QVERIFY2(!path.isEmpty(), qPrintable(fault));
+            const QByteArray body = bodySchema(operation).value(QStringLiteral("example")).toString().toUtf8();
+            const WebApiReply reply = client.request(method.toUpper().toLatin1(), path, {}, body);
+            fault = replyFault(method, path, reply);
+            if (!fault.isEmpty())
+                faults << method.toUpper() + QLatin1Char(' ') + operation.path + QStringLiteral(": ") + fault;
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
 }
 
 QTEST_MAIN(TestApiDescription)
