@@ -329,14 +329,14 @@ void TestPopups::infoPopupHoldsItsWholeText()
     QVERIFY2(screenslanguage::install(language), qPrintable(language));
     const QList<PopupsMessage> messages = popupsMessages();
     QVERIFY(messages.size() > 20);
-    // The names a message quotes, as long as the unit makes them.
+    // The names a message quotes: as long as the unit makes them, and in
+    // every place a name of 60 letters without a space, as a PC program or
+    // a farmer may give a session or a favourite.
     const QStringList names{QStringLiteral("lb"), QStringLiteral("Session_001"), QStringLiteral("kg"),
                             QStringLiteral("Session_002")};
+    const QString longName = QStringLiteral("Ewes_North_Paddock_Weaning_2026_GroupA_SecondDraft_Reweigh_1");
     QStringList faults;
-    for (const PopupsMessage& message : messages) {
-        QString text = QCoreApplication::translate(message.context, message.source, message.comment);
-        for (int i = 1; i <= 9 && text.contains(QStringLiteral("%%1").arg(i)); ++i)
-            text = text.arg(names.at((i - 1) % names.size()));
+    const auto check = [&](const PopupsMessage& message, const QString& text, const QString& shot) {
         for (const bool icon : {false, true}) {
             auto* popup = new InfoPopup(text, -1, true);
             if (icon)
@@ -344,20 +344,38 @@ void TestPopups::infoPopupHoldsItsWholeText()
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             QCoreApplication::processEvents();
             if (message.source.startsWith("Weight units are now %1: session"))
-                saveShot(m_fixture->window.get(), language + QStringLiteral("-popup-units%1").arg(icon ? "-icon" : ""));
+                saveShot(m_fixture->window.get(), language + shot + QStringLiteral("%1").arg(icon ? "-icon" : ""));
             const QString fault = popupsTextFault(popup, popup->popupPage()->descriptionLabel());
             if (!fault.isEmpty())
                 faults << (icon ? QStringLiteral("with the icon: ") : QString()) + fault;
+            // A name that fits a line is not broken inside.
+            if (shot == QLatin1String("-popup-units") && popup->popupPage()->descriptionLabel()->text() != text)
+                faults << QStringLiteral("\"%1\" shown as \"%2\"").arg(text, popup->popupPage()->descriptionLabel()->text());
             popup->eh_close();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         // The error pop-up, over its Continue key.
         auto* error = new ErrorPopup(text);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        if (message.source.startsWith("Weight units are now %1: session")
+            || error->height() > StyleAttributeLibrary::current()->dialogHeight())
+            saveShot(m_fixture->window.get(), language + shot + QStringLiteral("-error-%1").arg(qHash(message.source) % 1000));
         const QString fault = popupsTextFault(error, error->findChild<ErrorPopupDialogWidget*>()->label());
         if (!fault.isEmpty())
             faults << QStringLiteral("in an error pop-up: ") + fault;
         delete error;
+    };
+    for (const PopupsMessage& message : messages) {
+        const QString source = QCoreApplication::translate(message.context, message.source, message.comment);
+        QString text = source;
+        QString withLong = source;
+        for (int i = 1; i <= 9 && text.contains(QStringLiteral("%%1").arg(i)); ++i) {
+            text = text.arg(names.at((i - 1) % names.size()));
+            withLong = withLong.arg(longName);
+        }
+        check(message, text, QStringLiteral("-popup-units"));
+        if (withLong != source)
+            check(message, withLong, QStringLiteral("-popup-units-long"));
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
 }
