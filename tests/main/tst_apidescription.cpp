@@ -2,7 +2,8 @@
 // against the program itself over real HTTP, as a PC programmer would read
 // it: every POST that takes a document declares an example of it, and its
 // resource takes that example; every GET answers with the declared status,
-// content type and root element; every declared query parameter is one the
+// content type and root element; every reply document holds only the
+// elements and attributes its schema declares, where it declares them; every declared query parameter is one the
 // program reads (a bad value is refused with a declared status, a good one
 // answered 200); and what is tagged "Not Supported" answers as declared.
 // Path parameters take the example values ("x-example") the description
@@ -13,6 +14,7 @@
 #include "../webapi/webapi_client.h"
 
 #include <QDomDocument>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -107,6 +109,10 @@ private:
     // followed.
     QJsonObject schema(const QJsonValue& value) const;
     QJsonObject bodySchema(const ApiOperation& operation) const;
+    // The first element or attribute of the document that its schema does
+    // not declare where it stands (an element as an attribute or the other
+    // way round, an item outside its wrapper), or nothing.
+    QString shapeFault(const QDomElement& element, const QJsonValue& declared, const QString& where) const;
     // The request target with the example value of each path parameter;
     // empty, with the fault, when one has none.
     QByteArray target(const ApiOperation& operation, QString* fault) const;
@@ -226,6 +232,101 @@ QString TestApiDescription::replyFault(const QString& method, const QByteArray& 
         return QStringLiteral("answered %1, not the declared document %2").arg(answer, root);
     if (parsed.documentElement().tagName() != root)
         return QStringLiteral("answered %1, rooted at %2, declared %3").arg(answer, parsed.documentElement().tagName(), root);
+    const QString shape = shapeFault(parsed.documentElement(), response.value(QStringLiteral("schema")), root);
+    if (!shape.isEmpty())
+        return QStringLiteral("answered %1: %2").arg(reply.status).arg(shape);
+    return QString();
+}
+
+QString TestApiDescription::shapeFault(const QDomElement& element, const QJsonValue& declared, const QString& where) const
+{
+    // The properties of the schema and of every part of its "allOf".
+    QJsonObject properties;
+    QList<QJsonObject> pending{declared.toObject()};
+    bool object = false;
+    for (int depth = 0; !pending.isEmpty() && depth < 32; ++depth) {
+        QJsonObject part = pending.takeFirst();
+        const QString reference = part.value(QStringLiteral("$ref")).toString();
+        if (!reference.isEmpty()) {
+            pending << m_description.value(QStringLiteral("definitions"))
+                           .toObject()
+                           .value(reference.section(QLatin1Char('/'), -1))
+                           .toObject();
+            continue;
+        }
+        for (const QJsonValue& other : part.value(QStringLiteral("allOf")).toArray())
+            pending << other.toObject();
+        const QJsonObject own = part.value(QStringLiteral("properties")).toObject();
+        for (auto it = own.constBegin(); it != own.constEnd(); ++it)
+            properties.insert(it.key(), it.value());
+        object = object || part.value(QStringLiteral("type")).toString() == QLatin1String("object") || !own.isEmpty();
+    }
+    if (!object)
+        return QString(); // a value: its text is not looked at
+    const auto local = [](const QString& name) { return name.section(QLatin1Char(':'), -1); };
+    // Each declared name as sent: an attribute, an element, or the items of
+    // an array, in their wrapper or repeated.
+    QHash<QString, QJsonValue> attributes;
+    QHash<QString, QJsonValue> elements;
+    QHash<QString, QPair<QString, QJsonValue>> wrappers;
+    for (auto it = properties.constBegin(); it != properties.constEnd(); ++it) {
+        const QJsonObject property = it.value().toObject();
+        const QJsonObject xml = property.value(QStringLiteral("xml")).toObject();
+        const QString name = xml.value(QStringLiteral("name")).toString(it.key());
+        if (xml.value(QStringLiteral("attribute")).toBool()) {
+            attributes.insert(name, property);
+        } else if (property.value(QStringLiteral("type")).toString() == QLatin1String("array")) {
+            const QJsonValue items = property.value(QStringLiteral("items"));
+            // The item's name: its own, or its definition's.
+            QString item = name;
+            for (QJsonObject named = items.toObject(); !named.isEmpty();) {
+                const QJsonObject xml = named.value(QStringLiteral("xml")).toObject();
+                if (xml.contains(QStringLiteral("name"))) {
+                    item = xml.value(QStringLiteral("name")).toString();
+                    break;
+                }
+                const QString reference = named.value(QStringLiteral("$ref")).toString();
+                named = m_description.value(QStringLiteral("definitions"))
+                            .toObject()
+                            .value(reference.section(QLatin1Char('/'), -1))
+                            .toObject();
+            }
+            if (xml.value(QStringLiteral("wrapped")).toBool())
+                wrappers.insert(name, {item, items});
+            else
+                elements.insert(item, items);
+        } else {
+            elements.insert(name, property);
+        }
+    }
+    const QDomNamedNodeMap sent = element.attributes();
+    for (int i = 0; i < sent.count(); ++i) {
+        const QString name = sent.item(i).nodeName();
+        if (name.startsWith(QLatin1String("xmlns")) || name.startsWith(QLatin1String("xsi:")))
+            continue;
+        if (!attributes.contains(local(name)))
+            return QStringLiteral("%1: the attribute %2 is not declared").arg(where, name);
+    }
+    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        const QString name = local(child.tagName());
+        const QString at = where + QLatin1Char('/') + child.tagName();
+        QString fault;
+        if (elements.contains(name)) {
+            fault = shapeFault(child, elements.value(name), at);
+        } else if (wrappers.contains(name)) {
+            const auto& [item, items] = wrappers.value(name);
+            for (QDomElement each = child.firstChildElement(); fault.isEmpty() && !each.isNull();
+                 each = each.nextSiblingElement()) {
+                fault = local(each.tagName()) == item
+                    ? shapeFault(each, items, at + QLatin1Char('/') + each.tagName())
+                    : QStringLiteral("%1: %2 is not an item of the wrapper").arg(at, each.tagName());
+            }
+        } else {
+            fault = QStringLiteral("%1 is not declared").arg(at);
+        }
+        if (!fault.isEmpty())
+            return fault;
+    }
     return QString();
 }
 
@@ -375,6 +476,9 @@ void TestApiDescription::examplesAreTaken()
     QVERIFY2(reply.status == 200, qPrintable(QStringLiteral("%1: %2").arg(reply.status).arg(QString::fromUtf8(reply.body.left(600)))));
     const QString refusal = apiRefusal(reply.body);
     QVERIFY2(refusal.isEmpty(), qPrintable(refusal));
+    QByteArray request = target(operation, &fault);
+    const QString answered = replyFault(QStringLiteral("post"), request, reply);
+    QVERIFY2(answered.isEmpty(), qPrintable(answered));
 }
 
 void TestApiDescription::getsAnswerAsDeclared_data()
@@ -430,6 +534,8 @@ void TestApiDescription::getsAnswerAsDeclared()
     QString error;
     QVERIFY2(parsed.setContent(reply.body, &error), qPrintable(error));
     QCOMPARE(parsed.documentElement().tagName(), declared);
+    const QString shape = shapeFault(parsed.documentElement(), responses.value(QStringLiteral("200")).toObject().value(QStringLiteral("schema")), declared);
+    QVERIFY2(shape.isEmpty(), qPrintable(shape));
 }
 
 void TestApiDescription::queryParametersAreRead_data()
