@@ -12,6 +12,10 @@
 #include "windowwidgets/errorpopup.h"
 #include "windowwidgets/infopopup.h"
 #include "windowwidgets/subwindow.h"
+#include "windowwidgets/subwindowfactory.h"
+#include "mvp/wandmsetup/wandmdialogwidget.h"
+#include "style/styleattributelibrary.h"
+#include <QScrollBar>
 
 #include "customwidgets/custombutton.h"
 #include "customwidgets/customfocusablelabel.h"
@@ -113,6 +117,20 @@ QString popupsTextFault(SubWindow* popup, const QLabel* label)
     return QString();
 }
 
+// Why a key of the pop-up's button row does not hold its text, or nothing.
+QString popupsButtonFault(SubWindow* popup)
+{
+    for (const CustomButton* button : popup->findChildren<CustomButton*>()) {
+        if (!button->isVisibleTo(popup) || button->text().isEmpty())
+            continue;
+        // The text is drawn centred inside the key's frame.
+        const int needed = QFontMetrics(button->font()).horizontalAdvance(button->text());
+        if (needed > button->width() - 2)
+            return QStringLiteral("the key \"%1\" needs %2 px, has %3").arg(button->text()).arg(needed).arg(button->width() - 2);
+    }
+    return QString();
+}
+
 } // namespace
 
 class TestPopups : public QObject
@@ -130,6 +148,8 @@ private slots:
     void infoPopupPlace();
     void infoPopupHoldsItsWholeText_data();
     void infoPopupHoldsItsWholeText();
+    void tradeQuestionHoldsItsWholeText_data();
+    void tradeQuestionHoldsItsWholeText();
     void errorPopupStaysUntilContinue_data();
     void errorPopupStaysUntilContinue();
     void favouritesErrorShowsPopup();
@@ -363,6 +383,9 @@ void TestPopups::infoPopupHoldsItsWholeText()
         const QString fault = popupsTextFault(error, error->findChild<ErrorPopupDialogWidget*>()->label());
         if (!fault.isEmpty())
             faults << QStringLiteral("in an error pop-up: ") + fault;
+        const QString key = popupsButtonFault(error);
+        if (!key.isEmpty() && !faults.contains(key))
+            faults << key;
         delete error;
     };
     for (const PopupsMessage& message : messages) {
@@ -376,6 +399,53 @@ void TestPopups::infoPopupHoldsItsWholeText()
         check(message, text, QStringLiteral("-popup-units"));
         if (withLong != source)
             check(message, withLong, QStringLiteral("-popup-units-long"));
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
+}
+
+void TestPopups::tradeQuestionHoldsItsWholeText_data()
+{
+    infoPopupHoldsItsWholeText_data();
+}
+
+// The question a trade setting's change asks, in the language's faces and at
+// the panel's fonts: all of it shows in its dialog, nothing to scroll to, and
+// each of its keys holds its text.
+void TestPopups::tradeQuestionHoldsItsWholeText()
+{
+    QFETCH(int, panel);
+    QFETCH(QString, language);
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi, false);
+    Initialise::loadStyleSheetAndFonts();
+    m_fixture.reset();
+    m_fixture = std::make_unique<ScreensFixture>(LcdDisplay::ScreenType(panel));
+    const auto english = qScopeGuard([] { screenslanguage::restoreEnglish(); });
+    QVERIFY2(screenslanguage::install(language), qPrintable(language));
+    AbstractStyleAttributeLibrary* style = StyleAttributeLibrary::current();
+    QStringList faults;
+    for (const QString& text : {WAndMDialogWidget::weighsAndMeasuresConfigWarningMsg(),
+                                WAndMDialogWidget::weighsAndMeasuresCaliWarningMsg()}) {
+        SubWindow* dialog = SubWindowFactory::createInstance(BasePage::WAndMDialogPage, m_fixture->window.get(), QVariant());
+        dialog->setSubWindowToDialogLike(true);
+        const int width = style->dialogWidth();
+        const int height = style->dialogHeight();
+        dialog->setGeometry((style->screenWidth() - width) / 2, (style->screenHeight() - height) / 2, width, height);
+        dialog->show();
+        auto* page = dialog->findChild<WAndMDialogWidget*>();
+        page->setDescriptionText(text);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+        saveShot(m_fixture->window.get(), language + QStringLiteral("-trade-question"));
+        const QLabel* label = page->findChild<QLabel*>(QStringLiteral("wandmDescription"));
+        const QString line = textFitWrappedLines(label->text(), label->font(), label->contentsRect().width());
+        if (!line.isEmpty())
+            faults << line;
+        if (page->verticalScrollBar()->maximum() > 0)
+            faults << QStringLiteral("\"%1\" needs scrolling").arg(text);
+        const QString key = popupsButtonFault(dialog);
+        if (!key.isEmpty())
+            faults << key;
+        delete dialog;
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
 }
