@@ -211,6 +211,14 @@ QString TestApiDescription::replyFault(const QString& method, const QByteArray& 
     const QString answer = QStringLiteral("%1 \"%2\"").arg(reply.status).arg(QString::fromUtf8(reply.body.left(200)));
     if (response.isEmpty())
         return QStringLiteral("answered %1, a status not declared").arg(answer);
+    // A success's content type: the operation's, or the description's;
+    // none when the list is empty (a refusal's is not declared apart).
+    const QJsonValue own = operation.operation.value(QStringLiteral("produces"));
+    const QJsonArray produces = own.isArray() ? own.toArray() : m_description.value(QStringLiteral("produces")).toArray();
+    const QString sent = QString::fromLatin1(reply.header("Content-Type")).section(QLatin1Char(';'), 0, 0).trimmed();
+    if (reply.status / 100 == 2 && (produces.isEmpty() ? !sent.isEmpty() : !produces.contains(QJsonValue(sent))))
+        return QStringLiteral("answered %1 as \"%2\", declared as %3")
+            .arg(answer, sent, QString::fromUtf8(QJsonDocument(produces).toJson(QJsonDocument::Compact)));
     const QJsonObject headers = response.value(QStringLiteral("headers")).toObject();
     for (auto it = headers.constBegin(); it != headers.constEnd(); ++it) {
         if (reply.header(it.key().toLatin1()).isEmpty())
