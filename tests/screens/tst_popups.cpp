@@ -61,7 +61,8 @@ struct PopupsMessage
     QByteArray comment;
 };
 
-// Every text the translation sources mark as a pop-up's.
+// Every text the translation sources mark as a pop-up's or an error
+// pop-up's.
 QList<PopupsMessage> popupsMessages()
 {
     QList<PopupsMessage> messages;
@@ -83,7 +84,8 @@ QList<PopupsMessage> popupsMessages()
             message.source = reader.readElementText().toUtf8();
         else if (reader.name() == QLatin1String("comment")) {
             message.comment = reader.readElementText().toUtf8();
-            if (message.comment == "Popup" || message.comment == "popup" || message.comment == "Info Popup")
+            if (message.comment == "Popup" || message.comment == "popup" || message.comment == "Info Popup"
+                || message.comment == "Error message")
                 messages << message;
         }
     }
