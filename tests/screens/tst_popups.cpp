@@ -160,6 +160,10 @@ private slots:
     void powerKey();
 
 private:
+    // A fresh window of the panel, measured as the program draws (a point a
+    // pixel, its style sheet and faces), in the language; false when the
+    // language cannot be installed.
+    bool openAsTheProgramDraws(int panel, const QString& language);
     // An editor in the window holding the focus, as a page's editor would.
     QLineEdit* focusedEditor();
     InfoPopup* openInfoPopup() const;
@@ -323,6 +327,15 @@ void TestPopups::infoPopupPlace()
     popup->eh_close();
 }
 
+bool TestPopups::openAsTheProgramDraws(int panel, const QString& language)
+{
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi, false);
+    Initialise::loadStyleSheetAndFonts();
+    m_fixture.reset();
+    m_fixture = std::make_unique<ScreensFixture>(LcdDisplay::ScreenType(panel));
+    return screenslanguage::install(language);
+}
+
 void TestPopups::infoPopupHoldsItsWholeText_data()
 {
     QTest::addColumn<int>("panel");
@@ -342,13 +355,8 @@ void TestPopups::infoPopupHoldsItsWholeText()
 {
     QFETCH(int, panel);
     QFETCH(QString, language);
-    // Measured as the program draws: a point a pixel, its style sheet.
-    QCoreApplication::setAttribute(Qt::AA_Use96Dpi, false);
-    Initialise::loadStyleSheetAndFonts();
-    m_fixture.reset();
-    m_fixture = std::make_unique<ScreensFixture>(LcdDisplay::ScreenType(panel));
     const auto english = qScopeGuard([] { screenslanguage::restoreEnglish(); });
-    QVERIFY2(screenslanguage::install(language), qPrintable(language));
+    QVERIFY2(openAsTheProgramDraws(panel, language), qPrintable(language));
     const QList<PopupsMessage> messages = popupsMessages();
     QVERIFY(messages.size() > 20);
     // The names a message quotes: as long as the unit makes them, and in
@@ -417,12 +425,8 @@ void TestPopups::tradeQuestionHoldsItsWholeText()
 {
     QFETCH(int, panel);
     QFETCH(QString, language);
-    QCoreApplication::setAttribute(Qt::AA_Use96Dpi, false);
-    Initialise::loadStyleSheetAndFonts();
-    m_fixture.reset();
-    m_fixture = std::make_unique<ScreensFixture>(LcdDisplay::ScreenType(panel));
     const auto english = qScopeGuard([] { screenslanguage::restoreEnglish(); });
-    QVERIFY2(screenslanguage::install(language), qPrintable(language));
+    QVERIFY2(openAsTheProgramDraws(panel, language), qPrintable(language));
     AbstractStyleAttributeLibrary* style = StyleAttributeLibrary::current();
     QStringList faults;
     for (const QString& text : {WAndMDialogWidget::weighsAndMeasuresConfigWarningMsg(),
