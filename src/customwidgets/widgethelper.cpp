@@ -22,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QStyle>
+#include <QTextBoundaryFinder>
 #include <QVBoxLayout>
 
 namespace {
@@ -167,6 +168,41 @@ void equaliseWidths(QWidget* a, QWidget* b, QWidget* c)
 int fontHeight(QWidget* widget)
 {
     return widget->fontMetrics().height();
+}
+
+QString breakableText(const QString& text, const QFont& font, int width)
+{
+    const QFontMetrics metrics(font);
+    QString broken;
+    // The pieces between the places a line may break (after a space, between
+    // two Japanese letters, ...): only a piece wider than the label is
+    // broken, so a name inside Japanese text stays whole when it fits.
+    QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+    int from = 0;
+    for (int at = lines.toNextBoundary(); at > 0; at = lines.toNextBoundary()) {
+        const QString piece = text.mid(from, at - from);
+        from = at;
+        int letters = piece.size();
+        while (letters > 0 && piece.at(letters - 1).isSpace())
+            --letters;
+        if (width <= 0 || metrics.horizontalAdvance(piece.left(letters)) <= width) {
+            broken += piece;
+            continue;
+        }
+        // Between graphemes: a letter with its marks, a pair of surrogates,
+        // stays whole.
+        const QString word = piece.left(letters);
+        QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, word);
+        int done = 0;
+        for (int next = graphemes.toNextBoundary(); next > 0; next = graphemes.toNextBoundary()) {
+            if (done > 0)
+                broken += QChar(0x200B);
+            broken += word.mid(done, next - done);
+            done = next;
+        }
+        broken += piece.mid(letters);
+    }
+    return broken + text.mid(from);
 }
 
 int textWidth(const QString& text, const QFont& font, bool halfDigitMore)

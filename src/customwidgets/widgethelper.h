@@ -42,6 +42,11 @@ int textWidth(const QString& text, const QFont& font, bool halfDigitMore);
 int textWidth(int chars, const QFont& font);
 int numericTextWidth(int chars, const QFont& font);
 int textWidth(QLabel* label);
+// The text with a line break allowed between any two letters of each piece
+// wider than width that it may not break inside (a zero-width space between
+// them): a word-wrapping label breaks only where the language's lines may,
+// and a long name would run past its edge. Everything else stays as given.
+QString breakableText(const QString& text, const QFont& font, int width);
 // Re-polishes the widget so that style rules on dynamic properties apply.
 void dynamicPropertyChanged(QWidget* widget);
 void applyAppStyleSheet(QWidget* widget);

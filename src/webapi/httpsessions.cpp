@@ -276,7 +276,10 @@ bool HttpSessions::handleGetRequest(Pillow::HttpConnection* connection)
     exporter->setOutputAnimalInformation(sessionId != -1);
     exporter->setPaginationSection(AnimalExporter::SessionsSection);
     // Begun when its turn comes: it holds the records its session has then.
-    m_exports.push_back(Export{connection, std::move(exporter), sessionId, QByteArray()});
+    // A page, the counts or a filtered read name only some of the records.
+    const bool whole = sessionId != -1 && fromRecords < 0 && toRecords < 0 && !count && !fromDate.isValid()
+                       && !toDate.isValid() && fromId < 0 && toId < 0;
+    m_exports.push_back(Export{connection, std::move(exporter), sessionId, QByteArray(), whole});
     m_exportStep.start();
     return true;
 }
@@ -301,14 +304,18 @@ void HttpSessions::continueExport()
         if (!exporter.hasStarted()) {
             // The tag and the last record id as the records are taken, in
             // the same turn of the event loop: nothing is written between.
-            if (current.sessionId != -1)
+            // Only a document of all the session's records gets the tag: a
+            // put that names it replaces them all.
+            if (current.wholeSession)
                 current.entityTag = SessionRecordVersions::entityTag(current.sessionId);
             const qint64 lastRecordId = SessionRecordVersions::lastRecordId();
             const qint64 writeStamp = SessionRecordVersions::writeStamp();
             exporter.startXML(kExportRowsPerStep);
-            // The list names no records: a document put back is one session's.
-            if (current.sessionId != -1)
-                rememberDocument(exporter.dateTimeCreated(), lastRecordId, writeStamp);
+            // Only a document of all of one session's records may stand for
+            // the records as they were read. Any other (the list, a page, the
+            // counts) is noted too: a document made in the same second may
+            // be it, and so delete no record it does not name.
+            rememberDocument(exporter.dateTimeCreated(), current.wholeSession ? lastRecordId : -1, writeStamp);
             ++m_nextExport;
             return; // the next step on the next turn
         }
@@ -419,17 +426,18 @@ bool HttpSessions::handlePutRequest(Pillow::HttpConnection* connection)
 
 void HttpSessions::rememberDocument(const QString& dateTimeCreated, qint64 lastRecordId, qint64 writeStamp)
 {
-    if (dateTimeCreated.isEmpty() || lastRecordId < 0 || writeStamp < 0)
+    if (dateTimeCreated.isEmpty())
         return;
+    const qint64 lastRead = lastRecordId < 0 || writeStamp < 0 ? -1 : lastRecordId;
     const auto known = m_documentLastRecords.find(dateTimeCreated);
     if (known != m_documentLastRecords.end()) {
-        // Two reads within one second with a record written between: which
-        // of them a document is cannot be told.
-        if (known.value() != lastRecordId || m_documentWriteStamps.value(dateTimeCreated) != writeStamp)
+        // Two reads within one second with a record written between, or one
+        // of them of a part: which of them a document is cannot be told.
+        if (known.value() != lastRead || m_documentWriteStamps.value(dateTimeCreated) != writeStamp)
             known.value() = -1;
         return;
     }
-    m_documentLastRecords.insert(dateTimeCreated, lastRecordId);
+    m_documentLastRecords.insert(dateTimeCreated, lastRead);
     m_documentWriteStamps.insert(dateTimeCreated, writeStamp);
     m_documentOrder.push_back(dateTimeCreated);
     while (m_documentOrder.size() > std::size_t(kDocumentsRemembered)) {
@@ -464,6 +472,11 @@ void HttpSessions::limitReplacement(Pillow::HttpConnection* connection, const QD
         modifier.setDocumentWriteStamp(m_documentWriteStamps.value(created, -1));
         return;
     }
+    // A tag of its own (never "*") was given out with a read of all of a
+    // session's records, and the put goes ahead only while they are as they
+    // were then: what the document leaves out, its client took out.
+    if (!ifMatch.isEmpty() && !ifMatch.contains('*'))
+        return;
     QLOG(Log::Warning | Log::Scp) << "HttpSessions::limitReplacement - the age of a document made at" << created
                                   << "is not known here: records it does not name are kept";
     modifier.setKeepUnnamedRecords(true);

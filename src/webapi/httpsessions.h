@@ -102,10 +102,12 @@ private:
         qint64 sessionId = -1;
         // The session's tag as the read began.
         QByteArray entityTag;
+        // All of one session's records, nothing left out by the query.
+        bool wholeSession = false;
     };
     // Notes the highest record id of a document of one session given out,
     // under its creation time; -1 when two given out within one second had
-    // different ones.
+    // different ones, or one of them was of a part (lastRecordId -1).
     // The records' write stamp is noted with it: a PUT without If-Match
     // rewrites no record written after the read.
     void rememberDocument(const QString& dateTimeCreated, qint64 lastRecordId, qint64 writeStamp);

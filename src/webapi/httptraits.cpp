@@ -229,8 +229,11 @@ QPair<int, QByteArray> HttpTraits::processTraitDocument(TraitOperation operation
     QString message = QString::fromUtf8(failure.message);
     if (message.contains(QLatin1String("%1")))
         message = message.arg(lastName);
-    QLOG(Log::Warning | Log::Scp) << "HttpTraits::processTraitDocument - refused with result" << result;
-    return {kTraitsBadRequestStatus,
+    // A write the store refused for want of room, or the database failed,
+    // says so, as the other documents' writes do.
+    const int status = ADSHandler::storeRefusalStatus(&message, kTraitsBadRequestStatus);
+    QLOG(Log::Warning | Log::Scp) << "HttpTraits::processTraitDocument - refused with result" << result << status;
+    return {status,
             modifier.writeOutFailureResponse(ADSDocument::kTraitsResponse, QString::fromLatin1(failure.code), message)
                 .toUtf8()};
 }

@@ -1,5 +1,6 @@
 #include "windowwidgets/aborteddialogbox.h"
 
+#include "customwidgets/widgethelper.h"
 #include "features/featuresmodel.h"
 #include "logging/debuglogger.h"
 #include "misc/buildinfo.h"
@@ -11,6 +12,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
@@ -82,7 +84,7 @@ void AbortedDialogBox::populateDialog(const QString& details)
                                                            "continue.",
                                                            "Popup")
                                    .arg(model));
-        m_messageLabel->setText(DebugLogger::previousInstanceAbortMessage());
+        setDetails(DebugLogger::previousInstanceAbortMessage());
     } else {
         setTitle(QCoreApplication::translate("Popups", "%1 has crashed", "Popup").arg(model) + versionLine);
         m_headerLabel->setText(QCoreApplication::translate("Popups",
@@ -91,10 +93,20 @@ void AbortedDialogBox::populateDialog(const QString& details)
                                                            "key to continue.",
                                                            "Popup")
                                    .arg(model));
-        m_messageLabel->setText(details);
+        setDetails(details);
     }
     // The last line, "Press any key to continue.", must not be cut off.
     fitPanelToContents();
+}
+
+void AbortedDialogBox::setDetails(const QString& details)
+{
+    // An assertion's condition or file is a word wider than the panel: it
+    // breaks between its letters rather than running past the frame.
+    const QMargins panel = contentsPanel()->layout()->contentsMargins();
+    const int room = contentsPanel()->width() - panel.left() - panel.right()
+                     - 2 * (m_messageLabel->frameWidth() + m_messageLabel->margin());
+    m_messageLabel->setText(WidgetHelper::breakableText(details, m_messageLabel->font(), room));
 }
 
 void AbortedDialogBox::hideLable()

@@ -39,6 +39,8 @@ protected:
 
 private:
     static QString modelName();
+    // The message below the heading, as wide as the panel lets it be.
+    void setDetails(const QString& details);
 
     QLabel* m_headerLabel = nullptr;
     QLabel* m_messageLabel = nullptr;

@@ -1,5 +1,6 @@
 #include "windowwidgets/errorpopup.h"
 
+#include "customwidgets/widgethelper.h"
 #include "logging/debuglogger.h"
 #include "namingservice/inamingservice.h"
 #include "style/fontfactory.h"
@@ -8,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QVBoxLayout>
 
 namespace {
@@ -23,6 +25,7 @@ MainWindow* errorPopupMainWindow()
 
 ErrorPopupDialogWidget::ErrorPopupDialogWidget(const QString& text, QWidget* parent)
     : BasePage(parent)
+    , m_text(text)
 {
     m_label = new QLabel(text, this);
     m_label->setObjectName(QStringLiteral("ErrorPopupDialogWidget_label"));
@@ -30,6 +33,17 @@ ErrorPopupDialogWidget::ErrorPopupDialogWidget(const QString& text, QWidget* par
     m_label->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_label);
+}
+
+int ErrorPopupDialogWidget::neededHeight(int width) const
+{
+    return layout()->totalHeightForWidth(width);
+}
+
+void ErrorPopupDialogWidget::fitWordsTo(int width)
+{
+    const QMargins margins = layout()->contentsMargins();
+    m_label->setText(WidgetHelper::breakableText(m_text, m_label->font(), width - margins.left() - margins.right()));
 }
 
 ErrorPopup::ErrorPopup(const QString& text)
@@ -42,12 +56,19 @@ ErrorPopup::ErrorPopup(const QString& text)
     m_previousSubWindow = MainWindow::findSubWindowParentOfCurrFocusWidget();
 
     AbstractStyleAttributeLibrary* style = StyleAttributeLibrary::current();
-    insertClientAreaChildWidget(new ErrorPopupDialogWidget(text, nullptr));
+    auto* page = new ErrorPopupDialogWidget(text, nullptr);
+    insertClientAreaChildWidget(page);
     setStyleSheet(style->subWindowGrayBackgroundStyleSheet());
     setSubWindowToDialogLike(true);
 
+    // The dialog's height, or as tall as the wrapped text and the button
+    // row need, up to the screen's.
     const int width = style->dialogWidth();
-    const int height = style->dialogHeight();
+    const QMargins frame = pageMargins();
+    page->fitWordsTo(width - frame.left() - frame.right());
+    const int height = qBound(style->dialogHeight(),
+                              page->neededHeight(width - frame.left() - frame.right()) + frame.top() + frame.bottom(),
+                              style->screenHeight());
     setGeometry((style->screenWidth() - width) / 2, (style->screenHeight() - height) / 2, width, height);
 
     connect(this, &SubWindow::okButtonClicked, this, &ErrorPopup::eh_close);

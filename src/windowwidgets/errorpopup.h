@@ -17,9 +17,16 @@ public:
 
     PageType pageType() const override { return ErrorPopupDialogPage; }
     QLabel* label() const { return m_label; }
+    // The height the wrapped text needs at that width.
+    int neededHeight(int width) const;
+    // The text broken inside any word wider than the page of that width
+    // leaves it.
+    void fitWordsTo(int width);
 
 private:
     QLabel* m_label = nullptr;
+    // As given, without the breaks put into its long words.
+    QString m_text;
 };
 
 // An error pop-up: made with new and forgotten, it shows itself at once at

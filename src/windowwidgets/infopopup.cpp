@@ -1,6 +1,7 @@
 #include "windowwidgets/infopopup.h"
 
 #include "customwidgets/customfocusablelabel.h"
+#include "customwidgets/widgethelper.h"
 #include "logging/debuglogger.h"
 #include "namingservice/inamingservice.h"
 #include "style/fontfactory.h"
@@ -26,6 +27,7 @@ MainWindow* infoPopupMainWindow()
 
 InfoPopupDialogWidget::InfoPopupDialogWidget(const QString& text, QWidget* parent)
     : BasePage(parent)
+    , m_text(text)
 {
     m_description = new CustomFocusableLabel(text, this);
     m_description->setObjectName(QStringLiteral("InfoPopupDialogWidget__description"));
@@ -56,8 +58,25 @@ int InfoPopupDialogWidget::neededHeight(int width) const
     return m_layout->totalMinimumSize().height();
 }
 
+void InfoPopupDialogWidget::fitWordsTo(int width)
+{
+    const QMargins margins = m_layout->contentsMargins();
+    // The spacing on both sides of the text; the icon, when there is one,
+    // with its own.
+    int room = width - margins.left() - margins.right() - 2 * m_layout->spacing();
+    const QPixmap icon = m_iconLabel->pixmap(Qt::ReturnByValue);
+    if (!icon.isNull())
+        room -= icon.width() + m_layout->spacing();
+    const QString shown = WidgetHelper::breakableText(m_text, m_description->font(), room);
+    if (shown != m_description->text()) {
+        m_description->setText(shown);
+        m_layout->invalidate();
+    }
+}
+
 void InfoPopupDialogWidget::setInfo(const QString& text)
 {
+    m_text = text;
     m_description->setText(text);
     m_layout->invalidate();
     updateGeometry();
@@ -205,6 +224,7 @@ void InfoPopup::setupWidgetGeometry()
     const int width = style->dialogWidth();
     const QMargins frame = pageMargins();
     const int top = style->topMessageBarHeight();
+    m_page->fitWordsTo(width - frame.left() - frame.right());
     const int height = qMin(style->screenHeight() - top,
                             m_page->neededHeight(width - frame.left() - frame.right()) + frame.top() + frame.bottom());
     setGeometry((style->screenWidth() - width) / 2, top + (style->screenHeight() - top - height) / 2, width, height);

@@ -27,6 +27,9 @@ public:
 
     void setInfo(const QString& text);
     void setIcon(const QIcon& icon);
+    // The text broken inside any word wider than the page of that width
+    // leaves it beside the icon.
+    void fitWordsTo(int width);
     CustomFocusableLabel* descriptionLabel() const { return m_description; }
     QLabel* iconLabel() const { return m_iconLabel; }
     QLineEdit* focusHolder() const { return m_focusHolder; }
@@ -36,6 +39,8 @@ private:
     QLineEdit* m_focusHolder = nullptr;
     QLabel* m_iconLabel = nullptr;
     CustomFocusableLabel* m_description = nullptr;
+    // As given, without the breaks put into its long words.
+    QString m_text;
 };
 
 // An information pop-up: made with new and forgotten, it shows itself at

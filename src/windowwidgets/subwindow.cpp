@@ -6,9 +6,23 @@
 #include "style/styleattributelibrary.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QResizeEvent>
 #include <QSpacerItem>
+
+namespace {
+// The room on either side of a dialog key's text inside its frame.
+constexpr int kDialogButtonTextMargin = 6;
+
+// A dialog key of the style's width, or wider when its text needs it (a
+// translation longer than the key at the larger panel's font).
+void fitDialogButton(CustomButton* button)
+{
+    const int needed = QFontMetrics(button->font()).horizontalAdvance(button->text()) + 2 * kDialogButtonTextMargin;
+    button->setFixedWidth(qMax(StyleAttributeLibrary::current()->subWindowDialogButtonWidth(), needed));
+}
+} // namespace
 
 SubWindow::SubWindow(QWidget* parent, bool useStyleBorder)
     : QGroupBox(parent)
@@ -31,7 +45,7 @@ SubWindow::SubWindow(QWidget* parent, bool useStyleBorder)
     m_okButton->setText(QCoreApplication::translate("CommonWidgets", "OK"));
     for (CustomButton* button : {m_exitButton, m_okButton}) {
         button->setFont(FontFactory::current()->dialogButtonFont());
-        button->setFixedWidth(style->subWindowDialogButtonWidth());
+        fitDialogButton(button);
         button->setFixedHeight(style->subWindowDialogButtonHeight());
         button->setSizePolicy(QSizePolicy::Fixed, button->sizePolicy().verticalPolicy());
     }
@@ -105,11 +119,13 @@ void SubWindow::showExitButton(bool show)
 void SubWindow::setOKButtonLabel(const QString& text)
 {
     m_okButton->setText(text);
+    fitDialogButton(m_okButton);
 }
 
 void SubWindow::setExitButtonLabel(const QString& text)
 {
     m_exitButton->setText(text);
+    fitDialogButton(m_exitButton);
 }
 
 void SubWindow::setBasePageFocus()

@@ -2,7 +2,8 @@
 // against the program itself over real HTTP, as a PC programmer would read
 // it: every POST that takes a document declares an example of it, and its
 // resource takes that example; every GET answers with the declared status,
-// content type and root element; every declared query parameter is one the
+// content type and root element; every reply document holds only the
+// elements and attributes its schema declares, where it declares them; every declared query parameter is one the
 // program reads (a bad value is refused with a declared status, a good one
 // answered 200); and what is tagged "Not Supported" answers as declared.
 // Path parameters take the example values ("x-example") the description
@@ -13,11 +14,15 @@
 #include "../webapi/webapi_client.h"
 
 #include <QDomDocument>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QUrl>
+#include <QUrlQuery>
 
 #include <algorithm>
 #include <memory>
@@ -82,10 +87,21 @@ private slots:
     void getsAnswerAsDeclared();
     void queryParametersAreRead_data();
     void queryParametersAreRead();
+    void repliesAsDeclared_data();
+    void repliesAsDeclared();
+    void writesWhileLentAnswerAsDeclared();
 
 private:
     QList<ApiOperation> operations(const QString& method) const;
     ApiOperation findOperation(const QString& method, const QString& path) const;
+    // The operation whose path template a request path fits.
+    ApiOperation operationOf(const QString& method, const QString& requestPath) const;
+    // Why a reply is not one the description declares for its request, or
+    // nothing: each query parameter declared, the status declared, the
+    // declared headers sent, and the body the declared document (its root
+    // element) or, for a declared text, anything.
+    QString replyFault(const QString& method, const QByteArray& target, const WebApiReply& reply) const;
+    bool usbsim(const QString& command) const;
     // A parameter object, its reference followed.
     QJsonObject parameter(const QJsonValue& value) const;
     QList<QJsonObject> parameters(const ApiOperation& operation) const;
@@ -93,6 +109,10 @@ private:
     // followed.
     QJsonObject schema(const QJsonValue& value) const;
     QJsonObject bodySchema(const ApiOperation& operation) const;
+    // The first element or attribute of the document that its schema does
+    // not declare where it stands (an element as an attribute or the other
+    // way round, an item outside its wrapper), or nothing.
+    QString shapeFault(const QDomElement& element, const QJsonValue& declared, const QString& where) const;
     // The request target with the example value of each path parameter;
     // empty, with the fault, when one has none.
     QByteArray target(const ApiOperation& operation, QString* fault) const;
@@ -156,6 +176,173 @@ ApiOperation TestApiDescription::findOperation(const QString& method, const QStr
             return candidate;
     }
     return ApiOperation();
+}
+
+ApiOperation TestApiDescription::operationOf(const QString& method, const QString& requestPath) const
+{
+    for (const ApiOperation& candidate : operations(method)) {
+        QString pattern = QRegularExpression::escape(candidate.path);
+        pattern.replace(QRegularExpression(QStringLiteral("\\\\\\{[^}]+\\\\\\}")), QStringLiteral("[^/]+"));
+        if (QRegularExpression(QLatin1Char('^') + pattern + QLatin1Char('$')).match(requestPath).hasMatch())
+            return candidate;
+    }
+    return ApiOperation();
+}
+
+QString TestApiDescription::replyFault(const QString& method, const QByteArray& target, const WebApiReply& reply) const
+{
+    const QUrl url(QString::fromUtf8(target));
+    const ApiOperation operation = operationOf(method, url.path());
+    if (operation.path.isEmpty())
+        return QStringLiteral("no operation declared");
+    QStringList declared;
+    for (const QJsonObject& parameter : parameters(operation)) {
+        if (parameter.value(QStringLiteral("in")).toString() == QLatin1String("query"))
+            declared << parameter.value(QStringLiteral("name")).toString();
+    }
+    for (const auto& item : QUrlQuery(url).queryItems()) {
+        if (!declared.contains(item.first))
+            return QStringLiteral("the query parameter %1 is not declared").arg(item.first);
+    }
+    const QJsonObject response = operation.operation.value(QStringLiteral("responses"))
+                                     .toObject()
+                                     .value(QString::number(reply.status))
+                                     .toObject();
+    const QString answer = QStringLiteral("%1 \"%2\"").arg(reply.status).arg(QString::fromUtf8(reply.body.left(200)));
+    if (response.isEmpty())
+        return QStringLiteral("answered %1, a status not declared").arg(answer);
+    // A success's content type: the operation's, or the description's;
+    // none when the list is empty (a refusal's is not declared apart).
+    const QJsonValue own = operation.operation.value(QStringLiteral("produces"));
+    const QJsonArray produces = own.isArray() ? own.toArray() : m_description.value(QStringLiteral("produces")).toArray();
+    const QString sent = QString::fromLatin1(reply.header("Content-Type")).section(QLatin1Char(';'), 0, 0).trimmed();
+    if (reply.status / 100 == 2 && (produces.isEmpty() ? !sent.isEmpty() : !produces.contains(QJsonValue(sent))))
+        return QStringLiteral("answered %1 as \"%2\", declared as %3")
+            .arg(answer, sent, QString::fromUtf8(QJsonDocument(produces).toJson(QJsonDocument::Compact)));
+    const QJsonObject headers = response.value(QStringLiteral("headers")).toObject();
+    for (auto it = headers.constBegin(); it != headers.constEnd(); ++it) {
+        if (reply.header(it.key().toLatin1()).isEmpty())
+            return QStringLiteral("answered %1 without the declared header %2").arg(answer, it.key());
+    }
+    const QJsonObject document = schema(response.value(QStringLiteral("schema")));
+    const QJsonObject xml = document.value(QStringLiteral("xml")).toObject();
+    if (document.isEmpty()) {
+        if (!reply.body.trimmed().isEmpty())
+            return QStringLiteral("answered %1 with a body, declared without one").arg(answer);
+        return QString();
+    }
+    if (!xml.contains(QStringLiteral("name")))
+        return QString(); // a text, or a document of no fixed root
+    const QString prefix = xml.value(QStringLiteral("prefix")).toString();
+    const QString root = (prefix.isEmpty() ? QString() : prefix + QLatin1Char(':')) + xml.value(QStringLiteral("name")).toString();
+    QDomDocument parsed;
+    if (!parsed.setContent(reply.body))
+        return QStringLiteral("answered %1, not the declared document %2").arg(answer, root);
+    if (parsed.documentElement().tagName() != root)
+        return QStringLiteral("answered %1, rooted at %2, declared %3").arg(answer, parsed.documentElement().tagName(), root);
+    const QString shape = shapeFault(parsed.documentElement(), response.value(QStringLiteral("schema")), root);
+    if (!shape.isEmpty())
+        return QStringLiteral("answered %1: %2").arg(reply.status).arg(shape);
+    return QString();
+}
+
+QString TestApiDescription::shapeFault(const QDomElement& element, const QJsonValue& declared, const QString& where) const
+{
+    // The properties of the schema and of every part of its "allOf".
+    QJsonObject properties;
+    QList<QJsonObject> pending{declared.toObject()};
+    bool object = false;
+    for (int depth = 0; !pending.isEmpty() && depth < 32; ++depth) {
+        QJsonObject part = pending.takeFirst();
+        const QString reference = part.value(QStringLiteral("$ref")).toString();
+        if (!reference.isEmpty()) {
+            pending << m_description.value(QStringLiteral("definitions"))
+                           .toObject()
+                           .value(reference.section(QLatin1Char('/'), -1))
+                           .toObject();
+            continue;
+        }
+        for (const QJsonValue& other : part.value(QStringLiteral("allOf")).toArray())
+            pending << other.toObject();
+        const QJsonObject own = part.value(QStringLiteral("properties")).toObject();
+        for (auto it = own.constBegin(); it != own.constEnd(); ++it)
+            properties.insert(it.key(), it.value());
+        object = object || part.value(QStringLiteral("type")).toString() == QLatin1String("object") || !own.isEmpty();
+    }
+    if (!object)
+        return QString(); // a value: its text is not looked at
+    const auto local = [](const QString& name) { return name.section(QLatin1Char(':'), -1); };
+    // Each declared name as sent: an attribute, an element, or the items of
+    // an array, in their wrapper or repeated.
+    QHash<QString, QJsonValue> attributes;
+    QHash<QString, QJsonValue> elements;
+    QHash<QString, QPair<QString, QJsonValue>> wrappers;
+    for (auto it = properties.constBegin(); it != properties.constEnd(); ++it) {
+        const QJsonObject property = it.value().toObject();
+        const QJsonObject xml = property.value(QStringLiteral("xml")).toObject();
+        const QString name = xml.value(QStringLiteral("name")).toString(it.key());
+        if (xml.value(QStringLiteral("attribute")).toBool()) {
+            attributes.insert(name, property);
+        } else if (property.value(QStringLiteral("type")).toString() == QLatin1String("array")) {
+            const QJsonValue items = property.value(QStringLiteral("items"));
+            // The item's name: its own, or its definition's.
+            QString item = name;
+            for (QJsonObject named = items.toObject(); !named.isEmpty();) {
+                const QJsonObject xml = named.value(QStringLiteral("xml")).toObject();
+                if (xml.contains(QStringLiteral("name"))) {
+                    item = xml.value(QStringLiteral("name")).toString();
+                    break;
+                }
+                const QString reference = named.value(QStringLiteral("$ref")).toString();
+                named = m_description.value(QStringLiteral("definitions"))
+                            .toObject()
+                            .value(reference.section(QLatin1Char('/'), -1))
+                            .toObject();
+            }
+            if (xml.value(QStringLiteral("wrapped")).toBool())
+                wrappers.insert(name, {item, items});
+            else
+                elements.insert(item, items);
+        } else {
+            elements.insert(name, property);
+        }
+    }
+    const QDomNamedNodeMap sent = element.attributes();
+    for (int i = 0; i < sent.count(); ++i) {
+        const QString name = sent.item(i).nodeName();
+        if (name.startsWith(QLatin1String("xmlns")) || name.startsWith(QLatin1String("xsi:")))
+            continue;
+        if (!attributes.contains(local(name)))
+            return QStringLiteral("%1: the attribute %2 is not declared").arg(where, name);
+    }
+    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        const QString name = local(child.tagName());
+        const QString at = where + QLatin1Char('/') + child.tagName();
+        QString fault;
+        if (elements.contains(name)) {
+            fault = shapeFault(child, elements.value(name), at);
+        } else if (wrappers.contains(name)) {
+            const auto& [item, items] = wrappers.value(name);
+            for (QDomElement each = child.firstChildElement(); fault.isEmpty() && !each.isNull();
+                 each = each.nextSiblingElement()) {
+                fault = local(each.tagName()) == item
+                    ? shapeFault(each, items, at + QLatin1Char('/') + each.tagName())
+                    : QStringLiteral("%1: %2 is not an item of the wrapper").arg(at, each.tagName());
+            }
+        } else {
+            fault = QStringLiteral("%1 is not declared").arg(at);
+        }
+        if (!fault.isEmpty())
+            return fault;
+    }
+    return QString();
+}
+
+bool TestApiDescription::usbsim(const QString& command) const
+{
+    QProcess tool;
+    tool.start(QStringLiteral("sh"), {m_board->path(QStringLiteral("/sim/bin/usbsim")), command});
+    return tool.waitForFinished(30000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
 }
 
 QJsonObject TestApiDescription::parameter(const QJsonValue& value) const
@@ -297,6 +484,9 @@ void TestApiDescription::examplesAreTaken()
     QVERIFY2(reply.status == 200, qPrintable(QStringLiteral("%1: %2").arg(reply.status).arg(QString::fromUtf8(reply.body.left(600)))));
     const QString refusal = apiRefusal(reply.body);
     QVERIFY2(refusal.isEmpty(), qPrintable(refusal));
+    QByteArray request = target(operation, &fault);
+    const QString answered = replyFault(QStringLiteral("post"), request, reply);
+    QVERIFY2(answered.isEmpty(), qPrintable(answered));
 }
 
 void TestApiDescription::getsAnswerAsDeclared_data()
@@ -352,6 +542,8 @@ void TestApiDescription::getsAnswerAsDeclared()
     QString error;
     QVERIFY2(parsed.setContent(reply.body, &error), qPrintable(error));
     QCOMPARE(parsed.documentElement().tagName(), declared);
+    const QString shape = shapeFault(parsed.documentElement(), responses.value(QStringLiteral("200")).toObject().value(QStringLiteral("schema")), declared);
+    QVERIFY2(shape.isEmpty(), qPrintable(shape));
 }
 
 void TestApiDescription::queryParametersAreRead_data()
@@ -424,6 +616,86 @@ void TestApiDescription::queryParametersAreRead()
                                                    .arg(name, bad)));
     QVERIFY2(responses.contains(QString::number(refused.status)),
              qPrintable(QStringLiteral("%1=%2 is answered %3, which is not declared").arg(name, bad).arg(refused.status)));
+}
+
+void TestApiDescription::repliesAsDeclared_data()
+{
+    QTest::addColumn<QByteArray>("method");
+    QTest::addColumn<QByteArray>("target");
+    QTest::addColumn<QByteArray>("body");
+    const QByteArray favourite = "<Korvath-Quorvel-Settings><Header><Name>Other</Name></Header><Settings/>"
+                                 "</Korvath-Quorvel-Settings>";
+    QTest::newRow("POST /settings") << QByteArray("POST") << QByteArray("/settings?engineeringMode=false") << QByteArray();
+    QTest::newRow("POST /settings, a value not taken")
+        << QByteArray("POST") << QByteArray("/settings?backLight=40&usb_mode=USB_Ethernet") << QByteArray();
+    QTest::newRow("POST /demomode, not confirmed")
+        << QByteArray("POST") << QByteArray("/demomode?confirmation=no") << QByteArray();
+    QTest::newRow("POST /users, no credentials")
+        << QByteArray("POST") << QByteArray("/users?userName=Master&resetPassword=true") << QByteArray();
+    QTest::newRow("POST /heartbeat") << QByteArray("POST") << QByteArray("/heartbeat?clientId=PC") << QByteArray();
+    QTest::newRow("POST /heartbeat, no name") << QByteArray("POST") << QByteArray("/heartbeat") << QByteArray();
+    QTest::newRow("POST /favourites/{filename}, not a favourite's name")
+        << QByteArray("POST") << QByteArray("/favourites/Other.txt") << favourite;
+    QTest::newRow("POST /favourites/{filename}, no settings document")
+        << QByteArray("POST") << QByteArray("/favourites/Other.kvfav") << QByteArray("<a/>");
+    QTest::newRow("POST /favourites/{filename}") << QByteArray("POST") << QByteArray("/favourites/Other.kvfav") << favourite;
+    QTest::newRow("GET /favourites/{filename}, none") << QByteArray("GET") << QByteArray("/favourites/None.kvfav")
+                                                      << QByteArray();
+    QTest::newRow("DELETE /traits/{traitname}, none") << QByteArray("DELETE") << QByteArray("/traits/None")
+                                                      << QByteArray();
+    QTest::newRow("POST /restart, a bad value") << QByteArray("POST") << QByteArray("/restart?reboot=maybe")
+                                                << QByteArray();
+    QTest::newRow("GET /sessions/{id}, not a number") << QByteArray("GET") << QByteArray("/sessions/first")
+                                                      << QByteArray();
+}
+
+// Requests a PC program makes beyond the examples, and refusals it meets,
+// each answered as the description says.
+void TestApiDescription::repliesAsDeclared()
+{
+    QFETCH(QByteArray, method);
+    QFETCH(QByteArray, target);
+    QFETCH(QByteArray, body);
+    WebApiClient client(m_port);
+    const WebApiReply reply = client.request(method, target, {}, body);
+    const QString fault = replyFault(QString::fromLatin1(method).toLower(), target, reply);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+}
+
+// While a PC holds the unit's database over USB, every write the
+// description declares is answered as it declares, the refusals with the
+// time to try again.
+void TestApiDescription::writesWhileLentAnswerAsDeclared()
+{
+    post(ApiOperation());
+    WebApiClient client(m_port);
+    QCOMPARE(client.request("POST", "/settings?usb_mode=USB_MassStorage").status, 200);
+    QVERIFY(usbsim(QStringLiteral("pc-attach")));
+    const auto settled = qScopeGuard([this] {
+        usbsim(QStringLiteral("pc-detach"));
+        QTest::qWaitFor([this] { return WebApiClient(m_port).request("POST", "/settings").status == 200; },
+                        kSessionProgramStartMs);
+        WebApiClient(m_port).request("POST", "/settings?usb_mode=USB_Ethernet");
+    });
+    QVERIFY(QTest::qWaitFor([this] { return WebApiClient(m_port).request("POST", "/settings").status == 503; },
+                            kSessionProgramStartMs));
+    QStringList faults;
+    for (const QString& method : {QStringLiteral("post"), QStringLiteral("put"), QStringLiteral("delete")}) {
+        for (const ApiOperation& operation : operations(method)) {
+            // A restart touches no data: it would end the program.
+            if (operation.path == QLatin1String("/restart"))
+                continue;
+            QString fault;
+            const QByteArray path = target(operation, &fault);
+            QVERIFY2(!path.isEmpty(), qPrintable(fault));
+            const QByteArray body = bodySchema(operation).value(QStringLiteral("example")).toString().toUtf8();
+            const WebApiReply reply = client.request(method.toUpper().toLatin1(), path, {}, body);
+            fault = replyFault(method, path, reply);
+            if (!fault.isEmpty())
+                faults << method.toUpper() + QLatin1Char(' ') + operation.path + QStringLiteral(": ") + fault;
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
 }
 
 QTEST_MAIN(TestApiDescription)

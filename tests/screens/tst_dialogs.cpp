@@ -12,6 +12,7 @@
 #include "windowwidgets/aborteddialogbox.h"
 
 #include "screens_fixture.h"
+#include "screens_textfit.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -33,6 +34,8 @@ private slots:
     void toolTipPointer_data();
     void toolTipPointer();
     void crashNoticeAfterAbnormalEnd();
+    void crashNoticeHoldsItsWholeMessage_data();
+    void crashNoticeHoldsItsWholeMessage();
     void databaseNotice();
 
 private:
@@ -231,6 +234,37 @@ void TestDialogs::crashNoticeAfterAbnormalEnd()
     DebugLogger::resetAbortMessageCache();
     m_fixture->openWindow();
     QVERIFY(!m_fixture->window->crashNotice());
+}
+
+void TestDialogs::crashNoticeHoldsItsWholeMessage_data()
+{
+    QTest::addColumn<int>("panel");
+    QTest::newRow("800x480") << int(LcdDisplay::Screen800by480);
+    QTest::newRow("1024x600") << int(LcdDisplay::Screen1024by600);
+}
+
+// An assertion's condition and file are words without a space, wider than
+// the notice: each line of the message still stands inside it.
+void TestDialogs::crashNoticeHoldsItsWholeMessage()
+{
+    QFETCH(int, panel);
+    m_fixture.reset();
+    m_fixture = std::make_unique<ScreensFixture>(LcdDisplay::ScreenType(panel), false);
+    DebugLogger::setAbortMessage(QStringLiteral(
+        "ASSERT: \"asserting_cast<WeightRecorded*>(INamingService::instance()->resolve(WeightRecorded::Name()))\" in "
+        "file /home/builder/workspace/quorvel-release/src/statemachine/weightrecordstates.cpp, line 65"));
+    DebugLogger::resetAbortMessageCache();
+    m_fixture->openWindow();
+    AbortedDialogBox* notice = m_fixture->window->crashNotice();
+    QVERIFY(notice);
+    QPointer<AbortedDialogBox> guard(notice);
+    QLabel* details = notice->detailsLabel();
+    saveShot(m_fixture->window.get(), QStringLiteral("crash-notice-long"));
+    const QString cut = textFitWrappedLines(details->text(), details->font(), details->contentsRect().width());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut));
+    QVERIFY(details->height() >= details->heightForWidth(details->width()));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : notice, Qt::Key_Down);
+    QTRY_VERIFY(!guard);
 }
 
 void TestDialogs::databaseNotice()

@@ -12,6 +12,10 @@
 #include "windowwidgets/errorpopup.h"
 #include "windowwidgets/infopopup.h"
 #include "windowwidgets/subwindow.h"
+#include "windowwidgets/subwindowfactory.h"
+#include "mvp/wandmsetup/wandmdialogwidget.h"
+#include "style/styleattributelibrary.h"
+#include <QScrollBar>
 
 #include "customwidgets/custombutton.h"
 #include "customwidgets/customfocusablelabel.h"
@@ -57,7 +61,8 @@ struct PopupsMessage
     QByteArray comment;
 };
 
-// Every text the translation sources mark as a pop-up's.
+// Every text the translation sources mark as a pop-up's or an error
+// pop-up's.
 QList<PopupsMessage> popupsMessages()
 {
     QList<PopupsMessage> messages;
@@ -79,7 +84,8 @@ QList<PopupsMessage> popupsMessages()
             message.source = reader.readElementText().toUtf8();
         else if (reader.name() == QLatin1String("comment")) {
             message.comment = reader.readElementText().toUtf8();
-            if (message.comment == "Popup" || message.comment == "popup" || message.comment == "Info Popup")
+            if (message.comment == "Popup" || message.comment == "popup" || message.comment == "Info Popup"
+                || message.comment == "Error message")
                 messages << message;
         }
     }
@@ -113,6 +119,20 @@ QString popupsTextFault(SubWindow* popup, const QLabel* label)
     return QString();
 }
 
+// Why a key of the pop-up's button row does not hold its text, or nothing.
+QString popupsButtonFault(SubWindow* popup)
+{
+    for (const CustomButton* button : popup->findChildren<CustomButton*>()) {
+        if (!button->isVisibleTo(popup) || button->text().isEmpty())
+            continue;
+        // The text is drawn centred inside the key's frame.
+        const int needed = QFontMetrics(button->font()).horizontalAdvance(button->text());
+        if (needed > button->width() - 2)
+            return QStringLiteral("the key \"%1\" needs %2 px, has %3").arg(button->text()).arg(needed).arg(button->width() - 2);
+    }
+    return QString();
+}
+
 } // namespace
 
 class TestPopups : public QObject
@@ -130,6 +150,8 @@ private slots:
     void infoPopupPlace();
     void infoPopupHoldsItsWholeText_data();
     void infoPopupHoldsItsWholeText();
+    void tradeQuestionHoldsItsWholeText_data();
+    void tradeQuestionHoldsItsWholeText();
     void errorPopupStaysUntilContinue_data();
     void errorPopupStaysUntilContinue();
     void favouritesErrorShowsPopup();
@@ -138,6 +160,10 @@ private slots:
     void powerKey();
 
 private:
+    // A fresh window of the panel, measured as the program draws (a point a
+    // pixel, its style sheet and faces), in the language; false when the
+    // language cannot be installed.
+    bool openAsTheProgramDraws(int panel, const QString& language);
     // An editor in the window holding the focus, as a page's editor would.
     QLineEdit* focusedEditor();
     InfoPopup* openInfoPopup() const;
@@ -301,6 +327,15 @@ void TestPopups::infoPopupPlace()
     popup->eh_close();
 }
 
+bool TestPopups::openAsTheProgramDraws(int panel, const QString& language)
+{
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi, false);
+    Initialise::loadStyleSheetAndFonts();
+    m_fixture.reset();
+    m_fixture = std::make_unique<ScreensFixture>(LcdDisplay::ScreenType(panel));
+    return screenslanguage::install(language);
+}
+
 void TestPopups::infoPopupHoldsItsWholeText_data()
 {
     QTest::addColumn<int>("panel");
@@ -320,23 +355,18 @@ void TestPopups::infoPopupHoldsItsWholeText()
 {
     QFETCH(int, panel);
     QFETCH(QString, language);
-    // Measured as the program draws: a point a pixel, its style sheet.
-    QCoreApplication::setAttribute(Qt::AA_Use96Dpi, false);
-    Initialise::loadStyleSheetAndFonts();
-    m_fixture.reset();
-    m_fixture = std::make_unique<ScreensFixture>(LcdDisplay::ScreenType(panel));
     const auto english = qScopeGuard([] { screenslanguage::restoreEnglish(); });
-    QVERIFY2(screenslanguage::install(language), qPrintable(language));
+    QVERIFY2(openAsTheProgramDraws(panel, language), qPrintable(language));
     const QList<PopupsMessage> messages = popupsMessages();
     QVERIFY(messages.size() > 20);
-    // The names a message quotes, as long as the unit makes them.
+    // The names a message quotes: as long as the unit makes them, and in
+    // every place a name of 60 letters without a space, as a PC program or
+    // a farmer may give a session or a favourite.
     const QStringList names{QStringLiteral("lb"), QStringLiteral("Session_001"), QStringLiteral("kg"),
                             QStringLiteral("Session_002")};
+    const QString longName = QStringLiteral("Ewes_North_Paddock_Weaning_2026_GroupA_SecondDraft_Reweigh_1");
     QStringList faults;
-    for (const PopupsMessage& message : messages) {
-        QString text = QCoreApplication::translate(message.context, message.source, message.comment);
-        for (int i = 1; i <= 9 && text.contains(QStringLiteral("%%1").arg(i)); ++i)
-            text = text.arg(names.at((i - 1) % names.size()));
+    const auto check = [&](const PopupsMessage& message, const QString& text, const QString& shot) {
         for (const bool icon : {false, true}) {
             auto* popup = new InfoPopup(text, -1, true);
             if (icon)
@@ -344,20 +374,84 @@ void TestPopups::infoPopupHoldsItsWholeText()
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             QCoreApplication::processEvents();
             if (message.source.startsWith("Weight units are now %1: session"))
-                saveShot(m_fixture->window.get(), language + QStringLiteral("-popup-units%1").arg(icon ? "-icon" : ""));
+                saveShot(m_fixture->window.get(), language + shot + QStringLiteral("%1").arg(icon ? "-icon" : ""));
             const QString fault = popupsTextFault(popup, popup->popupPage()->descriptionLabel());
             if (!fault.isEmpty())
                 faults << (icon ? QStringLiteral("with the icon: ") : QString()) + fault;
+            // A name that fits a line is not broken inside.
+            if (shot == QLatin1String("-popup-units") && popup->popupPage()->descriptionLabel()->text() != text)
+                faults << QStringLiteral("\"%1\" shown as \"%2\"").arg(text, popup->popupPage()->descriptionLabel()->text());
             popup->eh_close();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         // The error pop-up, over its Continue key.
         auto* error = new ErrorPopup(text);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        if (message.source.startsWith("Weight units are now %1: session")
+            || error->height() > StyleAttributeLibrary::current()->dialogHeight())
+            saveShot(m_fixture->window.get(), language + shot + QStringLiteral("-error-%1").arg(qHash(message.source) % 1000));
         const QString fault = popupsTextFault(error, error->findChild<ErrorPopupDialogWidget*>()->label());
         if (!fault.isEmpty())
             faults << QStringLiteral("in an error pop-up: ") + fault;
+        const QString key = popupsButtonFault(error);
+        if (!key.isEmpty() && !faults.contains(key))
+            faults << key;
         delete error;
+    };
+    for (const PopupsMessage& message : messages) {
+        const QString source = QCoreApplication::translate(message.context, message.source, message.comment);
+        QString text = source;
+        QString withLong = source;
+        for (int i = 1; i <= 9 && text.contains(QStringLiteral("%%1").arg(i)); ++i) {
+            text = text.arg(names.at((i - 1) % names.size()));
+            withLong = withLong.arg(longName);
+        }
+        check(message, text, QStringLiteral("-popup-units"));
+        if (withLong != source)
+            check(message, withLong, QStringLiteral("-popup-units-long"));
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
+}
+
+void TestPopups::tradeQuestionHoldsItsWholeText_data()
+{
+    infoPopupHoldsItsWholeText_data();
+}
+
+// The question a trade setting's change asks, in the language's faces and at
+// the panel's fonts: all of it shows in its dialog, nothing to scroll to, and
+// each of its keys holds its text.
+void TestPopups::tradeQuestionHoldsItsWholeText()
+{
+    QFETCH(int, panel);
+    QFETCH(QString, language);
+    const auto english = qScopeGuard([] { screenslanguage::restoreEnglish(); });
+    QVERIFY2(openAsTheProgramDraws(panel, language), qPrintable(language));
+    AbstractStyleAttributeLibrary* style = StyleAttributeLibrary::current();
+    QStringList faults;
+    for (const QString& text : {WAndMDialogWidget::weighsAndMeasuresConfigWarningMsg(),
+                                WAndMDialogWidget::weighsAndMeasuresCaliWarningMsg()}) {
+        SubWindow* dialog = SubWindowFactory::createInstance(BasePage::WAndMDialogPage, m_fixture->window.get(), QVariant());
+        dialog->setSubWindowToDialogLike(true);
+        const int width = style->dialogWidth();
+        const int height = style->dialogHeight();
+        dialog->setGeometry((style->screenWidth() - width) / 2, (style->screenHeight() - height) / 2, width, height);
+        dialog->show();
+        auto* page = dialog->findChild<WAndMDialogWidget*>();
+        page->setDescriptionText(text);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+        saveShot(m_fixture->window.get(), language + QStringLiteral("-trade-question"));
+        const QLabel* label = page->findChild<QLabel*>(QStringLiteral("wandmDescription"));
+        const QString line = textFitWrappedLines(label->text(), label->font(), label->contentsRect().width());
+        if (!line.isEmpty())
+            faults << line;
+        if (page->verticalScrollBar()->maximum() > 0)
+            faults << QStringLiteral("\"%1\" needs scrolling").arg(text);
+        const QString key = popupsButtonFault(dialog);
+        if (!key.isEmpty())
+            faults << key;
+        delete dialog;
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
 }

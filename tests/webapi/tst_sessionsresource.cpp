@@ -230,6 +230,8 @@ private slots:
     void putBackKeepsEachRecordsWeight();
     void putKeepsRecordsWrittenAfterItsRead_data();
     void putKeepsRecordsWrittenAfterItsRead();
+    void putOfAPartReadDeletesNothingUnnamed_data();
+    void putOfAPartReadDeletesNothingUnnamed();
     void putIfMatch_data();
     void putIfMatch();
     void putWithoutIfMatchRefusesRecordsChangedAfterItsRead_data();
@@ -1027,6 +1029,60 @@ void TestSessionsResource::putKeepsRecordsWrittenAfterItsRead()
     QCOMPARE(sesResRecordsOf2(), records);
 }
 
+void TestSessionsResource::putOfAPartReadDeletesNothingUnnamed_data()
+{
+    QTest::addColumn<QByteArray>("alongside"); // a whole read in the same second, or none
+    QTest::addColumn<QByteArray>("read");
+    QTest::addColumn<QByteArray>("put");
+    QTest::newRow("a page of the records") << QByteArray() << QByteArray("/sessions/2?fromRecords=0&toRecords=0")
+                                           << QByteArray("/sessions/2");
+    QTest::newRow("the counts only") << QByteArray() << QByteArray("/sessions/2?count=true")
+                                     << QByteArray("/sessions/2");
+    QTest::newRow("the session list, read with the session")
+        << QByteArray("/sessions/2") << QByteArray("/sessions") << QByteArray("/sessions");
+    QTest::newRow("a page, read with the whole session")
+        << QByteArray("/sessions/2") << QByteArray("/sessions/2?fromRecords=1&toRecords=1")
+        << QByteArray("/sessions/2");
+}
+
+// A document that holds only a part of a session's records (a page, the
+// counts, the list of sessions) never names the others: put back as read,
+// it deletes none of them, even when a whole read was made in the same
+// second (the documents' creation time has whole seconds).
+void TestSessionsResource::putOfAPartReadDeletesNothingUnnamed()
+{
+    QFETCH(QByteArray, alongside);
+    QFETCH(QByteArray, read);
+    QFETCH(QByteArray, put);
+    const QStringList before = sesResEverything();
+    ResReply part;
+    ResReply whole;
+    bool together = alongside.isEmpty();
+    for (int attempt = 0; attempt < 5 && !together; ++attempt) {
+        whole = request("GET", alongside);
+        part = request("GET", read);
+        together = resElementText(whole.body, QStringLiteral("ads:dateTimeCreated"))
+            == resElementText(part.body, QStringLiteral("ads:dateTimeCreated"));
+    }
+    QVERIFY2(together, "the two reads never fell within one second");
+    if (alongside.isEmpty())
+        part = request("GET", read);
+    QCOMPARE(part.status, 200);
+    // Its tag would vouch for all the records.
+    QVERIFY(part.header("ETag").isEmpty());
+    const ResReply replaced = request("PUT", put, part.body);
+    QCOMPARE(replaced.status, 200);
+    QCOMPARE(sesResEverything(), before);
+    if (alongside.isEmpty())
+        return;
+    // The whole read, changed and put with its own tag, still takes out
+    // what its client took out.
+    const ResReply changed =
+        request("PUT", alongside, sesResClientEdit(whole.body), {"If-Match: " + whole.header("ETag")});
+    QCOMPARE(changed.status, 200);
+    QCOMPARE(sesResRecordsOf2(), QStringLiteral("CD34=101,CD34=99,V3=102"));
+}
+
 void TestSessionsResource::putIfMatch_data()
 {
     QTest::addColumn<QString>("between");
@@ -1054,7 +1110,6 @@ void TestSessionsResource::putIfMatch()
     QFETCH(QString, between);
     QFETCH(QByteArray, ifMatch);
     QFETCH(int, status);
-    QVERIFY(request("GET", "/sessions").header("ETag").isEmpty());
     const ResReply read = request("GET", "/sessions/2");
     QCOMPARE(read.status, 200);
     const QByteArray tag = read.header("ETag");

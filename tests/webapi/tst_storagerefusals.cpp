@@ -190,6 +190,8 @@ void TestStorageRefusals::fillNand()
                        "'database or disk is full'); END"),
         QStringLiteral("CREATE TRIGGER fullWeightDelete BEFORE DELETE ON WeightTable BEGIN SELECT RAISE(ABORT, "
                        "'database or disk is full'); END"),
+        QStringLiteral("CREATE TRIGGER fullFieldInsert BEFORE INSERT ON FieldAttributeTable BEGIN SELECT RAISE(ABORT, "
+                       "'database or disk is full'); END"),
     };
     for (const QString& statement : statements) {
         QVERIFY2(TestSql::exec(statement), qPrintable(statement));
@@ -208,6 +210,8 @@ void TestStorageRefusals::webWritesNameTheStorage_data()
     const QByteArray records = "/sessions/%1/animals";
     QTest::newRow("POST /animals") << QByteArray("POST") << animals << "full" << kFullStatusInsufficientStorage
                                    << "Animals failed to create: the storage is full";
+    QTest::newRow("POST /traits") << QByteArray("POST") << QByteArray("/traits") << "full"
+                                  << kFullStatusInsufficientStorage << " Trait failed to create: the storage is full";
     QTest::newRow("DELETE /sessions/N/animals") << QByteArray("DELETE") << records << "full"
                                                 << kFullStatusInsufficientStorage
                                                 << "Delete Error: the storage is full";
@@ -237,7 +241,7 @@ void TestStorageRefusals::webWritesNameTheStorage()
     const qint64 session = addSession(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(session > 0);
     const QString everything = QStringLiteral("SELECT (SELECT count(*) FROM AnimalTable) || '/' || (SELECT count(*) "
-                                              "FROM WeightTable)");
+                                              "FROM WeightTable) || '/' || (SELECT count(*) FROM FieldAttributeTable)");
     const QString before = TestSql::value(everything).toString();
     std::unique_ptr<ResDatabaseReadOnly> readOnly;
     if (cause == QLatin1String("full")) {
@@ -249,7 +253,12 @@ void TestStorageRefusals::webWritesNameTheStorage()
         m_journalBlock = QSqlDatabase::database().databaseName() + QStringLiteral("-journal");
         QVERIFY(QDir().mkdir(m_journalBlock));
     }
-    const QByteArray body = method == "POST" ? fullAnimalsDoc("982000000123001", "W1") : QByteArray();
+    const QByteArray trait = "<?xml version=\"1.0\" encoding=\"utf-8\"?><ads:body xmlns:ads=\"urn:quorvel:ads:1\">"
+                             "<ads:header/><ads:traits><ads:text use=\"lifeData\"><ads:name>Paddock</ads:name>"
+                             "<ads:maxLength>20</ads:maxLength></ads:text></ads:traits></ads:body>";
+    const QByteArray body = method != "POST" ? QByteArray()
+        : target == "/traits"                ? trait
+                                             : fullAnimalsDoc("982000000123001", "W1");
     const ResReply reply =
         resRequest(m_server->serverPort(), method, target.replace("%1", QByteArray::number(session)), body);
     readOnly.reset();
