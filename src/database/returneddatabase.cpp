@@ -116,23 +116,31 @@ bool ReturnedDatabase::keepUnitAccounts(const QString& returnedPath, const QStri
 bool ReturnedDatabase::keepsWeighings(const QString& returnedPath, const QString& unitPath, QString* reason)
 {
     using W = WeightTableModel;
-    // A record holds a weight when it holds anything but 0 and NULL (a text
-    // there counts, and differs from any number). Each side is read once,
-    // the other looked up by its key; the first difference found is told.
-    // A record without an id in the returned file is one the unit lacks.
-    const QString statement =
-        QStringLiteral("SELECT 'changed', own.%1, own.%2, back.%2 FROM %3.%4 AS own LEFT JOIN main.%4 AS back "
-                       "ON back.%1 = own.%1 AND back.%2 <> 0 WHERE own.%2 <> 0 AND back.%2 IS NOT own.%2 "
-                       "UNION ALL SELECT 'added', back.%1, NULL, back.%2 FROM main.%4 AS back WHERE back.%2 <> 0 "
-                       "AND NOT EXISTS (SELECT 1 FROM %3.%4 AS own WHERE own.%1 = back.%1 AND own.%2 <> 0) "
-                       "UNION ALL SELECT 'repeated', back.%1, NULL, back.%2 FROM main.%4 AS back WHERE back.%2 <> 0 "
-                       "GROUP BY back.%1 HAVING count(*) > 1 "
-                       "LIMIT 1")
-            .arg(W::kWeightIdColumnName, W::kWeightColumnName, QLatin1String(kReturnedUnitSchema),
-                 Database::kWeightTableName);
+    // A record holds a weighing when a weighed column holds anything but 0
+    // and NULL (a text there counts, and differs from any number). Each side
+    // is read once per column, the other looked up by its key; the first
+    // difference found is told. A record without an id in the returned file
+    // is one the unit lacks.
+    const QString unit = QString::fromLatin1(kReturnedUnitSchema);
+    QStringList parts;
+    QStringList anyWeighed;
+    for (const QString& column : W::kWeighedColumnNames) {
+        parts << QStringLiteral("SELECT 'changed', own.%1, own.%2, back.%2 FROM %3.%4 AS own LEFT JOIN main.%4 AS back "
+                                "ON back.%1 = own.%1 AND back.%2 <> 0 WHERE own.%2 <> 0 AND back.%2 IS NOT own.%2")
+                     .arg(W::kWeightIdColumnName, column, unit, Database::kWeightTableName)
+              << QStringLiteral("SELECT 'added', back.%1, NULL, back.%2 FROM main.%4 AS back WHERE back.%2 <> 0 "
+                                "AND NOT EXISTS (SELECT 1 FROM %3.%4 AS own WHERE own.%1 = back.%1 AND own.%2 <> 0)")
+                     .arg(W::kWeightIdColumnName, column, unit, Database::kWeightTableName);
+        anyWeighed << QStringLiteral("back.%1 <> 0").arg(column);
+    }
+    parts << QStringLiteral("SELECT 'repeated', back.%1, NULL, NULL FROM main.%2 AS back WHERE %3 GROUP BY back.%1 "
+                            "HAVING count(*) > 1")
+                 .arg(W::kWeightIdColumnName, Database::kWeightTableName, anyWeighed.join(QStringLiteral(" OR ")));
+    const QString statement = parts.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" LIMIT 1");
     QList<QVariantList> rows;
-    if (!withUnitAttached(returnedPath, unitPath, true, reason,
-                          [&](QSqlDatabase& db) { return returnedRun(db, statement, {}, reason, &rows); }))
+    if (!withUnitAttached(returnedPath, unitPath, true, reason, [&](QSqlDatabase& db) {
+            return returnedRun(db, statement, {}, reason, &rows);
+        }))
         return false;
     if (rows.isEmpty())
         return true;

@@ -27,12 +27,13 @@ public:
     static bool keepUnitAccounts(const QString& returnedPath, const QString& unitPath, QString* reason);
 
     // Whether the returned database holds the unit's weighings as they are:
-    // every record of the unit's that holds a weight, with that weight, and
+    // every record of the unit's that holds a weight in one of the weighed
+    // columns (WeightTableModel::kWeighedColumnNames), with that weight, and
     // no other record that holds one (a weight is anything but 0 or NULL; a
     // record's other values are not compared). False when a record was
-    // added, changed or removed (reason names one and says how), or
-    // when the files could not be compared (SQLite's reason). Neither file
-    // is written.
+    // added, changed or removed (reason names one and says how), or when
+    // the files could not be compared (SQLite's reason). Neither file is
+    // written.
     static bool keepsWeighings(const QString& returnedPath, const QString& unitPath, QString* reason);
 
 private:

@@ -27,9 +27,10 @@ class QSqlQuery;
 // A writer for outside documents (forDocument()) never takes a worked-out
 // value from a document nor wipes one, and on a trade-protected unit
 // refuses to add a weighed record (a trade unit's weights come only from its
-// own load cell) and to change, clear or delete a weight that is stored:
-// the whole change is then to be rolled back by the caller, and refusal()
-// names the record.
+// own load cell) and to change, clear or delete a weight that is stored, in
+// any of the columns the cell records into (WeightTableModel::
+// kWeighedColumnNames): the whole change is then to be rolled back by the
+// caller, and refusal() names the record.
 class WeightRecordWriter
 {
 public:
@@ -72,14 +73,16 @@ public:
     // lookups (when given) are the caller's, kept over several finishes.
     bool finish(WeightGainModel::Lookups* lookups = nullptr);
 
-    // Whether a document may change the stored weight of the record to
-    // newWeight (null pointer: remove the record); false (refusal() says
-    // why) on a trade-protected unit. Checks before a change is written.
-    bool allowsWeightChange(qint64 weightId, const QVariant& storedWeight, const QVariant* newWeight, bool removal);
+    // Whether a document may change the record's stored weighings (its
+    // values of the weighed columns) to the written values (null pointer:
+    // remove the record; whole: a weighed column not written is cleared);
+    // false (refusal() says why) on a trade-protected unit. Checks before a
+    // change is written.
+    bool allowsWeightChange(qint64 weightId, const AVMap& stored, const AVMap* written, bool whole);
 
     // Whether a document may add a record of these values (in stored form);
     // false (refusal() says why) on a trade-protected unit when it holds a
-    // weight. Checks before a change is written.
+    // weighing. Checks before a change is written.
     bool allowsInsert(const AVMap& values);
 
     // Why the last write was refused, empty when it was not.
@@ -92,8 +95,11 @@ public:
 private:
     bool tradeProtected() const;
     bool insertAllowed(const AVMap& values);
-    // Checks a document's change of a stored weight on a trade unit.
-    bool weightChangeAllowed(qint64 weightId, const AVMap& stored, const QVariant* newWeight, bool removal);
+    // Checks a document's change of a record's stored weighings on a trade
+    // unit; stored null: read from the record.
+    bool weightChangeAllowed(qint64 weightId, const AVMap* stored, const AVMap* written, bool whole);
+    // The record's values of the weighed columns the table holds.
+    AVMap storedWeighings(qint64 weightId);
     bool knownColumns(const char* caller, const QList<QString>& columns);
     QSqlQuery* statement(const QString& text);
     // Notes the record's animal when the record is (or was) weighed.

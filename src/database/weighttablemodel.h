@@ -64,6 +64,10 @@ public:
     static inline const QString kFleeceWeightColumnName = QStringLiteral("fleeceweight");
     static inline const QString kVelvetWeightColumnName = QStringLiteral("velvetweight");
     static inline const QString kDOFColumnName = QStringLiteral("daysonforage");
+    // The columns the load cell's weighings are recorded in, one for each
+    // weight recording type: on a trade unit only the cell writes them.
+    static inline const QStringList kWeighedColumnNames = {kWeightColumnName, kFleeceWeightColumnName,
+                                                           kVelvetWeightColumnName};
     // Calculated features, no columns of this table.
     static inline const QString kWeighingTimeLabelName = QStringLiteral("WeighingTime");
     static inline const QString kMultipleVuda4OutputsLabelName = QStringLiteral("MultiDampSys");

@@ -13,6 +13,7 @@
 
 #include "testboard.h"
 
+#include "database/weighttablemodel.h"
 #include "logging/debuglogger.h"
 #include "mvp/wandmsetup/wandmsetupmodel.h"
 #include "platform/eeprom.h"
@@ -110,10 +111,11 @@ QStringList tradeCheckLog(const TestBoard& board)
     return lines;
 }
 
-// The weighed records of the board's database: id and weight.
-QHash<qint64, double> tradeCheckWeighedRecords(const TestBoard& board, QString* error)
+// The weighings of the board's database: per record, per weighed column,
+// the weight.
+QHash<qint64, QHash<QString, double>> tradeCheckWeighedRecords(const TestBoard& board, QString* error)
 {
-    QHash<qint64, double> records;
+    QHash<qint64, QHash<QString, double>> records;
     const QString name = QStringLiteral("tradecheck_%1").arg(quintptr(&board));
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
@@ -125,14 +127,17 @@ QHash<qint64, double> tradeCheckWeighedRecords(const TestBoard& board, QString* 
             *error = db.lastError().text();
         } else {
             QSqlQuery query(db);
-            if (!query.exec(QStringLiteral("SELECT weightid, weight FROM WeightTable WHERE weight IS NOT NULL"))) {
+            if (!query.exec(QStringLiteral("SELECT * FROM WeightTable"))) {
                 *error = query.lastError().text();
             } else {
                 while (query.next()) {
-                    bool ok = false;
-                    const double weight = query.value(1).toDouble(&ok);
-                    if (ok && std::fabs(weight) > 0)
-                        records.insert(query.value(0).toLongLong(), weight);
+                    for (const QString& column : WeightTableModel::kWeighedColumnNames) {
+                        const QVariant value = query.value(column);
+                        bool ok = false;
+                        const double weight = value.toDouble(&ok);
+                        if (!value.isNull() && ok && std::fabs(weight) > 0)
+                            records[query.value(QStringLiteral("weightid")).toLongLong()].insert(column, weight);
+                    }
                 }
             }
         }
@@ -166,7 +171,7 @@ QStringList ProgramChecks::tradeCheck(const TestBoard& board)
     int run = 0;
     QString lastDigest;
     bool followedCell = false;
-    QHash<qint64, QString> weighed; // record -> weight written from the own cell
+    QHash<qint64, QHash<QString, QString>> weighed; // record -> column -> weight written from the own cell
     const auto noteCounts = [&](const TradeCheckState& state, const QString& what) {
         for (int i = 0; i < 2; ++i) {
             if (start[i] < 0 && state.counts[i] >= 0)
@@ -180,7 +185,7 @@ QStringList ProgramChecks::tradeCheck(const TestBoard& board)
         }
     };
     static const QRegularExpression recordLine(
-        QStringLiteral("updateWeightInWeightRecord - record (\\d+) weighed (\\S+) in weight on the (own|virtual) "
+        QStringLiteral("updateWeightInWeightRecord - record (\\d+) weighed (\\S+) in (\\S+) on the (own|virtual) "
                        "load cell"));
     for (const QString& line : log) {
         int at = line.indexOf(kTradeCheckRead);
@@ -244,10 +249,10 @@ QStringList ProgramChecks::tradeCheck(const TestBoard& board)
             continue;
         }
         const QRegularExpressionMatch match = recordLine.match(line);
-        if (match.hasMatch() && match.captured(3) == QLatin1String("own"))
-            weighed.insert(match.captured(1).toLongLong(), match.captured(2));
+        if (match.hasMatch() && match.captured(4) == QLatin1String("own"))
+            weighed[match.captured(1).toLongLong()].insert(match.captured(3), match.captured(2));
         else if (match.hasMatch())
-            weighed.remove(match.captured(1).toLongLong());
+            weighed[match.captured(1).toLongLong()].remove(match.captured(3));
     }
     if (!everProtected)
         return {};
@@ -267,17 +272,23 @@ QStringList ProgramChecks::tradeCheck(const TestBoard& board)
                       .arg(last.counts[1]);
 
     QString error;
-    const QHash<qint64, double> records = tradeCheckWeighedRecords(board, &error);
+    const QHash<qint64, QHash<QString, double>> records = tradeCheckWeighedRecords(board, &error);
     if (!error.isEmpty())
         faults << QStringLiteral("the board's database cannot be read: %1").arg(error);
     for (auto it = records.cbegin(); it != records.cend(); ++it) {
-        bool ok = false;
-        const double own = weighed.value(it.key()).toDouble(&ok);
-        if (!ok || std::fabs(own - it.value()) > 1e-6)
-            faults << QStringLiteral("weight record %1 holds %2, which the own load cell did not weigh into it%3")
-                          .arg(it.key())
-                          .arg(it.value())
-                          .arg(ok ? QStringLiteral(" (it weighed %1)").arg(own) : QString());
+        for (auto column = it.value().cbegin(); column != it.value().cend(); ++column) {
+            bool ok = false;
+            const double own = weighed.value(it.key()).value(column.key()).toDouble(&ok);
+            if (!ok || std::fabs(own - column.value()) > 1e-6)
+                faults << QStringLiteral("weight record %1 holds %2%3, which the own load cell did not weigh into "
+                                         "it%4")
+                              .arg(it.key())
+                              .arg(column.value())
+                              .arg(column.key() == WeightTableModel::kWeightColumnName
+                                       ? QString()
+                                       : QStringLiteral(" in %1").arg(column.key()))
+                              .arg(ok ? QStringLiteral(" (it weighed %1)").arg(own) : QString());
+        }
     }
 
     if (image.isProtected()) {

@@ -46,10 +46,12 @@ void TestReturnedWeighings::init()
     QFile::remove(unit());
     QFile::remove(returned());
     QCOMPARE(TestSql::onFile(unit(), {QStringLiteral("CREATE TABLE WeightTable (weightid INTEGER PRIMARY KEY, "
-                                                     "animalid INTEGER, weight REAL, animalnotes TEXT)"),
-                                      QStringLiteral("INSERT INTO WeightTable VALUES (1, 7, 60, 'calm')"),
-                                      QStringLiteral("INSERT INTO WeightTable VALUES (2, 8, NULL, NULL)"),
-                                      QStringLiteral("INSERT INTO WeightTable VALUES (3, 9, 75.5, NULL)")}),
+                                                     "animalid INTEGER, weight REAL, animalnotes TEXT, "
+                                                     "fleeceweight REAL, velvetweight REAL)"),
+                                      QStringLiteral("INSERT INTO WeightTable VALUES (1, 7, 60, 'calm', NULL, NULL)"),
+                                      QStringLiteral("INSERT INTO WeightTable VALUES (2, 8, NULL, NULL, NULL, NULL)"),
+                                      QStringLiteral("INSERT INTO WeightTable VALUES (3, 9, 75.5, NULL, NULL, NULL)"),
+                                      QStringLiteral("INSERT INTO WeightTable VALUES (4, 10, NULL, NULL, 4.5, NULL)")}),
              QStringList());
     QVERIFY(QFile::copy(unit(), returned()));
 }
@@ -64,19 +66,26 @@ void TestReturnedWeighings::onlyTheUnitsWeighingsAreKept_data()
     QTest::newRow("an animal of a weighing") << QStringList{"UPDATE WeightTable SET animalid = 10 WHERE weightid = 1"}
                                              << qint64(-1);
     QTest::newRow("a record without a weight added")
-        << QStringList{"INSERT INTO WeightTable VALUES (4, 11, NULL, NULL)"} << qint64(-1);
+        << QStringList{"INSERT INTO WeightTable (weightid, animalid) VALUES (5, 11)"} << qint64(-1);
     QTest::newRow("a weight changed") << QStringList{"UPDATE WeightTable SET weight = 80 WHERE weight = 60"}
                                       << qint64(1);
     QTest::newRow("a weight taken away") << QStringList{"UPDATE WeightTable SET weight = NULL WHERE weightid = 3"}
                                          << qint64(3);
     QTest::newRow("a weighing removed") << QStringList{"DELETE FROM WeightTable WHERE weightid = 3"} << qint64(3);
-    QTest::newRow("a weighing added") << QStringList{"INSERT INTO WeightTable VALUES (4, 11, 300, NULL)"} << qint64(4);
+    QTest::newRow("a weighing added") << QStringList{"INSERT INTO WeightTable (weightid, weight) VALUES (5, 300)"}
+                                      << qint64(5);
+    QTest::newRow("a fleece weight changed")
+        << QStringList{"UPDATE WeightTable SET fleeceweight = 6 WHERE weightid = 4"} << qint64(4);
+    QTest::newRow("an open record given a velvet weight")
+        << QStringList{"UPDATE WeightTable SET velvetweight = 2 WHERE weightid = 2"} << qint64(2);
     QTest::newRow("an open record given a weight")
         << QStringList{"UPDATE WeightTable SET weight = 300 WHERE weightid = 2"} << qint64(2);
     QTest::newRow("a weighing twice")
         << QStringList{"CREATE TABLE copy AS SELECT * FROM WeightTable", "DROP TABLE WeightTable",
-                       "CREATE TABLE WeightTable (weightid INTEGER, animalid INTEGER, weight REAL, animalnotes TEXT)",
-                       "INSERT INTO WeightTable SELECT * FROM copy", "INSERT INTO WeightTable VALUES (1, 7, 60, NULL)"}
+                       "CREATE TABLE WeightTable (weightid INTEGER, animalid INTEGER, weight REAL, animalnotes TEXT, "
+                       "fleeceweight REAL, velvetweight REAL)",
+                       "INSERT INTO WeightTable SELECT * FROM copy",
+                       "INSERT INTO WeightTable (weightid, weight) VALUES (1, 60)"}
         << qint64(1);
     QTest::newRow("no weight table") << QStringList{"DROP TABLE WeightTable"} << qint64(0);
 }

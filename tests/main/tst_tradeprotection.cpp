@@ -4,10 +4,11 @@
 // record after a counted switch-off never rewinds its counters or sets the
 // mode uncounted, and setting the mode again is counted; span calibration's
 // no-load step is counted and its zero goes back when the calibration is
-// left; documents add no weighings and demonstration mode is refused; the
-// first-time setup does not come back over the web API, and where it is
-// shown its country leaves the unit in kilograms. The trade check of every
-// board (common/tradecheck.cpp) judges each run as well.
+// left; documents add or change no weighings, live or fleece weights, and
+// demonstration mode is refused; the first-time setup does not come back
+// over the web API, and where it is shown its country leaves the unit in
+// kilograms. The trade check of every board (common/tradecheck.cpp)
+// judges each run as well.
 
 #include "session_program.h"
 
@@ -26,8 +27,9 @@ const QByteArray kTradeSealed = "m_mode=3\nCalibCount=4\nConfigCount=7\nPowerupZ
 
 // The unit's settings: the own cell's row (code 2, 2000 kg at 2 mV/V in
 // 0.5 kg) span-calibrated, trade use offered in English, and, on a unit set
-// up, the first-time setup finished.
-QByteArray tradeSettings(bool setUp)
+// up, the first-time setup finished; the cell's weighings recorded as the
+// recording type says (none: live weight).
+QByteArray tradeSettings(bool setUp, const QByteArray& recording = {})
 {
     return "<Korvath-Quorvel-Settings>\n <Header>\n  <Name>Current</Name>\n  <Version>1</Version>\n </Header>\n"
            " <Settings>\n  <GeneralSettings version=\"1\">\n"
@@ -46,16 +48,20 @@ QByteArray tradeSettings(bool setUp)
              "     <SensitivityUnits>0</SensitivityUnits>\n     <Modified>1</Modified>\n"
              "     <TestWeightUnits>0</TestWeightUnits>\n     <AdcPlatformWeight>120576</AdcPlatformWeight>\n"
              "     <TestWeightDivisions>2000</TestWeightDivisions>\n    </CellCode>\n"
-             "   </LoadCellCalibrationTable>\n  </WeighScale>\n </Settings>\n</Korvath-Quorvel-Settings>\n";
+             "   </LoadCellCalibrationTable>\n  </WeighScale>\n"
+        + (recording.isEmpty() ? QByteArray()
+                               : "  <RecordingSetupModel version=\"1\">\n   <weightRecordingType>" + recording
+                                     + "</weightRecordingType>\n  </RecordingSetupModel>\n")
+        + " </Settings>\n</Korvath-Quorvel-Settings>\n";
 }
 
 // A board of the sealed unit, its web API on a port of its own; the port, 0
 // when the board could not be made.
-quint16 tradeBoard(const TestBoard& board, bool setUp)
+quint16 tradeBoard(const TestBoard& board, bool setUp, const QByteArray& recording = {})
 {
     const quint16 port = TestPorts::freeListenPort();
     if (!board.isValid() || port == 0 || !TestSupport::programEeprom(Eeprom::kWandMOffset, kTradeSealed)
-        || !board.writeFile(QStringLiteral("/mnt/nand/settings_current.kvfav"), tradeSettings(setUp))
+        || !board.writeFile(QStringLiteral("/mnt/nand/settings_current.kvfav"), tradeSettings(setUp, recording))
         || !board.writeFile(QStringLiteral("/sim/web_api_port"), QByteArray::number(port)))
         return 0;
     return port;
@@ -78,15 +84,25 @@ QByteArray tradeSettingsText(const TestBoard& board)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QByteArray tradeSessionDocument(const QByteArray& name, const QByteArray& weight)
+// A record's weight as a session document gives it: the weight, or a
+// built-in field's name and value.
+QByteArray tradeWeighing(const QString& column, const QByteArray& weight)
+{
+    if (column == QLatin1String("weight"))
+        return "<ads:weight>" + weight + "</ads:weight>";
+    return "<ads:customSessionData><ads:name>Fleece Weight</ads:name><ads:value>" + weight
+        + "</ads:value></ads:customSessionData>";
+}
+
+QByteArray tradeSessionDocument(const QByteArray& name, const QByteArray& weighing)
 {
     return "<?xml version=\"1.0\" encoding=\"utf-8\"?><ads:body xmlns:ads=\"urn:quorvel:ads:1\"><ads:header/>"
            "<ads:sessions><ads:session sessionType=\"standard\"><ads:name>"
         + name + "</ads:name><ads:startDate>"
         + QDateTime(QDate::currentDate(), QTime(8, 0)).toString(Qt::ISODate).toLatin1()
         + "</ads:startDate><ads:animals><ads:animal><ads:animalId><ads:eid>" + kTradeEid
-        + "</ads:eid></ads:animalId><ads:weight>" + weight
-        + "</ads:weight></ads:animal></ads:animals></ads:session></ads:sessions></ads:body>";
+        + "</ads:eid></ads:animalId>" + weighing
+        + "</ads:animal></ads:animals></ads:session></ads:sessions></ads:body>";
 }
 
 } // namespace
@@ -98,6 +114,7 @@ class TestTradeProtection : public QObject
 private slots:
     void countersNeverGoBack();
     void spanCalibrationZeroIsCounted();
+    void documentsAddNoWeighings_data();
     void documentsAddNoWeighings();
     void firstTimeSetupRefusedOverWebApi();
     void wizardKeepsKilograms();
@@ -234,10 +251,21 @@ void TestTradeProtection::spanCalibrationZeroIsCounted()
     QCOMPARE(tradeRecord(), tradeCounted(3, 5, 7));
 }
 
+void TestTradeProtection::documentsAddNoWeighings_data()
+{
+    // The weight recording type, the column the cell's weighings go to.
+    QTest::addColumn<QByteArray>("recording");
+    QTest::addColumn<QString>("column");
+    QTest::newRow("live weight") << QByteArray("live_weight") << QStringLiteral("weight");
+    QTest::newRow("fleece weight") << QByteArray("fleece_weight") << QStringLiteral("fleeceweight");
+}
+
 void TestTradeProtection::documentsAddNoWeighings()
 {
+    QFETCH(QByteArray, recording);
+    QFETCH(QString, column);
     TestBoard board;
-    const quint16 port = tradeBoard(board, true);
+    const quint16 port = tradeBoard(board, true, recording);
     QVERIFY(port != 0);
     SessionProgram app(board);
     QVERIFY(start(app));
@@ -247,33 +275,38 @@ void TestTradeProtection::documentsAddNoWeighings()
     QVERIFY(app.readTag(kTradeEid, SessionProgram::TagTaken::Held));
     QVERIFY(app.loadStable(60));
     QVERIFY(app.pressKeys("F1"));
-    QTRY_COMPARE_WITH_TIMEOUT(app.weightOf(kTradeEid).toDouble(), 60.0, kTradeWaitMs);
+    const QString weighed = QStringLiteral("SELECT count(*) || '|' || group_concat(%1) FROM WeightTable "
+                                           "WHERE %1 IS NOT NULL")
+                                .arg(column);
+    QTRY_COMPARE_WITH_TIMEOUT(app.dbValue(weighed).toString(), QStringLiteral("1|60.0"), kTradeWaitMs);
     const qint64 session = app.currentSessionId();
-    const QString weighed = QStringLiteral("SELECT count(*) || '|' || group_concat(weight) FROM WeightTable "
-                                           "WHERE weight IS NOT NULL");
-    QCOMPARE(app.dbValue(weighed).toString(), QStringLiteral("1|60.0"));
 
     const QByteArray read = web(port, "GET", "/sessions/" + QByteArray::number(session)).body;
-    QVERIFY(read.contains("<ads:weight>60"));
+    const QByteArray stored = column == QLatin1String("weight") ? "<ads:weight>60<" : "<ads:value>60<";
+    QVERIFY2(read.contains(stored), read.constData());
     QByteArray added = read;
-    added.replace("</ads:animals>", "<ads:animal><ads:animalId><ads:eid>" + kTradeEid
-                                        + "</ads:eid></ads:animalId><ads:weight>300</ads:weight></ads:animal>"
-                                          "</ads:animals>");
+    added.replace("</ads:animals>", "<ads:animal><ads:animalId><ads:eid>" + kTradeEid + "</ads:eid></ads:animalId>"
+                                        + tradeWeighing(column, "300") + "</ads:animal></ads:animals>");
+    QByteArray changed = read;
+    changed.replace(stored, QByteArray(stored).replace("60", "61"));
     const struct {
         const char* method;
         QByteArray target;
         QByteArray body;
+        const char* refusal;
     } writes[] = {
-        {"POST", "/merge/sessions/" + QByteArray::number(session), tradeSessionDocument("Merged", "300")},
-        {"POST", "/sessions", tradeSessionDocument("Posted", "450")},
-        // The session as read, with one record more.
-        {"PUT", "/sessions/" + QByteArray::number(session), added},
+        {"POST", "/merge/sessions/" + QByteArray::number(session),
+         tradeSessionDocument("Merged", tradeWeighing(column, "300")), "The new record of animal"},
+        {"POST", "/sessions", tradeSessionDocument("Posted", tradeWeighing(column, "450")), "The new record of animal"},
+        // The session as read, with one record more, and with its weighing
+        // changed.
+        {"PUT", "/sessions/" + QByteArray::number(session), added, "The new record of animal"},
+        {"PUT", "/sessions/" + QByteArray::number(session), changed, "recorded on a trade-approved scale"},
     };
     for (const auto& write : writes) {
         const WebApiReply reply = web(port, write.method, write.target, write.body);
         QCOMPARE(reply.status, 403);
-        QVERIFY2(reply.body.contains("2013") && reply.body.contains("The new record of animal"),
-                 reply.body.constData());
+        QVERIFY2(reply.body.contains("2013") && reply.body.contains(write.refusal), reply.body.constData());
         QCOMPARE(app.dbValue(weighed).toString(), QStringLiteral("1|60.0"));
     }
     QCOMPARE(app.dbValue(QStringLiteral("SELECT count(*) FROM SessionTable WHERE sessionname = 'Posted'")).toInt(),
