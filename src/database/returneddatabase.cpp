@@ -137,13 +137,28 @@ bool ReturnedDatabase::keepsWeighings(const QString& returnedPath, const QString
                             "HAVING count(*) > 1")
                  .arg(W::kWeightIdColumnName, Database::kWeightTableName, anyWeighed.join(QStringLiteral(" OR ")));
     const QString statement = parts.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" LIMIT 1");
+    // The records the unit writes later follow the table's definition (a
+    // default value, a generated column): it must be the unit's own.
+    const QString definitions =
+        QStringLiteral("SELECT (SELECT group_concat(type || ':' || sql, ';') FROM %1.sqlite_master WHERE lower(name) = "
+                       "lower(?) AND type IN ('table', 'view')) IS NOT (SELECT group_concat(type || ':' || sql, ';') "
+                       "FROM main.sqlite_master WHERE lower(name) = lower(?) AND type IN ('table', 'view'))")
+            .arg(unit);
     QList<QVariantList> rows;
+    QList<QVariantList> defined;
     if (!withUnitAttached(returnedPath, unitPath, true, reason, [&](QSqlDatabase& db) {
-            return returnedRun(db, statement, {}, reason, &rows);
+            return returnedRun(db, statement, {}, reason, &rows)
+                && returnedRun(db, definitions, {Database::kWeightTableName, Database::kWeightTableName}, reason,
+                               &defined);
         }))
         return false;
-    if (rows.isEmpty())
-        return true;
+    if (rows.isEmpty()) {
+        if (defined.value(0).value(0).toInt() == 0)
+            return true;
+        *reason = QStringLiteral("the returned database's %1 is not defined as the unit's")
+                      .arg(Database::kWeightTableName);
+        return false;
+    }
     const QVariantList& row = rows.first();
     const QString kind = row.value(0).toString();
     const QString id = row.value(1).isNull() ? QStringLiteral("without an id") : row.value(1).toString();

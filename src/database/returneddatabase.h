@@ -30,10 +30,11 @@ public:
     // every record of the unit's that holds a weight in one of the weighed
     // columns (WeightTableModel::kWeighedColumnNames), with that weight, and
     // no other record that holds one (a weight is anything but 0 or NULL; a
-    // record's other values are not compared). False when a record was
-    // added, changed or removed (reason names one and says how), or when
-    // the files could not be compared (SQLite's reason). Neither file is
-    // written.
+    // record's other values are not compared), in a record table defined
+    // as the unit's. False when a record was added, changed or removed
+    // (reason names one and says how), when the table's definition differs,
+    // or when the files could not be compared (SQLite's reason). Neither
+    // file is written.
     static bool keepsWeighings(const QString& returnedPath, const QString& unitPath, QString* reason);
 
 private:

@@ -88,6 +88,12 @@ void TestReturnedWeighings::onlyTheUnitsWeighingsAreKept_data()
                        "INSERT INTO WeightTable (weightid, weight) VALUES (1, 60)"}
         << qint64(1);
     QTest::newRow("no weight table") << QStringList{"DROP TABLE WeightTable"} << qint64(0);
+    // The records the unit opens later would hold a weight nobody weighed.
+    QTest::newRow("a default weight")
+        << QStringList{"PRAGMA writable_schema = ON",
+                       "UPDATE sqlite_master SET sql = replace(sql, ' weight REAL,', ' weight REAL DEFAULT 300,') "
+                       "WHERE name = 'WeightTable'"}
+        << qint64(0);
 }
 
 void TestReturnedWeighings::onlyTheUnitsWeighingsAreKept()
