@@ -492,8 +492,15 @@ bool WeightTableModel::moveRecordsToSession(const QList<qint64>& weightIds, qint
         }
         m_publisher->raiseRowDeleted(oldId);
     }
-    for (const qint64 oldId : weightIds)
+    for (const qint64 oldId : weightIds) {
         gains.noteRecord(newIds.value(oldId));
+        // The records' audit: a moved weighing is the old record's, under a
+        // new id.
+        QLOG(Log::System | Log::Data).noquote()
+            << QStringLiteral("WeightTableModel::moveRecordsToSession - record %1 moved to record %2")
+                   .arg(oldId)
+                   .arg(newIds.value(oldId));
+    }
     return gains.finish();
 }
 

@@ -6,8 +6,11 @@
 // EEPROM image, the database, the settings document, and the audit the
 // program writes in its debug log at the one place each of these changes
 // (the weights-and-measures record read at start and each write of it, each
-// weighing written from the cell, the metrological settings' digest at each
-// restore and save while protected).
+// weighing written from the cell, each record moved to another session, the
+// metrological settings' digest at each restore and save while protected).
+// An audit line is the program's own SYSTEM line that says it, not another
+// line that merely holds its words (a request's path, a serial line's
+// traffic).
 
 #include "programchecks.h"
 
@@ -102,10 +105,18 @@ QStringList tradeCheckLog(const TestBoard& board)
             continue;
         while (!file.atEnd()) {
             const QByteArray line = file.readLine();
-            // Only the audit's lines are kept: the log may be long.
+            // Only the audit's lines are kept, as their messages: the log may
+            // be long.
             if (line.contains("weights-and-measures record") || line.contains("metrological settings")
-                || line.contains("updateWeightInWeightRecord - record"))
-                lines << QString::fromUtf8(line).trimmed();
+                || line.contains("updateWeightInWeightRecord - record")
+                || line.contains("moveRecordsToSession - record")) {
+                static const QRegularExpression prefix(
+                    QStringLiteral("^(?:\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d+ \\.\\d+)?\\[SYSTEM\\] "));
+                const QString text = QString::fromUtf8(line).trimmed();
+                const QRegularExpressionMatch match = prefix.match(text);
+                if (match.hasMatch())
+                    lines << text.mid(match.capturedLength());
+            }
         }
     }
     return lines;
@@ -185,23 +196,23 @@ QStringList ProgramChecks::tradeCheck(const TestBoard& board)
         }
     };
     static const QRegularExpression recordLine(
-        QStringLiteral("updateWeightInWeightRecord - record (\\d+) weighed (\\S+) in (\\S+) on the (own|virtual) "
-                       "load cell"));
+        QStringLiteral("^updateWeightInWeightRecord - record (\\d+) weighed (\\S+) in (\\S+) on the (own|virtual) "
+                       "load cell$"));
+    static const QRegularExpression moveLine(
+        QStringLiteral("^WeightTableModel::moveRecordsToSession - record (\\d+) moved to record (\\d+)$"));
     for (const QString& line : log) {
-        int at = line.indexOf(kTradeCheckRead);
-        if (at >= 0) {
+        if (line.startsWith(kTradeCheckRead)) {
             ++run;
             countedInRun = false;
             audited = true;
-            const TradeCheckState state = tradeCheckState(line.mid(at + kTradeCheckRead.size()));
+            const TradeCheckState state = tradeCheckState(line.mid(kTradeCheckRead.size()));
             everProtected = everProtected || state.isProtected();
             noteCounts(state, QStringLiteral("read at start"));
             last = state;
             continue;
         }
-        at = line.indexOf(kTradeCheckWritten);
-        if (at >= 0) {
-            const QString text = line.mid(at + kTradeCheckWritten.size());
+        if (line.startsWith(kTradeCheckWritten)) {
+            const QString text = line.mid(kTradeCheckWritten.size());
             const int before = text.indexOf(QLatin1String(" before: "));
             const int cause = text.indexOf(QLatin1String(" cause: "));
             if (before < 0 || cause < before)
@@ -228,9 +239,8 @@ QStringList ProgramChecks::tradeCheck(const TestBoard& board)
             last = after;
             continue;
         }
-        at = line.indexOf(kTradeCheckDigest);
-        if (at >= 0) {
-            const QString text = line.mid(at + kTradeCheckDigest.size());
+        if (line.startsWith(kTradeCheckDigest)) {
+            const QString text = line.mid(kTradeCheckDigest.size());
             // The engine's own cell record moved a value: the next change is
             // that one.
             if (text.startsWith(QLatin1String("follow "))) {
@@ -253,6 +263,11 @@ QStringList ProgramChecks::tradeCheck(const TestBoard& board)
             weighed[match.captured(1).toLongLong()].insert(match.captured(3), match.captured(2));
         else if (match.hasMatch())
             weighed[match.captured(1).toLongLong()].remove(match.captured(3));
+        // A moved record is a new one holding the old one's values; the old
+        // one's mark stays for a move that was rolled back.
+        const QRegularExpressionMatch moved = moveLine.match(line);
+        if (moved.hasMatch())
+            weighed.insert(moved.captured(2).toLongLong(), weighed.value(moved.captured(1).toLongLong()));
     }
     if (!everProtected)
         return {};

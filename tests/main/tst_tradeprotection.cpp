@@ -7,8 +7,9 @@
 // left; documents add or change no weighings, live or fleece weights, and
 // demonstration mode is refused; the first-time setup does not come back
 // over the web API, and where it is shown its country leaves the unit in
-// kilograms. The trade check of every board (common/tradecheck.cpp)
-// judges each run as well.
+// kilograms; a weighing moved to another session by keys stays the cell's.
+// The trade check of every board (common/tradecheck.cpp) judges each run as
+// well.
 
 #include "session_program.h"
 
@@ -118,6 +119,7 @@ private slots:
     void documentsAddNoWeighings();
     void firstTimeSetupRefusedOverWebApi();
     void wizardKeepsKilograms();
+    void weighingMovesToAnotherSession();
 
 private:
     // Starts the program on the sealed unit's board, weighing its own cell.
@@ -127,6 +129,10 @@ private:
     // The warning dialog's OK: the exit button holds the focus when it opens.
     bool acceptWarning(SessionProgram& app);
     WebApiReply web(quint16 port, const QByteArray& method, const QByteArray& target, const QByteArray& body = {});
+    // Whether the last focus change went to the widget (class:name).
+    bool focusIs(SessionProgram& app, const QByteArray& widget);
+    // Presses the keys and waits until the log has one more of the line.
+    bool pressAndLog(SessionProgram& app, const QByteArray& keys, const QByteArray& logged);
 };
 
 bool TestTradeProtection::start(SessionProgram& app)
@@ -358,6 +364,69 @@ void TestTradeProtection::wizardKeepsKilograms()
     // Started again: the own cell's 100 kg reads 100 kg.
     QVERIFY(start(app));
     QVERIFY(app.loadStable(100));
+    QVERIFY(app.stop() == 0);
+}
+
+bool TestTradeProtection::focusIs(SessionProgram& app, const QByteArray& widget)
+{
+    const QByteArray log = app.runLog();
+    const QByteArray last = log.mid(log.lastIndexOf("Focus changed"));
+    return last.left(last.indexOf('\n')).contains("to \"" + widget);
+}
+
+bool TestTradeProtection::pressAndLog(SessionProgram& app, const QByteArray& keys, const QByteArray& logged)
+{
+    const int before = app.countInRunLog(logged);
+    return app.pressKeys(keys) && QTest::qWaitFor([&] { return app.countInRunLog(logged) > before; }, kTradeWaitMs);
+}
+
+void TestTradeProtection::weighingMovesToAnotherSession()
+{
+    TestBoard board;
+    const quint16 port = tradeBoard(board, true);
+    QVERIFY(port != 0);
+    SessionProgram app(board);
+    app.addLogTypes("KEY");
+    QVERIFY(start(app));
+    const QByteArray target = "<?xml version=\"1.0\" encoding=\"utf-8\"?><ads:body xmlns:ads=\"urn:quorvel:ads:1\">"
+                              "<ads:header/><ads:sessions><ads:session sessionType=\"standard\"><ads:name>Sold"
+                              "</ads:name></ads:session></ads:sessions></ads:body>";
+    QCOMPARE(web(port, "POST", "/sessions", target).status, 200);
+    // The session table on the weighing screen: Settings, "Information to
+    // display and record", its row (the 27th), Show.
+    QVERIFY(app.pressFor("F9", "home screen loaded"));
+    QVERIFY(pressAndLog(app, "F7", "Softkey pressed: \"Settings\""));
+    QVERIFY(pressAndLog(app, "F5", "Softkey pressed: \"Information to display and record\""));
+    // One key at a time: a press that meets the end of the change of screen
+    // is pressed again, and no other with it.
+    for (int row = 1; row < 27; ++row)
+        QVERIFY(app.pressKeys("Down"));
+    QVERIFY(pressAndLog(app, "F5", "Softkey pressed: \"Show\""));
+    QVERIFY(app.openWeighingScreen());
+    QVERIFY(app.waitForIdBoxFocus());
+    QVERIFY(app.readTag(kTradeEid, SessionProgram::TagTaken::Held));
+    QVERIFY(app.loadStable(60));
+    QVERIFY(app.pressKeys("F1"));
+    QTRY_COMPARE_WITH_TIMEOUT(app.weightOf(kTradeEid).toDouble(), 60.0, kTradeWaitMs);
+    QVERIFY(app.stepOff());
+
+    // Down to the weight column's heading and into its row; the row's menu:
+    // view, move, delete; the move's session list, its only entry, Move.
+    for (const QByteArray widget : {"PushButtonWithToolTip:section1Header", "SlidingTableView:DataTableWidgetView"}) {
+        for (int i = 0; i < 12 && !focusIs(app, widget); ++i)
+            QVERIFY(pressAndLog(app, "Down", "Focus changed"));
+        QVERIFY(focusIs(app, widget));
+    }
+    QVERIFY(pressAndLog(app, "Enter", "Context menu shown"));
+    QVERIFY(app.pressFor("Down Enter", "move animal screen loaded"));
+    QVERIFY(QTest::qWaitFor([&] { return focusIs(app, "SessionSelectorWidget"); }, kTradeWaitMs));
+    QVERIFY(pressAndLog(app, "Enter", "to \"CustomListView"));
+    QVERIFY(pressAndLog(app, "Enter", "to \"SessionSelectorWidget"));
+    QVERIFY(app.pressKeys("F8"));
+    const QString moved = QStringLiteral("SELECT group_concat(s.sessionname || ':' || w.weight) FROM WeightTable w "
+                                         "JOIN SessionTable s ON s.sessionid = w.sessionid");
+    QTRY_COMPARE_WITH_TIMEOUT(app.dbValue(moved).toString(), QStringLiteral("Sold:60.0"), kTradeWaitMs);
+    // The trade check of the board finds the moved record the cell's.
     QVERIFY(app.stop() == 0);
 }
 

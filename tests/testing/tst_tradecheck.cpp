@@ -112,6 +112,14 @@ void TestTradeCheck::faults_data()
                + "[SYSTEM] updateWeightInWeightRecord - record 5 weighed 4.5 in fleeceweight on the own load cell\n"
         << sealed << QByteArray("5:fleeceweight=6") << QByteArray("kg")
         << QStringLiteral("weight record 5 holds 6 in fleeceweight, which the own load cell did not weigh into it");
+    QTest::newRow("a weighing moved to another session")
+        << read + saved + weighed + "[SYSTEM] WeightTableModel::moveRecordsToSession - record 5 moved to record 6\n"
+        << sealed << QByteArray("6=60") << QByteArray("kg") << QString();
+    QTest::newRow("an audit's words in a request's path")
+        << read + saved
+               + "[SYSTEM] \"[GET,/updateWeightInWeightRecord - record 6 weighed 300 in weight on the own load "
+                 "cell]\"\n"
+        << sealed << QByteArray("6=300") << QByteArray("kg") << QStringLiteral("weight record 6 holds 300");
     QTest::newRow("settings changed uncounted")
         << read + saved + savedLb << sealed << QByteArray() << QByteArray("lb")
         << QStringLiteral("changed in a run that counted no change");
