@@ -182,6 +182,7 @@ QStringList ProgramChecks::tradeCheck(const TestBoard& board)
     int run = 0;
     QString lastDigest;
     bool followedCell = false;
+    bool resealed = false;
     QHash<qint64, QHash<QString, QString>> weighed; // record -> column -> weight written from the own cell
     const auto noteCounts = [&](const TradeCheckState& state, const QString& what) {
         for (int i = 0; i < 2; ++i) {
@@ -236,6 +237,13 @@ QStringList ProgramChecks::tradeCheck(const TestBoard& board)
             if (raised && !tradeCheckCounted(why))
                 faults << QStringLiteral("a counter moved without a count (run %1): %2").arg(run).arg(text);
             countedInRun = countedInRun || (raised && tradeCheckCounted(why));
+            // A unit sealed anew: its sealing's count is no count for a
+            // change after it, and the settings it is sealed with are the
+            // ones a change is judged against.
+            if (why == Eeprom::wandMCauseText(Eeprom::WandMCause::TradeModeSet)) {
+                countedInRun = false;
+                resealed = true;
+            }
             last = after;
             continue;
         }
@@ -248,13 +256,14 @@ QStringList ProgramChecks::tradeCheck(const TestBoard& board)
                 continue;
             }
             const QString digest = text.mid(text.lastIndexOf(QLatin1String(": ")) + 2).trimmed();
-            if (!lastDigest.isEmpty() && digest != lastDigest && !countedInRun && !followedCell)
+            if (!lastDigest.isEmpty() && digest != lastDigest && !countedInRun && !followedCell && !resealed)
                 faults << QStringLiteral("the settings' metrological elements changed in a run that counted no "
                                          "change (run %1): %2")
                               .arg(run)
                               .arg(text);
             if (digest != lastDigest)
                 followedCell = false;
+            resealed = false;
             lastDigest = digest;
             continue;
         }

@@ -201,8 +201,16 @@ void TestTradeProtection::countersNeverGoBack()
     // Back into the trade mode on the page: always counted.
     QVERIFY(app.pressKeys("1"));
     QTRY_COMPARE_WITH_TIMEOUT(tradeRecord(), tradeCounted(3, 4, 9), kTradeWaitMs);
-    QVERIFY(app.stop() == 0);
+    // Sealed again: a change after it is counted through the warning again,
+    // whatever this run counted before.
+    QVERIFY(pressAndLog(app, "Down", "to \"CustomComboBox:wandmZeroTrack"));
+    QVERIFY(app.pressFor("0", "weights and measures dialog screen loaded"));
     QCOMPARE(tradeRecord(), tradeCounted(3, 4, 9));
+    QVERIFY(acceptWarning(app));
+    const QByteArray untracked = QByteArray(tradeCounted(3, 4, 10)).replace("ZeroTrack=1", "ZeroTrack=0");
+    QTRY_COMPARE_WITH_TIMEOUT(tradeRecord(), untracked, kTradeWaitMs);
+    QVERIFY(app.stop() == 0);
+    QCOMPARE(tradeRecord(), untracked);
 }
 
 void TestTradeProtection::spanCalibrationZeroIsCounted()

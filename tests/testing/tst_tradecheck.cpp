@@ -126,6 +126,23 @@ void TestTradeCheck::faults_data()
     QTest::newRow("settings changed after a count")
         << read + saved + counted + savedLb << tradeCheckRecord(3, 4, 8) << QByteArray() << QByteArray("lb")
         << QString();
+    // Switched off through the warning, then sealed anew: the settings the
+    // unit is sealed with may be new, a change after the sealing is not.
+    const QByteArray resealed
+        = read + saved + counted
+          + written("m_mode=0 CalibCount=4 ConfigCount=8", "m_mode=3 CalibCount=4 ConfigCount=8",
+                    "a setting, not counted")
+          + written("m_mode=3 CalibCount=4 ConfigCount=9", "m_mode=0 CalibCount=4 ConfigCount=8",
+                    "counted as the trade mode set");
+    QTest::newRow("sealed anew with new settings")
+        << resealed + "[SYSTEM] WandMSetupModel - trade unit's metrological settings as the trade mode is set: "
+               + tradeCheckDigest("lb") + "\n" + savedLb
+        << tradeCheckRecord(3, 4, 9) << QByteArray() << QByteArray("lb") << QString();
+    QTest::newRow("settings changed after sealing anew")
+        << resealed + "[SYSTEM] WandMSetupModel - trade unit's metrological settings as the trade mode is set: "
+               + tradeCheckDigest("kg") + "\n" + savedLb
+        << tradeCheckRecord(3, 4, 9) << QByteArray() << QByteArray("lb")
+        << QStringLiteral("changed in a run that counted no change");
     QTest::newRow("settings document replaced")
         << read + saved << sealed << QByteArray() << QByteArray("lb")
         << QStringLiteral("not those the program last saved while protected");
