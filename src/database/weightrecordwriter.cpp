@@ -100,7 +100,7 @@ bool weightRecordWriterSameForGains(const AVMap& before, const AVMap& after)
 // announced once for the whole document by its modifier.
 DatabaseTableEventPublisher* weightRecordWriterPublisher(WeightRecordWriter::Route route)
 {
-    if (route != WeightRecordWriter::Route::Unit)
+    if (route == WeightRecordWriter::Route::Document)
         return nullptr;
     return Database::m_instance ? Database::m_instance->m_weightTablePublisher : nullptr;
 }
@@ -429,6 +429,32 @@ bool WeightRecordWriter::insertAllowed(const AVMap& values)
     return true;
 }
 
+bool WeightRecordWriter::unitWriteAllowed(qint64 weightId, const AVMap& values)
+{
+    if (m_route != Route::Unit || !tradeProtected())
+        return true;
+    bool writesWeighing = false;
+    for (const QString& column : WeightTableModel::kWeighedColumnNames)
+        writesWeighing = writesWeighing || weightRecordWriterWeighed(values.value(column));
+    if (!writesWeighing)
+        return true;
+    const AVMap stored = weightId > 0 ? storedWeighings(weightId) : AVMap();
+    for (const QString& column : WeightTableModel::kWeighedColumnNames) {
+        const QVariant given = values.value(column);
+        if (!weightRecordWriterWeighed(given) || weightRecordWriterSameWeight(stored.value(column), given))
+            continue;
+        m_refusedForTrade = true;
+        m_refusal = QCoreApplication::translate("WeightRecordWriter",
+                                                "A weight of %1 that the load cell did not weigh is not written to "
+                                                "record %2: a trade-approved scale records only what its own load "
+                                                "cell weighed")
+                        .arg(given.toString(), weightId > 0 ? QString::number(weightId) : QStringLiteral("new"));
+        QLOG(Log::Warning | Log::Data) << "WeightRecordWriter - refused:" << m_refusal;
+        return false;
+    }
+    return true;
+}
+
 bool WeightRecordWriter::allowsInsert(const AVMap& values)
 {
     m_refusal.clear();
@@ -440,7 +466,7 @@ qint64 WeightRecordWriter::insert(const AVMap& given)
 {
     m_refusal.clear();
     const AVMap values = m_route == Route::Document ? withoutWorkedOut(given) : given;
-    if (!insertAllowed(values))
+    if (!insertAllowed(values) || !unitWriteAllowed(0, values))
         return -1;
     if (values.isEmpty() || !knownColumns("WeightRecordWriter::insert", values.keys()))
         return -1;
@@ -483,7 +509,7 @@ bool WeightRecordWriter::update(qint64 weightId, const AVMap& given)
         return false;
     const bool gains = changesGains(values.keys());
     const AVMap before = gains ? storedRow(weightId) : AVMap();
-    if (!weightChangeAllowed(weightId, nullptr, &values, false))
+    if (!weightChangeAllowed(weightId, nullptr, &values, false) || !unitWriteAllowed(weightId, values))
         return false;
     QStringList assignments;
     for (auto it = values.cbegin(); it != values.cend(); ++it)
@@ -515,7 +541,7 @@ bool WeightRecordWriter::replace(qint64 weightId, const AVMap& given)
     if (!knownColumns("WeightRecordWriter::replace", values.keys()))
         return false;
     const AVMap before = storedRow(weightId);
-    if (!weightChangeAllowed(weightId, nullptr, &values, true))
+    if (!weightChangeAllowed(weightId, nullptr, &values, true) || !unitWriteAllowed(weightId, values))
         return false;
     const QStringList& workedOut = workedOutColumns();
     QStringList assignments;

@@ -30,11 +30,14 @@ class QSqlQuery;
 // own load cell) and to change, clear or delete a weight that is stored, in
 // any of the columns the cell records into (WeightTableModel::
 // kWeighedColumnNames): the whole change is then to be rolled back by the
-// caller, and refusal() names the record.
+// caller, and refusal() names the record. On a trade-protected unit the
+// unit's own writes (repeated values, buffered entries, edits) put no weight
+// into a weighed column either, unless it is the one stored there: only the
+// write of the load cell's reading (Route::Cell) does.
 class WeightRecordWriter
 {
 public:
-    enum class Route { Unit, Document };
+    enum class Route { Unit, Document, Cell };
 
     explicit WeightRecordWriter(Route route = Route::Unit);
     ~WeightRecordWriter();
@@ -95,6 +98,9 @@ public:
 private:
     bool tradeProtected() const;
     bool insertAllowed(const AVMap& values);
+    // Whether a write of the unit's own (the record's id, or 0 for a new
+    // record) leaves the weighed columns to the load cell on a trade unit.
+    bool unitWriteAllowed(qint64 weightId, const AVMap& values);
     // Checks a document's change of a record's stored weighings on a trade
     // unit; stored null: read from the record.
     bool weightChangeAllowed(qint64 weightId, const AVMap* stored, const AVMap* written, bool whole);

@@ -28,8 +28,8 @@ const QByteArray kTradeSealed = "m_mode=3\nCalibCount=4\nConfigCount=7\nPowerupZ
 
 // The unit's settings: the own cell's row (code 2, 2000 kg at 2 mV/V in
 // 0.5 kg) span-calibrated, trade use offered in English, and, on a unit set
-// up, the first-time setup finished; the cell's weighings recorded as the
-// recording type says (none: live weight).
+// up, the first-time setup finished; the recording setup's elements as
+// given (none: live weight, recorded by the record key).
 QByteArray tradeSettings(bool setUp, const QByteArray& recording = {})
 {
     return "<Korvath-Quorvel-Settings>\n <Header>\n  <Name>Current</Name>\n  <Version>1</Version>\n </Header>\n"
@@ -51,8 +51,8 @@ QByteArray tradeSettings(bool setUp, const QByteArray& recording = {})
              "     <TestWeightDivisions>2000</TestWeightDivisions>\n    </CellCode>\n"
              "   </LoadCellCalibrationTable>\n  </WeighScale>\n"
         + (recording.isEmpty() ? QByteArray()
-                               : "  <RecordingSetupModel version=\"1\">\n   <weightRecordingType>" + recording
-                                     + "</weightRecordingType>\n  </RecordingSetupModel>\n")
+                               : "  <RecordingSetupModel version=\"1\">\n   " + recording
+                                     + "\n  </RecordingSetupModel>\n")
         + " </Settings>\n</Korvath-Quorvel-Settings>\n";
 }
 
@@ -120,6 +120,7 @@ private slots:
     void firstTimeSetupRefusedOverWebApi();
     void wizardKeepsKilograms();
     void weighingMovesToAnotherSession();
+    void favouriteRepeatsNoWeight();
 
 private:
     // Starts the program on the sealed unit's board, weighing its own cell.
@@ -270,8 +271,10 @@ void TestTradeProtection::documentsAddNoWeighings_data()
     // The weight recording type, the column the cell's weighings go to.
     QTest::addColumn<QByteArray>("recording");
     QTest::addColumn<QString>("column");
-    QTest::newRow("live weight") << QByteArray("live_weight") << QStringLiteral("weight");
-    QTest::newRow("fleece weight") << QByteArray("fleece_weight") << QStringLiteral("fleeceweight");
+    QTest::newRow("live weight") << QByteArray("<weightRecordingType>live_weight</weightRecordingType>")
+                                 << QStringLiteral("weight");
+    QTest::newRow("fleece weight") << QByteArray("<weightRecordingType>fleece_weight</weightRecordingType>")
+                                   << QStringLiteral("fleeceweight");
 }
 
 void TestTradeProtection::documentsAddNoWeighings()
@@ -435,6 +438,47 @@ void TestTradeProtection::weighingMovesToAnotherSession()
                                          "JOIN SessionTable s ON s.sessionid = w.sessionid");
     QTRY_COMPARE_WITH_TIMEOUT(app.dbValue(moved).toString(), QStringLiteral("Sold:60.0"), kTradeWaitMs);
     // The trade check of the board finds the moved record the cell's.
+    QVERIFY(app.stop() == 0);
+}
+
+void TestTradeProtection::favouriteRepeatsNoWeight()
+{
+    // A tag opens the animal's record; a favourite the web API stored
+    // repeats a weight of 300 into every record.
+    TestBoard board;
+    const quint16 port
+        = tradeBoard(board, true, "<idEntryCreatesFileRecord>true</idEntryCreatesFileRecord>");
+    QVERIFY(port != 0);
+    SessionProgram app(board);
+    QVERIFY(start(app));
+    const QByteArray favourite
+        = "<Korvath-Quorvel-Settings>\n <Header>\n  <Name>Repeat</Name>\n  <Version>1</Version>\n </Header>\n"
+          " <Settings>\n  <FieldLayoutSetup version=\"2\">\n   <DataFields>\n"
+          "    <DataField isRepeat=\"true\" isID=\"false\" location=\"WeightTable\" name=\"weight\" "
+          "fieldType=\"numerictype\" description=\"\" version=\"1\" label=\"Weight\"/>\n"
+          "   </DataFields>\n  </FieldLayoutSetup>\n  <SessionStateMachine>\n   <repeatData>\n"
+          "    <map><value key=\"weight\">300</value></map>\n   </repeatData>\n  </SessionStateMachine>\n"
+          " </Settings>\n</Korvath-Quorvel-Settings>\n";
+    QCOMPARE(web(port, "POST", "/favourites/Repeat.kvfav", favourite).status, 200);
+    // Home, New Session, Use favourite setup, Use, Start Session.
+    QVERIFY(app.pressFor("F9", "home screen loaded"));
+    QVERIFY(app.pressFor("F4", "new session screen loaded"));
+    QVERIFY(pressAndLog(app, "F7", "MainWindow::performCurrLayoutStrategyAndUpdateSoftKeyMenuAndTopMessage()"));
+    QVERIFY(app.pressFor("F4", "new session screen loaded"));
+    QVERIFY(app.pressFor("F8", "weigh screen loaded"));
+    QVERIFY(app.waitForLog(QStringLiteral("Favourites::load  \"Repeat\""), kTradeWaitMs));
+    QVERIFY(app.waitForIdBoxFocus());
+
+    const QString weights = QStringLiteral("SELECT count(*) || '|' || ifnull(group_concat(weight), '') FROM "
+                                           "WeightTable");
+    QVERIFY(app.readTag(kTradeEid, SessionProgram::TagTaken::Held));
+    QTRY_COMPARE_WITH_TIMEOUT(app.dbValue(QStringLiteral("SELECT count(*) FROM WeightTable")).toInt(), 1,
+                              kTradeWaitMs);
+    // What the cell weighs is recorded.
+    QVERIFY(app.loadStable(60));
+    QCOMPARE(app.dbValue(weights).toString(), QStringLiteral("1|"));
+    QVERIFY(app.pressKeys("F1"));
+    QTRY_COMPARE_WITH_TIMEOUT(app.dbValue(weights).toString(), QStringLiteral("1|60.0"), kTradeWaitMs);
     QVERIFY(app.stop() == 0);
 }
 
