@@ -45,6 +45,8 @@ bool faultedOutsideTests();
 // bound (QUORVEL_TEST_LOOP_BOUND_MS, 1000 unless set), but those the test
 // expects (TestBoard::expectLongTurn).
 QStringList loopTurnsCheck(const TestBoard& board);
+// That bound, in milliseconds.
+int loopBoundMs();
 
 // The trade inspector's (common/tradecheck.cpp): on a board protected as a
 // trade scale at any point, the weights-and-measures counters never went
