@@ -346,7 +346,12 @@ void WeightRecordWriter::noteAnimal(qint64 animalId)
 
 bool WeightRecordWriter::weightChangeAllowed(qint64 weightId, const AVMap* stored, const AVMap* written, bool whole)
 {
-    if (m_route != Route::Document || !tradeProtected())
+    // Only the load cell's reading weighs a record; the unit's own writes may
+    // still clear a weight or delete its record, a document's may not.
+    if (m_route == Route::Cell || !tradeProtected())
+        return true;
+    const bool document = m_route == Route::Document;
+    if (!document && !written)
         return true;
     if (written && !whole) {
         bool writesWeighing = false;
@@ -359,11 +364,24 @@ bool WeightRecordWriter::weightChangeAllowed(qint64 weightId, const AVMap* store
     const AVMap& weighings = stored ? *stored : read;
     for (const QString& column : WeightTableModel::kWeighedColumnNames) {
         const QVariant weight = weighings.value(column);
-        if (!weightRecordWriterWeighed(weight))
+        const QVariant given = written ? written->value(column) : QVariant();
+        if (weightRecordWriterWeighed(given) && !weightRecordWriterSameWeight(weight, given)
+            && (!document || !weightRecordWriterWeighed(weight))) {
+            m_refusedForTrade = true;
+            m_refusal = QCoreApplication::translate("WeightRecordWriter",
+                                                    "A weight of %1 that the load cell did not weigh is not written "
+                                                    "to record %2: a trade-approved scale records only what its own "
+                                                    "load cell weighed")
+                            .arg(given.toString())
+                            .arg(weightId);
+            QLOG(Log::Warning | Log::Data) << "WeightRecordWriter::weightChangeAllowed - refused:" << m_refusal;
+            return false;
+        }
+        if (!document || !weightRecordWriterWeighed(weight))
             continue;
         if (written) {
-            const auto given = written->constFind(column);
-            if (given == written->cend() ? !whole : weightRecordWriterSameWeight(weight, given.value()))
+            const auto kept = written->constFind(column);
+            if (kept == written->cend() ? !whole : weightRecordWriterSameWeight(weight, kept.value()))
                 continue;
         }
         m_refusedForTrade = true;
@@ -412,7 +430,7 @@ bool WeightRecordWriter::allowsWeightChange(qint64 weightId, const AVMap& stored
 
 bool WeightRecordWriter::insertAllowed(const AVMap& values)
 {
-    if (m_route != Route::Document || !tradeProtected())
+    if (m_route == Route::Cell || !tradeProtected())
         return true;
     for (const QString& column : WeightTableModel::kWeighedColumnNames) {
         const QVariant weight = values.value(column);
@@ -429,32 +447,6 @@ bool WeightRecordWriter::insertAllowed(const AVMap& values)
     return true;
 }
 
-bool WeightRecordWriter::unitWriteAllowed(qint64 weightId, const AVMap& values)
-{
-    if (m_route != Route::Unit || !tradeProtected())
-        return true;
-    bool writesWeighing = false;
-    for (const QString& column : WeightTableModel::kWeighedColumnNames)
-        writesWeighing = writesWeighing || weightRecordWriterWeighed(values.value(column));
-    if (!writesWeighing)
-        return true;
-    const AVMap stored = weightId > 0 ? storedWeighings(weightId) : AVMap();
-    for (const QString& column : WeightTableModel::kWeighedColumnNames) {
-        const QVariant given = values.value(column);
-        if (!weightRecordWriterWeighed(given) || weightRecordWriterSameWeight(stored.value(column), given))
-            continue;
-        m_refusedForTrade = true;
-        m_refusal = QCoreApplication::translate("WeightRecordWriter",
-                                                "A weight of %1 that the load cell did not weigh is not written to "
-                                                "record %2: a trade-approved scale records only what its own load "
-                                                "cell weighed")
-                        .arg(given.toString(), weightId > 0 ? QString::number(weightId) : QStringLiteral("new"));
-        QLOG(Log::Warning | Log::Data) << "WeightRecordWriter - refused:" << m_refusal;
-        return false;
-    }
-    return true;
-}
-
 bool WeightRecordWriter::allowsInsert(const AVMap& values)
 {
     m_refusal.clear();
@@ -466,7 +458,7 @@ qint64 WeightRecordWriter::insert(const AVMap& given)
 {
     m_refusal.clear();
     const AVMap values = m_route == Route::Document ? withoutWorkedOut(given) : given;
-    if (!insertAllowed(values) || !unitWriteAllowed(0, values))
+    if (!insertAllowed(values))
         return -1;
     if (values.isEmpty() || !knownColumns("WeightRecordWriter::insert", values.keys()))
         return -1;
@@ -509,7 +501,7 @@ bool WeightRecordWriter::update(qint64 weightId, const AVMap& given)
         return false;
     const bool gains = changesGains(values.keys());
     const AVMap before = gains ? storedRow(weightId) : AVMap();
-    if (!weightChangeAllowed(weightId, nullptr, &values, false) || !unitWriteAllowed(weightId, values))
+    if (!weightChangeAllowed(weightId, nullptr, &values, false))
         return false;
     QStringList assignments;
     for (auto it = values.cbegin(); it != values.cend(); ++it)
@@ -541,7 +533,7 @@ bool WeightRecordWriter::replace(qint64 weightId, const AVMap& given)
     if (!knownColumns("WeightRecordWriter::replace", values.keys()))
         return false;
     const AVMap before = storedRow(weightId);
-    if (!weightChangeAllowed(weightId, nullptr, &values, true) || !unitWriteAllowed(weightId, values))
+    if (!weightChangeAllowed(weightId, nullptr, &values, true))
         return false;
     const QStringList& workedOut = workedOutColumns();
     QStringList assignments;

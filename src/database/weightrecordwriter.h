@@ -24,16 +24,16 @@ class QSqlQuery;
 // whose weighed records changed, in the same transaction, so that a power
 // cut leaves old weights with old gains or new with new.
 //
-// A writer for outside documents (forDocument()) never takes a worked-out
-// value from a document nor wipes one, and on a trade-protected unit
-// refuses to add a weighed record (a trade unit's weights come only from its
-// own load cell) and to change, clear or delete a weight that is stored, in
-// any of the columns the cell records into (WeightTableModel::
-// kWeighedColumnNames): the whole change is then to be rolled back by the
-// caller, and refusal() names the record. On a trade-protected unit the
-// unit's own writes (repeated values, buffered entries, edits) put no weight
-// into a weighed column either, unless it is the one stored there: only the
-// write of the load cell's reading (Route::Cell) does.
+// On a trade-protected unit only the write of the load cell's reading
+// (Route::Cell) puts a weight into one of the columns the cell records into
+// (WeightTableModel::kWeighedColumnNames): every other write, of the unit's
+// own (repeated values, buffered entries, edits) or of a document, that adds
+// a weighed record or gives a record a weight other than the one stored is
+// refused. A writer for outside documents (Route::Document) never takes a
+// worked-out value from a document nor wipes one, and on a trade-protected
+// unit also refuses to change, clear or delete a weight that is stored. The
+// whole change is then to be rolled back by the caller, and refusal() names
+// the record.
 class WeightRecordWriter
 {
 public:
@@ -98,11 +98,9 @@ public:
 private:
     bool tradeProtected() const;
     bool insertAllowed(const AVMap& values);
-    // Whether a write of the unit's own (the record's id, or 0 for a new
-    // record) leaves the weighed columns to the load cell on a trade unit.
-    bool unitWriteAllowed(qint64 weightId, const AVMap& values);
-    // Checks a document's change of a record's stored weighings on a trade
-    // unit; stored null: read from the record.
+    // Checks a change of a record's weighed columns on a trade unit (a
+    // weight the cell did not weigh, and of a document any change of a
+    // stored weighing); stored null: read from the record.
     bool weightChangeAllowed(qint64 weightId, const AVMap* stored, const AVMap* written, bool whole);
     // The record's values of the weighed columns the table holds.
     AVMap storedWeighings(qint64 weightId);

@@ -95,13 +95,13 @@ QByteArray tradeWeighing(const QString& column, const QByteArray& weight)
         + "</ads:value></ads:customSessionData>";
 }
 
-QByteArray tradeSessionDocument(const QByteArray& name, const QByteArray& weighing)
+QByteArray tradeSessionDocument(const QByteArray& name, const QByteArray& weighing, const QByteArray& eid = kTradeEid)
 {
     return "<?xml version=\"1.0\" encoding=\"utf-8\"?><ads:body xmlns:ads=\"urn:quorvel:ads:1\"><ads:header/>"
            "<ads:sessions><ads:session sessionType=\"standard\"><ads:name>"
         + name + "</ads:name><ads:startDate>"
         + QDateTime(QDate::currentDate(), QTime(8, 0)).toString(Qt::ISODate).toLatin1()
-        + "</ads:startDate><ads:animals><ads:animal><ads:animalId><ads:eid>" + kTradeEid
+        + "</ads:startDate><ads:animals><ads:animal><ads:animalId><ads:eid>" + eid
         + "</ads:eid></ads:animalId>" + weighing
         + "</ads:animal></ads:animals></ads:session></ads:sessions></ads:body>";
 }
@@ -297,6 +297,19 @@ void TestTradeProtection::documentsAddNoWeighings()
                                 .arg(column);
     QTRY_COMPARE_WITH_TIMEOUT(app.dbValue(weighed).toString(), QStringLiteral("1|60.0"), kTradeWaitMs);
     const qint64 session = app.currentSessionId();
+    // A document may add a record that holds no weight.
+    const QByteArray other = "982000000000121";
+    QCOMPARE(web(port, "POST", "/animals",
+                 "<?xml version=\"1.0\" encoding=\"utf-8\"?><ads:body xmlns:ads=\"urn:quorvel:ads:1\"><ads:header/>"
+                 "<ads:animals><ads:animal><ads:eid>"
+                     + other + "</ads:eid></ads:animal></ads:animals></ads:body>")
+                 .status,
+             200);
+    QCOMPARE(web(port, "POST", "/sessions", tradeSessionDocument("Weightless", {}, other)).status, 200);
+    const QByteArray weightless
+        = app.dbValue(QStringLiteral("SELECT sessionid FROM SessionTable WHERE sessionname = 'Weightless'"))
+              .toByteArray();
+    QVERIFY(!weightless.isEmpty());
 
     const QByteArray read = web(port, "GET", "/sessions/" + QByteArray::number(session)).body;
     const QByteArray stored = column == QLatin1String("weight") ? "<ads:weight>60<" : "<ads:value>60<";
@@ -306,6 +319,10 @@ void TestTradeProtection::documentsAddNoWeighings()
                                         + tradeWeighing(column, "300") + "</ads:animal></ads:animals>");
     QByteArray changed = read;
     changed.replace(stored, QByteArray(stored).replace("60", "61"));
+    QByteArray filled = web(port, "GET", "/sessions/" + weightless).body;
+    const int otherAnimal = filled.indexOf("</ads:animalId>", filled.indexOf(other));
+    QVERIFY2(otherAnimal > 0, filled.constData());
+    filled.insert(otherAnimal + int(strlen("</ads:animalId>")), tradeWeighing(column, "300"));
     const struct {
         const char* method;
         QByteArray target;
@@ -319,6 +336,10 @@ void TestTradeProtection::documentsAddNoWeighings()
         // changed.
         {"PUT", "/sessions/" + QByteArray::number(session), added, "The new record of animal"},
         {"PUT", "/sessions/" + QByteArray::number(session), changed, "recorded on a trade-approved scale"},
+        // The record that holds none given a weight.
+        {"PUT", "/sessions/" + weightless, filled, "that the load cell did not weigh"},
+        {"POST", "/merge/sessions/" + weightless,
+         tradeSessionDocument("Merged", tradeWeighing(column, "300"), other), "only what its own load cell weighed"},
     };
     for (const auto& write : writes) {
         const WebApiReply reply = web(port, write.method, write.target, write.body);
