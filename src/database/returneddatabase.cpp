@@ -1,6 +1,7 @@
 #include "database/returneddatabase.h"
 
 #include "database/database.h"
+#include "database/sessiontablemodel.h"
 #include "database/weighttablemodel.h"
 #include "logging/debuglogger.h"
 
@@ -144,20 +145,45 @@ bool ReturnedDatabase::keepsWeighings(const QString& returnedPath, const QString
                        "lower(?) AND type IN ('table', 'view')) IS NOT (SELECT group_concat(type || ':' || sql, ';') "
                        "FROM main.sqlite_master WHERE lower(name) = lower(?) AND type IN ('table', 'view'))")
             .arg(unit);
+    // A session's statistics of its weights (what its summary shows) follow
+    // its weighed records, which are the unit's: they are the unit's as they
+    // are, and a session the unit does not hold has none.
+    using S = SessionTableModel;
+    QStringList ownDiffers;
+    QStringList anyHeld;
+    for (const QString& column : {S::kSessionMinColumnName, S::kSessionMaxColumnName, S::kSessionTotalColumnName,
+                                  S::kSessionAverageColumnName, S::kSessionNonNullWeightCountColumnName}) {
+        ownDiffers << QStringLiteral("back.%1 IS NOT own.%1").arg(column);
+        anyHeld << QStringLiteral("ifnull(back.%1, 0) <> 0").arg(column);
+    }
+    const QString statistics =
+        QStringLiteral("SELECT back.%1 FROM main.%2 AS back LEFT JOIN %3.%2 AS own ON own.%1 = back.%1 WHERE CASE "
+                       "WHEN own.%1 IS NULL THEN %4 ELSE %5 END LIMIT 1")
+            .arg(S::kSessionIdColumnName, Database::kSessionTableName, unit, anyHeld.join(QStringLiteral(" OR ")),
+                 ownDiffers.join(QStringLiteral(" OR ")));
     QList<QVariantList> rows;
     QList<QVariantList> defined;
+    QList<QVariantList> summed;
     if (!withUnitAttached(returnedPath, unitPath, true, reason, [&](QSqlDatabase& db) {
             return returnedRun(db, statement, {}, reason, &rows)
                 && returnedRun(db, definitions, {Database::kWeightTableName, Database::kWeightTableName}, reason,
-                               &defined);
+                               &defined)
+                && returnedRun(db, statistics, {}, reason, &summed);
         }))
         return false;
     if (rows.isEmpty()) {
-        if (defined.value(0).value(0).toInt() == 0)
-            return true;
-        *reason = QStringLiteral("the returned database's %1 is not defined as the unit's")
-                      .arg(Database::kWeightTableName);
-        return false;
+        if (defined.value(0).value(0).toInt() != 0) {
+            *reason = QStringLiteral("the returned database's %1 is not defined as the unit's")
+                          .arg(Database::kWeightTableName);
+            return false;
+        }
+        if (!summed.isEmpty()) {
+            *reason = QStringLiteral("session %1's weight statistics in the returned database are not those of its "
+                                     "weighings on the unit")
+                          .arg(summed.first().value(0).toString());
+            return false;
+        }
+        return true;
     }
     const QVariantList& row = rows.first();
     const QString kind = row.value(0).toString();

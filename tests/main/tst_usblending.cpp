@@ -240,6 +240,10 @@ void TestUsbLending::tradeUnitKeepsItsWeighings_data()
         << QStringList{QStringLiteral("PRAGMA writable_schema = ON"),
                        QStringLiteral("UPDATE sqlite_master SET sql = replace(sql, ' weight REAL,', ' weight REAL "
                                       "DEFAULT 300,') WHERE name = 'WeightTable'")};
+    // The session's summary would show weights nobody weighed.
+    QTest::newRow("the session's statistics")
+        << QStringList{QStringLiteral("UPDATE SessionTable SET sessionmax = 300, sessiontotal = 360, sessionaverage = "
+                                      "180, sessionnonnullweightcount = 2 WHERE sessionid = %1")};
 }
 
 void TestUsbLending::tradeUnitKeepsItsWeighings()
