@@ -4,10 +4,12 @@
 // record after a counted switch-off never rewinds its counters or sets the
 // mode uncounted, and setting the mode again is counted; span calibration's
 // no-load step is counted and its zero goes back when the calibration is
-// left; documents add or change no weighings, live or fleece weights, and
-// demonstration mode is refused; the first-time setup does not come back
-// over the web API, and where it is shown its country leaves the unit in
-// kilograms; a weighing moved to another session by keys stays the cell's.
+// left; documents add or change no weighings, live or fleece weights, nor
+// give a record that holds none a weight, and demonstration mode is
+// refused; the first-time setup does not come back over the web API, and
+// where it is shown its country leaves the unit in kilograms; a weighing
+// moved to another session by keys stays the cell's, and a favourite's
+// repeated weight is not recorded.
 // The trade check of every board (common/tradecheck.cpp) judges each run as
 // well.
 
