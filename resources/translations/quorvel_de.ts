@@ -6850,6 +6850,10 @@ Abbrechen drücken und dann ungenutzte Felder löschen.</translation>
             <source>The new record of animal %1 holds a weight of %2: a trade-approved scale records only what its own load cell weighed</source>
             <translation>Der neue Datensatz von Tier %1 enthält ein Gewicht von %2: eine geeichte Waage speichert nur, was ihre eigene Wägezelle gewogen hat</translation>
         </message>
+        <message>
+            <source>A weight of %1 that the load cell did not weigh is not written to record %2: a trade-approved scale records only what its own load cell weighed</source>
+            <translation>Ein Gewicht von %1, das die Wägezelle nicht gewogen hat, wird nicht in Datensatz %2 geschrieben: eine geeichte Waage speichert nur, was ihre eigene Wägezelle gewogen hat</translation>
+        </message>
     </context>
     <context>
         <name>WiFiLink</name>

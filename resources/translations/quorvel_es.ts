@@ -6850,6 +6850,10 @@ Pulse Cancelar y borre algunos campos sin uso.</translation>
             <source>The new record of animal %1 holds a weight of %2: a trade-approved scale records only what its own load cell weighed</source>
             <translation>El nuevo registro del animal %1 tiene un peso de %2: una báscula aprobada para comercio solo registra lo que pesó su propia celda de carga</translation>
         </message>
+        <message>
+            <source>A weight of %1 that the load cell did not weigh is not written to record %2: a trade-approved scale records only what its own load cell weighed</source>
+            <translation>Un peso de %1 que la celda de carga no pesó no se escribe en el registro %2: una báscula aprobada para comercio solo registra lo que pesó su propia celda de carga</translation>
+        </message>
     </context>
     <context>
         <name>WiFiLink</name>

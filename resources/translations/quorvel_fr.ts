@@ -6850,6 +6850,10 @@ Appuyez sur Annuler, puis supprimez des champs inutilisés.</translation>
             <source>The new record of animal %1 holds a weight of %2: a trade-approved scale records only what its own load cell weighed</source>
             <translation>Le nouvel enregistrement de l'animal %1 contient un poids de %2 : une balance homologuée n'enregistre que ce que sa propre cellule de charge a pesé</translation>
         </message>
+        <message>
+            <source>A weight of %1 that the load cell did not weigh is not written to record %2: a trade-approved scale records only what its own load cell weighed</source>
+            <translation>Un poids de %1 que la cellule de charge n'a pas pesé n'est pas écrit dans l'enregistrement %2 : une balance homologuée n'enregistre que ce que sa propre cellule de charge a pesé</translation>
+        </message>
     </context>
     <context>
         <name>WiFiLink</name>

@@ -6848,6 +6848,10 @@ Nyomja meg a Mégse gombot, majd töröljön néhány nem használt mezőt.</tra
             <source>The new record of animal %1 holds a weight of %2: a trade-approved scale records only what its own load cell weighed</source>
             <translation>A(z) %1 állat új rekordja %2 súlyt tartalmaz: a hitelesített mérleg csak azt rögzíti, amit a saját mérőcellája mért</translation>
         </message>
+        <message>
+            <source>A weight of %1 that the load cell did not weigh is not written to record %2: a trade-approved scale records only what its own load cell weighed</source>
+            <translation>A mérőcella által nem mért %1 súly nem kerül a(z) %2 rekordba: a hitelesített mérleg csak azt rögzíti, amit a saját mérőcellája mért</translation>
+        </message>
     </context>
     <context>
         <name>WiFiLink</name>

@@ -6848,6 +6848,10 @@ Press Cancel, then delete some unused fields.</source>
             <source>The new record of animal %1 holds a weight of %2: a trade-approved scale records only what its own load cell weighed</source>
             <translation>動物 %1 の新しい記録は重量 %2 を含みます。検定済みのはかりは自身のロードセルで計量したものだけを記録します</translation>
         </message>
+        <message>
+            <source>A weight of %1 that the load cell did not weigh is not written to record %2: a trade-approved scale records only what its own load cell weighed</source>
+            <translation>ロードセルで計量していない重量 %1 は記録 %2 に書き込まれません。検定済みのはかりは自身のロードセルで計量したものだけを記録します</translation>
+        </message>
     </context>
     <context>
         <name>WiFiLink</name>

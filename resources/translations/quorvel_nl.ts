@@ -6850,6 +6850,10 @@ Druk op Annuleren en verwijder enkele ongebruikte velden.</translation>
             <source>The new record of animal %1 holds a weight of %2: a trade-approved scale records only what its own load cell weighed</source>
             <translation>Het nieuwe record van dier %1 bevat een gewicht van %2: een geijkte weegschaal registreert alleen wat de eigen weegcel heeft gewogen</translation>
         </message>
+        <message>
+            <source>A weight of %1 that the load cell did not weigh is not written to record %2: a trade-approved scale records only what its own load cell weighed</source>
+            <translation>Een gewicht van %1 dat de weegcel niet heeft gewogen, wordt niet in record %2 geschreven: een geijkte weegschaal registreert alleen wat de eigen weegcel heeft gewogen</translation>
+        </message>
     </context>
     <context>
         <name>WiFiLink</name>

@@ -6850,6 +6850,10 @@ Pressione Cancelar e apague alguns campos sem uso.</translation>
             <source>The new record of animal %1 holds a weight of %2: a trade-approved scale records only what its own load cell weighed</source>
             <translation>O novo registro do animal %1 contém um peso de %2: uma balança aprovada para comércio registra apenas o que sua própria célula de carga pesou</translation>
         </message>
+        <message>
+            <source>A weight of %1 that the load cell did not weigh is not written to record %2: a trade-approved scale records only what its own load cell weighed</source>
+            <translation>Um peso de %1 que a célula de carga não pesou não é gravado no registro %2: uma balança aprovada para comércio registra apenas o que sua própria célula de carga pesou</translation>
+        </message>
     </context>
     <context>
         <name>WiFiLink</name>

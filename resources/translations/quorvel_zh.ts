@@ -6848,6 +6848,10 @@ Press Cancel, then delete some unused fields.</source>
             <source>The new record of animal %1 holds a weight of %2: a trade-approved scale records only what its own load cell weighed</source>
             <translation>动物 %1 的新记录包含重量 %2：经检定的秤只记录其自身称重传感器称得的重量</translation>
         </message>
+        <message>
+            <source>A weight of %1 that the load cell did not weigh is not written to record %2: a trade-approved scale records only what its own load cell weighed</source>
+            <translation>称重传感器未称得的重量 %1 不写入记录 %2：经检定的秤只记录其自身称重传感器称得的重量</translation>
+        </message>
     </context>
     <context>
         <name>WiFiLink</name>

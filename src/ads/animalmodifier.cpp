@@ -1258,7 +1258,10 @@ int AnimalModifier::planReplacement(SessionPlan* plan)
             const qint64 weightId = record.value(WeightTableModel::kWeightIdColumnName).toLongLong();
             lastRead = weightId;
             existing << weightId;
-            plan->storedWeights.insert(weightId, record.value(WeightTableModel::kWeightColumnName));
+            AVMap weighings;
+            for (const QString& column : WeightTableModel::kWeighedColumnNames)
+                weighings.insert(column, record.value(column));
+            plan->storedWeights.insert(weightId, weighings);
             const QVariant animal = record.value(WeightTableModel::kAnimalIdColumnName);
             if (animal.isNull() || kept.contains(weightId) || writtenAfterDocument(weightId))
                 continue;
@@ -1374,8 +1377,8 @@ int AnimalModifier::planMerge(SessionPlan* plan)
                 : QVariant();
             if (owner.isNull() || owner.toLongLong() != plan->sessionId)
                 return AnimalModifierResult::kUnknownReference;
-            plan->storedWeights.insert(weightId, WeightTableModel::_instance->getOneField(
-                                                     weightId, WeightTableModel::kWeightColumnName));
+            plan->storedWeights.insert(weightId, WeightTableModel::_instance->getFields(
+                                                     weightId, WeightTableModel::kWeighedColumnNames));
         }
         plan->operations << WeightOperation{WeightOperation::Kind::Update, weightId, i};
     }
@@ -1441,7 +1444,7 @@ int AnimalModifier::checkPlanOperations(const SessionPlan& plan, QList<const Wei
         if (operation.kind == Kind::Remove) {
             if (changedAfterDocument(weightId))
                 return refuseChangedAfterDocument(weightId);
-            if (!m_writer->allowsWeightChange(weightId, plan.storedWeights.value(weightId), nullptr, true))
+            if (!m_writer->allowsWeightChange(weightId, plan.storedWeights.value(weightId), nullptr, false))
                 return writerFailure(AnimalModifierResult::kUpdateFailed);
             continue;
         }
@@ -1458,12 +1461,9 @@ int AnimalModifier::checkPlanOperations(const SessionPlan& plan, QList<const Wei
                 return writerFailure(AnimalModifierResult::kUpdateFailed);
             continue;
         }
-        const auto newWeight = stored.constFind(WeightTableModel::kWeightColumnName);
-        // A replace clears a weight the document does not give.
-        const QVariant cleared;
-        if ((operation.kind == Kind::Rewrite || newWeight != stored.cend())
-            && !m_writer->allowsWeightChange(weightId, plan.storedWeights.value(weightId),
-                                             newWeight != stored.cend() ? &newWeight.value() : &cleared, false))
+        // A replace clears a weighing the document does not give.
+        if (!m_writer->allowsWeightChange(weightId, plan.storedWeights.value(weightId), &stored,
+                                          operation.kind == Kind::Rewrite))
             return writerFailure(AnimalModifierResult::kUpdateFailed);
         // Whether the write would change a record written after the read is
         // told by writing it: few records are, and they are tried at once.

@@ -286,8 +286,9 @@ private:
         AVMap session;
         QList<AVMap> weights;
         QList<WeightOperation> operations;
-        // The stored weight of each record an operation changes.
-        QHash<qint64, QVariant> storedWeights;
+        // The stored weighings (the weighed columns' values) of each record
+        // an operation changes.
+        QHash<qint64, AVMap> storedWeights;
     };
     // The session's id, If-Match tag and records checked, the writes planned.
     int planSession(const AVMap& session, const QList<AVMap>& weightRecords, SessionPlan* plan);

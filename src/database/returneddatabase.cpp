@@ -1,6 +1,7 @@
 #include "database/returneddatabase.h"
 
 #include "database/database.h"
+#include "database/sessiontablemodel.h"
 #include "database/weighttablemodel.h"
 #include "logging/debuglogger.h"
 
@@ -116,26 +117,74 @@ bool ReturnedDatabase::keepUnitAccounts(const QString& returnedPath, const QStri
 bool ReturnedDatabase::keepsWeighings(const QString& returnedPath, const QString& unitPath, QString* reason)
 {
     using W = WeightTableModel;
-    // A record holds a weight when it holds anything but 0 and NULL (a text
-    // there counts, and differs from any number). Each side is read once,
-    // the other looked up by its key; the first difference found is told.
-    // A record without an id in the returned file is one the unit lacks.
-    const QString statement =
-        QStringLiteral("SELECT 'changed', own.%1, own.%2, back.%2 FROM %3.%4 AS own LEFT JOIN main.%4 AS back "
-                       "ON back.%1 = own.%1 AND back.%2 <> 0 WHERE own.%2 <> 0 AND back.%2 IS NOT own.%2 "
-                       "UNION ALL SELECT 'added', back.%1, NULL, back.%2 FROM main.%4 AS back WHERE back.%2 <> 0 "
-                       "AND NOT EXISTS (SELECT 1 FROM %3.%4 AS own WHERE own.%1 = back.%1 AND own.%2 <> 0) "
-                       "UNION ALL SELECT 'repeated', back.%1, NULL, back.%2 FROM main.%4 AS back WHERE back.%2 <> 0 "
-                       "GROUP BY back.%1 HAVING count(*) > 1 "
-                       "LIMIT 1")
-            .arg(W::kWeightIdColumnName, W::kWeightColumnName, QLatin1String(kReturnedUnitSchema),
-                 Database::kWeightTableName);
+    // A record holds a weighing when a weighed column holds anything but 0
+    // and NULL (a text there counts, and differs from any number). Each side
+    // is read once per column, the other looked up by its key; the first
+    // difference found is told. A record without an id in the returned file
+    // is one the unit lacks.
+    const QString unit = QString::fromLatin1(kReturnedUnitSchema);
+    QStringList parts;
+    QStringList anyWeighed;
+    for (const QString& column : W::kWeighedColumnNames) {
+        parts << QStringLiteral("SELECT 'changed', own.%1, own.%2, back.%2 FROM %3.%4 AS own LEFT JOIN main.%4 AS back "
+                                "ON back.%1 = own.%1 AND back.%2 <> 0 WHERE own.%2 <> 0 AND back.%2 IS NOT own.%2")
+                     .arg(W::kWeightIdColumnName, column, unit, Database::kWeightTableName)
+              << QStringLiteral("SELECT 'added', back.%1, NULL, back.%2 FROM main.%4 AS back WHERE back.%2 <> 0 "
+                                "AND NOT EXISTS (SELECT 1 FROM %3.%4 AS own WHERE own.%1 = back.%1 AND own.%2 <> 0)")
+                     .arg(W::kWeightIdColumnName, column, unit, Database::kWeightTableName);
+        anyWeighed << QStringLiteral("back.%1 <> 0").arg(column);
+    }
+    parts << QStringLiteral("SELECT 'repeated', back.%1, NULL, NULL FROM main.%2 AS back WHERE %3 GROUP BY back.%1 "
+                            "HAVING count(*) > 1")
+                 .arg(W::kWeightIdColumnName, Database::kWeightTableName, anyWeighed.join(QStringLiteral(" OR ")));
+    const QString statement = parts.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" LIMIT 1");
+    // The records the unit writes later follow the table's definition (a
+    // default value, a generated column): it must be the unit's own.
+    const QString definitions =
+        QStringLiteral("SELECT (SELECT group_concat(type || ':' || sql, ';') FROM %1.sqlite_master WHERE lower(name) = "
+                       "lower(?) AND type IN ('table', 'view')) IS NOT (SELECT group_concat(type || ':' || sql, ';') "
+                       "FROM main.sqlite_master WHERE lower(name) = lower(?) AND type IN ('table', 'view'))")
+            .arg(unit);
+    // A session's statistics of its weights (what its summary shows) follow
+    // its weighed records, which are the unit's: they are the unit's as they
+    // are, and a session the unit does not hold has none.
+    using S = SessionTableModel;
+    QStringList ownDiffers;
+    QStringList anyHeld;
+    for (const QString& column : {S::kSessionMinColumnName, S::kSessionMaxColumnName, S::kSessionTotalColumnName,
+                                  S::kSessionAverageColumnName, S::kSessionNonNullWeightCountColumnName}) {
+        ownDiffers << QStringLiteral("back.%1 IS NOT own.%1").arg(column);
+        anyHeld << QStringLiteral("ifnull(back.%1, 0) <> 0").arg(column);
+    }
+    const QString statistics =
+        QStringLiteral("SELECT back.%1 FROM main.%2 AS back LEFT JOIN %3.%2 AS own ON own.%1 = back.%1 WHERE CASE "
+                       "WHEN own.%1 IS NULL THEN %4 ELSE %5 END LIMIT 1")
+            .arg(S::kSessionIdColumnName, Database::kSessionTableName, unit, anyHeld.join(QStringLiteral(" OR ")),
+                 ownDiffers.join(QStringLiteral(" OR ")));
     QList<QVariantList> rows;
-    if (!withUnitAttached(returnedPath, unitPath, true, reason,
-                          [&](QSqlDatabase& db) { return returnedRun(db, statement, {}, reason, &rows); }))
+    QList<QVariantList> defined;
+    QList<QVariantList> summed;
+    if (!withUnitAttached(returnedPath, unitPath, true, reason, [&](QSqlDatabase& db) {
+            return returnedRun(db, statement, {}, reason, &rows)
+                && returnedRun(db, definitions, {Database::kWeightTableName, Database::kWeightTableName}, reason,
+                               &defined)
+                && returnedRun(db, statistics, {}, reason, &summed);
+        }))
         return false;
-    if (rows.isEmpty())
+    if (rows.isEmpty()) {
+        if (defined.value(0).value(0).toInt() != 0) {
+            *reason = QStringLiteral("the returned database's %1 is not defined as the unit's")
+                          .arg(Database::kWeightTableName);
+            return false;
+        }
+        if (!summed.isEmpty()) {
+            *reason = QStringLiteral("session %1's weight statistics in the returned database are not those of its "
+                                     "weighings on the unit")
+                          .arg(summed.first().value(0).toString());
+            return false;
+        }
         return true;
+    }
     const QVariantList& row = rows.first();
     const QString kind = row.value(0).toString();
     const QString id = row.value(1).isNull() ? QStringLiteral("without an id") : row.value(1).toString();

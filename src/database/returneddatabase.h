@@ -27,12 +27,16 @@ public:
     static bool keepUnitAccounts(const QString& returnedPath, const QString& unitPath, QString* reason);
 
     // Whether the returned database holds the unit's weighings as they are:
-    // every record of the unit's that holds a weight, with that weight, and
+    // every record of the unit's that holds a weight in one of the weighed
+    // columns (WeightTableModel::kWeighedColumnNames), with that weight, and
     // no other record that holds one (a weight is anything but 0 or NULL; a
-    // record's other values are not compared). False when a record was
-    // added, changed or removed (reason names one and says how), or
-    // when the files could not be compared (SQLite's reason). Neither file
-    // is written.
+    // record's other values are not compared), in a record table defined
+    // as the unit's, and every session's weight statistics (minimum,
+    // maximum, total, average, weighed count) as the unit holds them, none
+    // in a session it does not hold. False when a record was added, changed
+    // or removed (reason names one and says how), when the table's
+    // definition or a session's statistics differ, or when the files could
+    // not be compared (SQLite's reason). Neither file is written.
     static bool keepsWeighings(const QString& returnedPath, const QString& unitPath, QString* reason);
 
 private:

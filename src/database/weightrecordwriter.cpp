@@ -100,7 +100,7 @@ bool weightRecordWriterSameForGains(const AVMap& before, const AVMap& after)
 // announced once for the whole document by its modifier.
 DatabaseTableEventPublisher* weightRecordWriterPublisher(WeightRecordWriter::Route route)
 {
-    if (route != WeightRecordWriter::Route::Unit)
+    if (route == WeightRecordWriter::Route::Document)
         return nullptr;
     return Database::m_instance ? Database::m_instance->m_weightTablePublisher : nullptr;
 }
@@ -344,49 +344,107 @@ void WeightRecordWriter::noteAnimal(qint64 animalId)
     }
 }
 
-bool WeightRecordWriter::weightChangeAllowed(qint64 weightId, const AVMap& stored, const QVariant* newWeight,
-                                             bool removal)
+bool WeightRecordWriter::weightChangeAllowed(qint64 weightId, const AVMap* stored, const AVMap* written, bool whole)
 {
-    if (m_route != Route::Document || !tradeProtected())
+    // Only the load cell's reading weighs a record; the unit's own writes may
+    // still clear a weight or delete its record, a document's may not.
+    if (m_route == Route::Cell || !tradeProtected())
         return true;
-    const QVariant weight = stored.value(WeightTableModel::kWeightColumnName);
-    if (!weightRecordWriterWeighed(weight))
+    const bool document = m_route == Route::Document;
+    if (!document && !written)
         return true;
-    if (!removal && newWeight && weightRecordWriterSameWeight(weight, *newWeight))
-        return true;
-    m_refusedForTrade = true;
-    m_refusal = QCoreApplication::translate("WeightRecordWriter",
-                                            "Record %1 holds a weight of %2 recorded on a trade-approved scale: "
-                                            "it cannot be changed or removed")
-                    .arg(weightId)
-                    .arg(weight.toString());
-    QLOG(Log::Warning | Log::Data) << "WeightRecordWriter::weightChangeAllowed - refused:" << m_refusal;
-    return false;
+    if (written && !whole) {
+        bool writesWeighing = false;
+        for (const QString& column : WeightTableModel::kWeighedColumnNames)
+            writesWeighing = writesWeighing || written->contains(column);
+        if (!writesWeighing)
+            return true;
+    }
+    const AVMap read = stored ? AVMap() : storedWeighings(weightId);
+    const AVMap& weighings = stored ? *stored : read;
+    for (const QString& column : WeightTableModel::kWeighedColumnNames) {
+        const QVariant weight = weighings.value(column);
+        const QVariant given = written ? written->value(column) : QVariant();
+        if (weightRecordWriterWeighed(given) && !weightRecordWriterSameWeight(weight, given)
+            && (!document || !weightRecordWriterWeighed(weight))) {
+            m_refusedForTrade = true;
+            m_refusal = QCoreApplication::translate("WeightRecordWriter",
+                                                    "A weight of %1 that the load cell did not weigh is not written "
+                                                    "to record %2: a trade-approved scale records only what its own "
+                                                    "load cell weighed")
+                            .arg(given.toString())
+                            .arg(weightId);
+            QLOG(Log::Warning | Log::Data) << "WeightRecordWriter::weightChangeAllowed - refused:" << m_refusal;
+            return false;
+        }
+        if (!document || !weightRecordWriterWeighed(weight))
+            continue;
+        if (written) {
+            const auto kept = written->constFind(column);
+            if (kept == written->cend() ? !whole : weightRecordWriterSameWeight(weight, kept.value()))
+                continue;
+        }
+        m_refusedForTrade = true;
+        m_refusal = QCoreApplication::translate("WeightRecordWriter",
+                                                "Record %1 holds a weight of %2 recorded on a trade-approved scale: "
+                                                "it cannot be changed or removed")
+                        .arg(weightId)
+                        .arg(weight.toString());
+        QLOG(Log::Warning | Log::Data) << "WeightRecordWriter::weightChangeAllowed - refused:" << m_refusal;
+        return false;
+    }
+    return true;
 }
 
-bool WeightRecordWriter::allowsWeightChange(qint64 weightId, const QVariant& storedWeight, const QVariant* newWeight,
-                                            bool removal)
+AVMap WeightRecordWriter::storedWeighings(qint64 weightId)
+{
+    loadColumns();
+    QStringList columns;
+    for (const QString& column : WeightTableModel::kWeighedColumnNames) {
+        if (m_columns.contains(column))
+            columns << column;
+    }
+    AVMap values;
+    QSqlQuery* query = columns.isEmpty() ? nullptr
+                                         : statement(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                                                         .arg(columns.join(QStringLiteral(", ")),
+                                                              Database::kWeightTableName,
+                                                              WeightTableModel::kWeightIdColumnName));
+    if (!query)
+        return values;
+    query->addBindValue(weightId);
+    if (query->exec() && query->next()) {
+        for (int i = 0; i < columns.size(); ++i)
+            values.insert(columns.at(i), query->value(i));
+    }
+    query->finish();
+    return values;
+}
+
+bool WeightRecordWriter::allowsWeightChange(qint64 weightId, const AVMap& stored, const AVMap* written, bool whole)
 {
     m_refusal.clear();
     m_refusedForTrade = false;
-    return weightChangeAllowed(weightId, AVMap{{WeightTableModel::kWeightColumnName, storedWeight}}, newWeight,
-                               removal);
+    return weightChangeAllowed(weightId, &stored, written, whole);
 }
 
 bool WeightRecordWriter::insertAllowed(const AVMap& values)
 {
-    if (m_route != Route::Document || !tradeProtected())
+    if (m_route == Route::Cell || !tradeProtected())
         return true;
-    const QVariant weight = values.value(WeightTableModel::kWeightColumnName);
-    if (!weightRecordWriterWeighed(weight))
-        return true;
-    m_refusedForTrade = true;
-    m_refusal = QCoreApplication::translate("WeightRecordWriter",
-                                            "The new record of animal %1 holds a weight of %2: a trade-approved "
-                                            "scale records only what its own load cell weighed")
-                    .arg(values.value(WeightTableModel::kAnimalIdColumnName).toString(), weight.toString());
-    QLOG(Log::Warning | Log::Data) << "WeightRecordWriter::insert - refused:" << m_refusal;
-    return false;
+    for (const QString& column : WeightTableModel::kWeighedColumnNames) {
+        const QVariant weight = values.value(column);
+        if (!weightRecordWriterWeighed(weight))
+            continue;
+        m_refusedForTrade = true;
+        m_refusal = QCoreApplication::translate("WeightRecordWriter",
+                                                "The new record of animal %1 holds a weight of %2: a trade-approved "
+                                                "scale records only what its own load cell weighed")
+                        .arg(values.value(WeightTableModel::kAnimalIdColumnName).toString(), weight.toString());
+        QLOG(Log::Warning | Log::Data) << "WeightRecordWriter::insert - refused:" << m_refusal;
+        return false;
+    }
+    return true;
 }
 
 bool WeightRecordWriter::allowsInsert(const AVMap& values)
@@ -442,9 +500,8 @@ bool WeightRecordWriter::update(qint64 weightId, const AVMap& given)
     if (!knownColumns("WeightRecordWriter::update", values.keys()))
         return false;
     const bool gains = changesGains(values.keys());
-    const AVMap before = gains || m_route == Route::Document ? storedRow(weightId) : AVMap();
-    const auto weight = values.constFind(WeightTableModel::kWeightColumnName);
-    if (weight != values.cend() && !weightChangeAllowed(weightId, before, &weight.value(), false))
+    const AVMap before = gains ? storedRow(weightId) : AVMap();
+    if (!weightChangeAllowed(weightId, nullptr, &values, false))
         return false;
     QStringList assignments;
     for (auto it = values.cbegin(); it != values.cend(); ++it)
@@ -476,8 +533,7 @@ bool WeightRecordWriter::replace(qint64 weightId, const AVMap& given)
     if (!knownColumns("WeightRecordWriter::replace", values.keys()))
         return false;
     const AVMap before = storedRow(weightId);
-    const QVariant newWeight = values.value(WeightTableModel::kWeightColumnName);
-    if (!weightChangeAllowed(weightId, before, &newWeight, false))
+    if (!weightChangeAllowed(weightId, nullptr, &values, true))
         return false;
     const QStringList& workedOut = workedOutColumns();
     QStringList assignments;
@@ -521,7 +577,7 @@ bool WeightRecordWriter::remove(qint64 weightId)
 {
     m_refusal.clear();
     const AVMap before = storedRow(weightId);
-    if (!weightChangeAllowed(weightId, before, nullptr, true))
+    if (!weightChangeAllowed(weightId, nullptr, nullptr, false))
         return false;
     QSqlQuery* query = statement(QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
                                      .arg(Database::kWeightTableName, WeightTableModel::kWeightIdColumnName));

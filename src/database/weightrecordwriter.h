@@ -24,16 +24,20 @@ class QSqlQuery;
 // whose weighed records changed, in the same transaction, so that a power
 // cut leaves old weights with old gains or new with new.
 //
-// A writer for outside documents (forDocument()) never takes a worked-out
-// value from a document nor wipes one, and on a trade-protected unit
-// refuses to add a weighed record (a trade unit's weights come only from its
-// own load cell) and to change, clear or delete a weight that is stored:
-// the whole change is then to be rolled back by the caller, and refusal()
-// names the record.
+// On a trade-protected unit only the write of the load cell's reading
+// (Route::Cell) puts a weight into one of the columns the cell records into
+// (WeightTableModel::kWeighedColumnNames): every other write, of the unit's
+// own (repeated values, buffered entries, edits) or of a document, that adds
+// a weighed record or gives a record a weight other than the one stored is
+// refused. A writer for outside documents (Route::Document) never takes a
+// worked-out value from a document nor wipes one, and on a trade-protected
+// unit also refuses to change, clear or delete a weight that is stored. The
+// whole change is then to be rolled back by the caller, and refusal() names
+// the record.
 class WeightRecordWriter
 {
 public:
-    enum class Route { Unit, Document };
+    enum class Route { Unit, Document, Cell };
 
     explicit WeightRecordWriter(Route route = Route::Unit);
     ~WeightRecordWriter();
@@ -72,14 +76,16 @@ public:
     // lookups (when given) are the caller's, kept over several finishes.
     bool finish(WeightGainModel::Lookups* lookups = nullptr);
 
-    // Whether a document may change the stored weight of the record to
-    // newWeight (null pointer: remove the record); false (refusal() says
-    // why) on a trade-protected unit. Checks before a change is written.
-    bool allowsWeightChange(qint64 weightId, const QVariant& storedWeight, const QVariant* newWeight, bool removal);
+    // Whether a document may change the record's stored weighings (its
+    // values of the weighed columns) to the written values (null pointer:
+    // remove the record; whole: a weighed column not written is cleared);
+    // false (refusal() says why) on a trade-protected unit. Checks before a
+    // change is written.
+    bool allowsWeightChange(qint64 weightId, const AVMap& stored, const AVMap* written, bool whole);
 
     // Whether a document may add a record of these values (in stored form);
     // false (refusal() says why) on a trade-protected unit when it holds a
-    // weight. Checks before a change is written.
+    // weighing. Checks before a change is written.
     bool allowsInsert(const AVMap& values);
 
     // Why the last write was refused, empty when it was not.
@@ -92,8 +98,12 @@ public:
 private:
     bool tradeProtected() const;
     bool insertAllowed(const AVMap& values);
-    // Checks a document's change of a stored weight on a trade unit.
-    bool weightChangeAllowed(qint64 weightId, const AVMap& stored, const QVariant* newWeight, bool removal);
+    // Checks a change of a record's weighed columns on a trade unit (a
+    // weight the cell did not weigh, and of a document any change of a
+    // stored weighing); stored null: read from the record.
+    bool weightChangeAllowed(qint64 weightId, const AVMap* stored, const AVMap* written, bool whole);
+    // The record's values of the weighed columns the table holds.
+    AVMap storedWeighings(qint64 weightId);
     bool knownColumns(const char* caller, const QList<QString>& columns);
     QSqlQuery* statement(const QString& text);
     // Notes the record's animal when the record is (or was) weighed.

@@ -96,10 +96,10 @@ bool WeightTableModel::updateOneField(qint64 id, const QString& column, const QV
     return ok;
 }
 
-bool WeightTableModel::writeRow(qint64 id, const AVMap& values)
+bool WeightTableModel::writeRow(qint64 id, const AVMap& values, bool cell)
 {
     // The record and the gains that follow from it are written together.
-    WeightRecordWriter writer;
+    WeightRecordWriter writer(cell ? WeightRecordWriter::Route::Cell : WeightRecordWriter::Route::Unit);
     const auto write = [&]() { return writer.update(id, values) && writer.finish(); };
     if (values.contains(kSessionIdColumnName))
         return writeMovingRecords({id}, write);
@@ -118,9 +118,14 @@ bool WeightTableModel::writeRow(qint64 id, const AVMap& values)
 
 bool WeightTableModel::updateOneRow(qint64 id, const AVMap& values)
 {
+    return announcedRowWrite(id, values, false);
+}
+
+bool WeightTableModel::announcedRowWrite(qint64 id, const AVMap& values, bool cell)
+{
     const QList<QString> columns = values.keys();
     m_publisher->raiseRowAboutToUpdate(id, columns);
-    const bool ok = writeRow(id, values);
+    const bool ok = writeRow(id, values, cell);
     const qint64 sessionId = sessionIdInWeightTable(id);
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         adjustLayouts(sessionId, it.key(), it.value());
@@ -301,7 +306,8 @@ bool WeightTableModel::updateWeightRowAndDateTimestamps(qint64 weightId, const A
     const QDateTime now = QDateTime::currentDateTime();
     values.insert(kDateStampColumnName, recorddate::localMidnight(now.date()));
     values.insert(kTimeStampColumnName, now.toString(kTimeStampFormat));
-    return updateOneRow(weightId, values);
+    // The load cell's reading: the one write that weighs a trade unit's record.
+    return announcedRowWrite(weightId, values, true);
 }
 
 void WeightTableModel::setModified(qint64 weightId, bool modified)
@@ -492,8 +498,15 @@ bool WeightTableModel::moveRecordsToSession(const QList<qint64>& weightIds, qint
         }
         m_publisher->raiseRowDeleted(oldId);
     }
-    for (const qint64 oldId : weightIds)
+    for (const qint64 oldId : weightIds) {
         gains.noteRecord(newIds.value(oldId));
+        // The records' audit: a moved weighing is the old record's, under a
+        // new id.
+        QLOG(Log::System | Log::Data).noquote()
+            << QStringLiteral("WeightTableModel::moveRecordsToSession - record %1 moved to record %2")
+                   .arg(oldId)
+                   .arg(newIds.value(oldId));
+    }
     return gains.finish();
 }
 

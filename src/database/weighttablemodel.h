@@ -64,6 +64,10 @@ public:
     static inline const QString kFleeceWeightColumnName = QStringLiteral("fleeceweight");
     static inline const QString kVelvetWeightColumnName = QStringLiteral("velvetweight");
     static inline const QString kDOFColumnName = QStringLiteral("daysonforage");
+    // The columns the load cell's weighings are recorded in, one for each
+    // weight recording type: on a trade unit only the cell writes them.
+    static inline const QStringList kWeighedColumnNames = {kWeightColumnName, kFleeceWeightColumnName,
+                                                           kVelvetWeightColumnName};
     // Calculated features, no columns of this table.
     static inline const QString kWeighingTimeLabelName = QStringLiteral("WeighingTime");
     static inline const QString kMultipleVuda4OutputsLabelName = QStringLiteral("MultiDampSys");
@@ -144,7 +148,8 @@ public:
     // The column together with fresh date and time stamps, in one statement.
     bool updateWeightRowAndDateTimestamps(qint64 weightId, const QString& column, const QVariant& value);
     // The columns together with fresh date and time stamps, in one statement:
-    // all are written or none.
+    // all are written or none. The write of the load cell's reading: on a
+    // trade unit the only one that weighs a record (WeightRecordWriter).
     bool updateWeightRowAndDateTimestamps(qint64 weightId, const AVMap& values);
     void setModified(qint64 weightId, bool modified);
     bool isModified(qint64 weightId) const;
@@ -266,7 +271,9 @@ private:
     bool deleteEach(const QList<QVariant>& weightIds);
     // The record writer's update, with the gains it changes, in one
     // transaction (the caller's when one is open).
-    bool writeRow(qint64 id, const AVMap& values);
+    // cell: the write of the load cell's reading (WeightRecordWriter::Route::Cell).
+    bool writeRow(qint64 id, const AVMap& values, bool cell = false);
+    bool announcedRowWrite(qint64 id, const AVMap& values, bool cell);
     void adjustLayouts(qint64 sessionId, const QString& column, const QVariant& value);
     bool isFull() const;
     // The current user's name for "userstamp"; NULL when nobody is current.

@@ -234,8 +234,8 @@ void Field::refresh()
 
 bool Field::isUserEditable() const
 {
-    // A trade scale's weights come from the scale only.
-    if (WandMSetupModel::isTradeProtected() && m_dbColumnName == QLatin1String("weight"))
+    // A trade scale's weighings come from the scale only.
+    if (WeightTableModel::kWeighedColumnNames.contains(m_dbColumnName) && WandMSetupModel::isTradeProtected())
         return false;
     if (userEditableFields().contains(m_name))
         return true;

@@ -6,13 +6,17 @@
 // EEPROM image, the database, the settings document, and the audit the
 // program writes in its debug log at the one place each of these changes
 // (the weights-and-measures record read at start and each write of it, each
-// weighing written from the cell, the metrological settings' digest at each
-// restore and save while protected).
+// weighing written from the cell, each record moved to another session, the
+// metrological settings' digest at each restore and save while protected).
+// An audit line is the program's own SYSTEM line that says it, not another
+// line that merely holds its words (a request's path, a serial line's
+// traffic).
 
 #include "programchecks.h"
 
 #include "testboard.h"
 
+#include "database/weighttablemodel.h"
 #include "logging/debuglogger.h"
 #include "mvp/wandmsetup/wandmsetupmodel.h"
 #include "platform/eeprom.h"
@@ -101,19 +105,28 @@ QStringList tradeCheckLog(const TestBoard& board)
             continue;
         while (!file.atEnd()) {
             const QByteArray line = file.readLine();
-            // Only the audit's lines are kept: the log may be long.
+            // Only the audit's lines are kept, as their messages: the log may
+            // be long.
             if (line.contains("weights-and-measures record") || line.contains("metrological settings")
-                || line.contains("updateWeightInWeightRecord - record"))
-                lines << QString::fromUtf8(line).trimmed();
+                || line.contains("updateWeightInWeightRecord - record")
+                || line.contains("moveRecordsToSession - record")) {
+                static const QRegularExpression prefix(
+                    QStringLiteral("^(?:\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d+ \\.\\d+)?\\[SYSTEM\\] "));
+                const QString text = QString::fromUtf8(line).trimmed();
+                const QRegularExpressionMatch match = prefix.match(text);
+                if (match.hasMatch())
+                    lines << text.mid(match.capturedLength());
+            }
         }
     }
     return lines;
 }
 
-// The weighed records of the board's database: id and weight.
-QHash<qint64, double> tradeCheckWeighedRecords(const TestBoard& board, QString* error)
+// The weighings of the board's database: per record, per weighed column,
+// the weight.
+QHash<qint64, QHash<QString, double>> tradeCheckWeighedRecords(const TestBoard& board, QString* error)
 {
-    QHash<qint64, double> records;
+    QHash<qint64, QHash<QString, double>> records;
     const QString name = QStringLiteral("tradecheck_%1").arg(quintptr(&board));
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
@@ -125,14 +138,17 @@ QHash<qint64, double> tradeCheckWeighedRecords(const TestBoard& board, QString* 
             *error = db.lastError().text();
         } else {
             QSqlQuery query(db);
-            if (!query.exec(QStringLiteral("SELECT weightid, weight FROM WeightTable WHERE weight IS NOT NULL"))) {
+            if (!query.exec(QStringLiteral("SELECT * FROM WeightTable"))) {
                 *error = query.lastError().text();
             } else {
                 while (query.next()) {
-                    bool ok = false;
-                    const double weight = query.value(1).toDouble(&ok);
-                    if (ok && std::fabs(weight) > 0)
-                        records.insert(query.value(0).toLongLong(), weight);
+                    for (const QString& column : WeightTableModel::kWeighedColumnNames) {
+                        const QVariant value = query.value(column);
+                        bool ok = false;
+                        const double weight = value.toDouble(&ok);
+                        if (!value.isNull() && ok && std::fabs(weight) > 0)
+                            records[query.value(QStringLiteral("weightid")).toLongLong()].insert(column, weight);
+                    }
                 }
             }
         }
@@ -166,7 +182,8 @@ QStringList ProgramChecks::tradeCheck(const TestBoard& board)
     int run = 0;
     QString lastDigest;
     bool followedCell = false;
-    QHash<qint64, QString> weighed; // record -> weight written from the own cell
+    bool resealed = false;
+    QHash<qint64, QHash<QString, QString>> weighed; // record -> column -> weight written from the own cell
     const auto noteCounts = [&](const TradeCheckState& state, const QString& what) {
         for (int i = 0; i < 2; ++i) {
             if (start[i] < 0 && state.counts[i] >= 0)
@@ -180,23 +197,23 @@ QStringList ProgramChecks::tradeCheck(const TestBoard& board)
         }
     };
     static const QRegularExpression recordLine(
-        QStringLiteral("updateWeightInWeightRecord - record (\\d+) weighed (\\S+) in weight on the (own|virtual) "
-                       "load cell"));
+        QStringLiteral("^updateWeightInWeightRecord - record (\\d+) weighed (\\S+) in (\\S+) on the (own|virtual) "
+                       "load cell$"));
+    static const QRegularExpression moveLine(
+        QStringLiteral("^WeightTableModel::moveRecordsToSession - record (\\d+) moved to record (\\d+)$"));
     for (const QString& line : log) {
-        int at = line.indexOf(kTradeCheckRead);
-        if (at >= 0) {
+        if (line.startsWith(kTradeCheckRead)) {
             ++run;
             countedInRun = false;
             audited = true;
-            const TradeCheckState state = tradeCheckState(line.mid(at + kTradeCheckRead.size()));
+            const TradeCheckState state = tradeCheckState(line.mid(kTradeCheckRead.size()));
             everProtected = everProtected || state.isProtected();
             noteCounts(state, QStringLiteral("read at start"));
             last = state;
             continue;
         }
-        at = line.indexOf(kTradeCheckWritten);
-        if (at >= 0) {
-            const QString text = line.mid(at + kTradeCheckWritten.size());
+        if (line.startsWith(kTradeCheckWritten)) {
+            const QString text = line.mid(kTradeCheckWritten.size());
             const int before = text.indexOf(QLatin1String(" before: "));
             const int cause = text.indexOf(QLatin1String(" cause: "));
             if (before < 0 || cause < before)
@@ -220,12 +237,18 @@ QStringList ProgramChecks::tradeCheck(const TestBoard& board)
             if (raised && !tradeCheckCounted(why))
                 faults << QStringLiteral("a counter moved without a count (run %1): %2").arg(run).arg(text);
             countedInRun = countedInRun || (raised && tradeCheckCounted(why));
+            // A unit sealed anew: its sealing's count is no count for a
+            // change after it, and the settings it is sealed with are the
+            // ones a change is judged against.
+            if (why == Eeprom::wandMCauseText(Eeprom::WandMCause::TradeModeSet)) {
+                countedInRun = false;
+                resealed = true;
+            }
             last = after;
             continue;
         }
-        at = line.indexOf(kTradeCheckDigest);
-        if (at >= 0) {
-            const QString text = line.mid(at + kTradeCheckDigest.size());
+        if (line.startsWith(kTradeCheckDigest)) {
+            const QString text = line.mid(kTradeCheckDigest.size());
             // The engine's own cell record moved a value: the next change is
             // that one.
             if (text.startsWith(QLatin1String("follow "))) {
@@ -233,21 +256,27 @@ QStringList ProgramChecks::tradeCheck(const TestBoard& board)
                 continue;
             }
             const QString digest = text.mid(text.lastIndexOf(QLatin1String(": ")) + 2).trimmed();
-            if (!lastDigest.isEmpty() && digest != lastDigest && !countedInRun && !followedCell)
+            if (!lastDigest.isEmpty() && digest != lastDigest && !countedInRun && !followedCell && !resealed)
                 faults << QStringLiteral("the settings' metrological elements changed in a run that counted no "
                                          "change (run %1): %2")
                               .arg(run)
                               .arg(text);
             if (digest != lastDigest)
                 followedCell = false;
+            resealed = false;
             lastDigest = digest;
             continue;
         }
         const QRegularExpressionMatch match = recordLine.match(line);
-        if (match.hasMatch() && match.captured(3) == QLatin1String("own"))
-            weighed.insert(match.captured(1).toLongLong(), match.captured(2));
+        if (match.hasMatch() && match.captured(4) == QLatin1String("own"))
+            weighed[match.captured(1).toLongLong()].insert(match.captured(3), match.captured(2));
         else if (match.hasMatch())
-            weighed.remove(match.captured(1).toLongLong());
+            weighed[match.captured(1).toLongLong()].remove(match.captured(3));
+        // A moved record is a new one holding the old one's values; the old
+        // one's mark stays for a move that was rolled back.
+        const QRegularExpressionMatch moved = moveLine.match(line);
+        if (moved.hasMatch())
+            weighed.insert(moved.captured(2).toLongLong(), weighed.value(moved.captured(1).toLongLong()));
     }
     if (!everProtected)
         return {};
@@ -267,17 +296,23 @@ QStringList ProgramChecks::tradeCheck(const TestBoard& board)
                       .arg(last.counts[1]);
 
     QString error;
-    const QHash<qint64, double> records = tradeCheckWeighedRecords(board, &error);
+    const QHash<qint64, QHash<QString, double>> records = tradeCheckWeighedRecords(board, &error);
     if (!error.isEmpty())
         faults << QStringLiteral("the board's database cannot be read: %1").arg(error);
     for (auto it = records.cbegin(); it != records.cend(); ++it) {
-        bool ok = false;
-        const double own = weighed.value(it.key()).toDouble(&ok);
-        if (!ok || std::fabs(own - it.value()) > 1e-6)
-            faults << QStringLiteral("weight record %1 holds %2, which the own load cell did not weigh into it%3")
-                          .arg(it.key())
-                          .arg(it.value())
-                          .arg(ok ? QStringLiteral(" (it weighed %1)").arg(own) : QString());
+        for (auto column = it.value().cbegin(); column != it.value().cend(); ++column) {
+            bool ok = false;
+            const double own = weighed.value(it.key()).value(column.key()).toDouble(&ok);
+            if (!ok || std::fabs(own - column.value()) > 1e-6)
+                faults << QStringLiteral("weight record %1 holds %2%3, which the own load cell did not weigh into "
+                                         "it%4")
+                              .arg(it.key())
+                              .arg(column.value())
+                              .arg(column.key() == WeightTableModel::kWeightColumnName
+                                       ? QString()
+                                       : QStringLiteral(" in %1").arg(column.key()))
+                              .arg(ok ? QStringLiteral(" (it weighed %1)").arg(own) : QString());
+        }
     }
 
     if (image.isProtected()) {

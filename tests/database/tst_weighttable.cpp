@@ -1,4 +1,5 @@
 // QUORVEL_TEST_TIMEZONES
+#include "database/weightrecordwriter.h"
 #include "database/weighttablemodel.h"
 #include "namingservice/inamingservice.h"
 #include "security/isecuritymanager.h"
@@ -82,6 +83,8 @@ private slots:
     void announcesOneColumnUpdate_data();
     void announcesOneColumnUpdate();
     void stampsRecordedValue();
+    void tradeUnitWeighsOnlyFromTheCell_data();
+    void tradeUnitWeighsOnlyFromTheCell();
     void marksModified();
     void deletesOneRecordWithItsTreatments();
     void deletesRecordsOfAnimal();
@@ -346,6 +349,39 @@ void TestWeightTable::stampsRecordedValue()
     QVERIFY(datestamp == QDateTime(today, QTime(0, 0)).toSecsSinceEpoch()
             || datestamp == QDateTime(today.addDays(1), QTime(0, 0)).toSecsSinceEpoch());
     QVERIFY(QTime::fromString(storedWeight(id, QStringLiteral("timestamp")).toString(), QStringLiteral("HH:mm:ss")).isValid());
+}
+
+void TestWeightTable::tradeUnitWeighsOnlyFromTheCell_data()
+{
+    // The unit's own write of a record the cell weighed 60 into (a repeated
+    // or entered value, with a note).
+    QTest::addColumn<bool>("trade");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QVariant>("stored"); // afterwards; invalid: the write refused
+    QTest::newRow("another weight") << true << "weight" << QVariant(300.0) << QVariant();
+    QTest::newRow("a fleece weight") << true << "fleeceweight" << QVariant(5.0) << QVariant();
+    QTest::newRow("the weight weighed") << true << "weight" << QVariant(60.0) << QVariant(60.0);
+    QTest::newRow("the weight cleared") << true << "weight" << QVariant(0) << QVariant(QString());
+    QTest::newRow("another weight, no trade unit") << false << "weight" << QVariant(300.0) << QVariant(300.0);
+}
+
+void TestWeightTable::tradeUnitWeighsOnlyFromTheCell()
+{
+    QFETCH(bool, trade);
+    QFETCH(QString, column);
+    QFETCH(QVariant, value);
+    QFETCH(QVariant, stored);
+    const qint64 id = addRecord(10, 1);
+    WeightRecordWriter::setTradeProtectedForTests(trade ? 1 : 0);
+    QVERIFY(m_table->updateWeightRowAndDateTimestamps(id, QStringLiteral("weight"), 60.0));
+    const bool written = m_table->updateWeightRow(
+        id, AVMap{{column, value}, {QStringLiteral("animalnotes"), QStringLiteral("calm")}});
+    WeightRecordWriter::setTradeProtectedForTests(-1);
+    QCOMPARE(written, stored.isValid());
+    QCOMPARE(storedWeight(id, QStringLiteral("animalnotes")).toString(), QLatin1String(written ? "calm" : ""));
+    const QString before = column == QLatin1String("weight") ? QStringLiteral("60") : QString();
+    QCOMPARE(storedWeight(id, column).toString(), written ? stored.toString() : before);
 }
 
 void TestWeightTable::marksModified()

@@ -409,6 +409,9 @@ void TestField::editability_data()
     QTest::addColumn<bool>("editable");
     QTest::addColumn<bool>("tradeMode");
     QTest::newRow("weight in trade mode") << "weight" << "WeightTable" << false << true;
+    QTest::newRow("fleece weight in trade mode") << "fleeceweight" << "WeightTable" << false << true;
+    QTest::newRow("velvet weight in trade mode") << "velvetweight" << "WeightTable" << false << true;
+    QTest::newRow("fleece weight") << "fleeceweight" << "WeightTable" << true << false;
     QTest::newRow("vid in trade mode") << "vid" << "AnimalTable" << true << true;
     QTest::newRow("built-in entry field") << "vid" << "AnimalTable" << true << false;
     QTest::newRow("weight") << "weight" << "WeightTable" << true << false;

@@ -4,10 +4,14 @@
 // record after a counted switch-off never rewinds its counters or sets the
 // mode uncounted, and setting the mode again is counted; span calibration's
 // no-load step is counted and its zero goes back when the calibration is
-// left; documents add no weighings and demonstration mode is refused; the
-// first-time setup does not come back over the web API, and where it is
-// shown its country leaves the unit in kilograms. The trade check of every
-// board (common/tradecheck.cpp) judges each run as well.
+// left; documents add or change no weighings, live or fleece weights, nor
+// give a record that holds none a weight, and demonstration mode is
+// refused; the first-time setup does not come back over the web API, and
+// where it is shown its country leaves the unit in kilograms; a weighing
+// moved to another session by keys stays the cell's, and a favourite's
+// repeated weight is not recorded.
+// The trade check of every board (common/tradecheck.cpp) judges each run as
+// well.
 
 #include "session_program.h"
 
@@ -26,8 +30,9 @@ const QByteArray kTradeSealed = "m_mode=3\nCalibCount=4\nConfigCount=7\nPowerupZ
 
 // The unit's settings: the own cell's row (code 2, 2000 kg at 2 mV/V in
 // 0.5 kg) span-calibrated, trade use offered in English, and, on a unit set
-// up, the first-time setup finished.
-QByteArray tradeSettings(bool setUp)
+// up, the first-time setup finished; the recording setup's elements as
+// given (none: live weight, recorded by the record key).
+QByteArray tradeSettings(bool setUp, const QByteArray& recording = {})
 {
     return "<Korvath-Quorvel-Settings>\n <Header>\n  <Name>Current</Name>\n  <Version>1</Version>\n </Header>\n"
            " <Settings>\n  <GeneralSettings version=\"1\">\n"
@@ -46,16 +51,20 @@ QByteArray tradeSettings(bool setUp)
              "     <SensitivityUnits>0</SensitivityUnits>\n     <Modified>1</Modified>\n"
              "     <TestWeightUnits>0</TestWeightUnits>\n     <AdcPlatformWeight>120576</AdcPlatformWeight>\n"
              "     <TestWeightDivisions>2000</TestWeightDivisions>\n    </CellCode>\n"
-             "   </LoadCellCalibrationTable>\n  </WeighScale>\n </Settings>\n</Korvath-Quorvel-Settings>\n";
+             "   </LoadCellCalibrationTable>\n  </WeighScale>\n"
+        + (recording.isEmpty() ? QByteArray()
+                               : "  <RecordingSetupModel version=\"1\">\n   " + recording
+                                     + "\n  </RecordingSetupModel>\n")
+        + " </Settings>\n</Korvath-Quorvel-Settings>\n";
 }
 
 // A board of the sealed unit, its web API on a port of its own; the port, 0
 // when the board could not be made.
-quint16 tradeBoard(const TestBoard& board, bool setUp)
+quint16 tradeBoard(const TestBoard& board, bool setUp, const QByteArray& recording = {})
 {
     const quint16 port = TestPorts::freeListenPort();
     if (!board.isValid() || port == 0 || !TestSupport::programEeprom(Eeprom::kWandMOffset, kTradeSealed)
-        || !board.writeFile(QStringLiteral("/mnt/nand/settings_current.kvfav"), tradeSettings(setUp))
+        || !board.writeFile(QStringLiteral("/mnt/nand/settings_current.kvfav"), tradeSettings(setUp, recording))
         || !board.writeFile(QStringLiteral("/sim/web_api_port"), QByteArray::number(port)))
         return 0;
     return port;
@@ -78,15 +87,25 @@ QByteArray tradeSettingsText(const TestBoard& board)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QByteArray tradeSessionDocument(const QByteArray& name, const QByteArray& weight)
+// A record's weight as a session document gives it: the weight, or a
+// built-in field's name and value.
+QByteArray tradeWeighing(const QString& column, const QByteArray& weight)
+{
+    if (column == QLatin1String("weight"))
+        return "<ads:weight>" + weight + "</ads:weight>";
+    return "<ads:customSessionData><ads:name>Fleece Weight</ads:name><ads:value>" + weight
+        + "</ads:value></ads:customSessionData>";
+}
+
+QByteArray tradeSessionDocument(const QByteArray& name, const QByteArray& weighing, const QByteArray& eid = kTradeEid)
 {
     return "<?xml version=\"1.0\" encoding=\"utf-8\"?><ads:body xmlns:ads=\"urn:quorvel:ads:1\"><ads:header/>"
            "<ads:sessions><ads:session sessionType=\"standard\"><ads:name>"
         + name + "</ads:name><ads:startDate>"
         + QDateTime(QDate::currentDate(), QTime(8, 0)).toString(Qt::ISODate).toLatin1()
-        + "</ads:startDate><ads:animals><ads:animal><ads:animalId><ads:eid>" + kTradeEid
-        + "</ads:eid></ads:animalId><ads:weight>" + weight
-        + "</ads:weight></ads:animal></ads:animals></ads:session></ads:sessions></ads:body>";
+        + "</ads:startDate><ads:animals><ads:animal><ads:animalId><ads:eid>" + eid
+        + "</ads:eid></ads:animalId>" + weighing
+        + "</ads:animal></ads:animals></ads:session></ads:sessions></ads:body>";
 }
 
 } // namespace
@@ -98,9 +117,12 @@ class TestTradeProtection : public QObject
 private slots:
     void countersNeverGoBack();
     void spanCalibrationZeroIsCounted();
+    void documentsAddNoWeighings_data();
     void documentsAddNoWeighings();
     void firstTimeSetupRefusedOverWebApi();
     void wizardKeepsKilograms();
+    void weighingMovesToAnotherSession();
+    void favouriteRepeatsNoWeight();
 
 private:
     // Starts the program on the sealed unit's board, weighing its own cell.
@@ -110,6 +132,10 @@ private:
     // The warning dialog's OK: the exit button holds the focus when it opens.
     bool acceptWarning(SessionProgram& app);
     WebApiReply web(quint16 port, const QByteArray& method, const QByteArray& target, const QByteArray& body = {});
+    // Whether the last focus change went to the widget (class:name).
+    bool focusIs(SessionProgram& app, const QByteArray& widget);
+    // Presses the keys and waits until the log has one more of the line.
+    bool pressAndLog(SessionProgram& app, const QByteArray& keys, const QByteArray& logged);
 };
 
 bool TestTradeProtection::start(SessionProgram& app)
@@ -178,8 +204,16 @@ void TestTradeProtection::countersNeverGoBack()
     // Back into the trade mode on the page: always counted.
     QVERIFY(app.pressKeys("1"));
     QTRY_COMPARE_WITH_TIMEOUT(tradeRecord(), tradeCounted(3, 4, 9), kTradeWaitMs);
-    QVERIFY(app.stop() == 0);
+    // Sealed again: a change after it is counted through the warning again,
+    // whatever this run counted before.
+    QVERIFY(pressAndLog(app, "Down", "to \"CustomComboBox:wandmZeroTrack"));
+    QVERIFY(app.pressFor("0", "weights and measures dialog screen loaded"));
     QCOMPARE(tradeRecord(), tradeCounted(3, 4, 9));
+    QVERIFY(acceptWarning(app));
+    const QByteArray untracked = QByteArray(tradeCounted(3, 4, 10)).replace("ZeroTrack=1", "ZeroTrack=0");
+    QTRY_COMPARE_WITH_TIMEOUT(tradeRecord(), untracked, kTradeWaitMs);
+    QVERIFY(app.stop() == 0);
+    QCOMPARE(tradeRecord(), untracked);
 }
 
 void TestTradeProtection::spanCalibrationZeroIsCounted()
@@ -234,10 +268,23 @@ void TestTradeProtection::spanCalibrationZeroIsCounted()
     QCOMPARE(tradeRecord(), tradeCounted(3, 5, 7));
 }
 
+void TestTradeProtection::documentsAddNoWeighings_data()
+{
+    // The weight recording type, the column the cell's weighings go to.
+    QTest::addColumn<QByteArray>("recording");
+    QTest::addColumn<QString>("column");
+    QTest::newRow("live weight") << QByteArray("<weightRecordingType>live_weight</weightRecordingType>")
+                                 << QStringLiteral("weight");
+    QTest::newRow("fleece weight") << QByteArray("<weightRecordingType>fleece_weight</weightRecordingType>")
+                                   << QStringLiteral("fleeceweight");
+}
+
 void TestTradeProtection::documentsAddNoWeighings()
 {
+    QFETCH(QByteArray, recording);
+    QFETCH(QString, column);
     TestBoard board;
-    const quint16 port = tradeBoard(board, true);
+    const quint16 port = tradeBoard(board, true, recording);
     QVERIFY(port != 0);
     SessionProgram app(board);
     QVERIFY(start(app));
@@ -247,33 +294,59 @@ void TestTradeProtection::documentsAddNoWeighings()
     QVERIFY(app.readTag(kTradeEid, SessionProgram::TagTaken::Held));
     QVERIFY(app.loadStable(60));
     QVERIFY(app.pressKeys("F1"));
-    QTRY_COMPARE_WITH_TIMEOUT(app.weightOf(kTradeEid).toDouble(), 60.0, kTradeWaitMs);
+    const QString weighed = QStringLiteral("SELECT count(*) || '|' || group_concat(%1) FROM WeightTable "
+                                           "WHERE %1 IS NOT NULL")
+                                .arg(column);
+    QTRY_COMPARE_WITH_TIMEOUT(app.dbValue(weighed).toString(), QStringLiteral("1|60.0"), kTradeWaitMs);
     const qint64 session = app.currentSessionId();
-    const QString weighed = QStringLiteral("SELECT count(*) || '|' || group_concat(weight) FROM WeightTable "
-                                           "WHERE weight IS NOT NULL");
-    QCOMPARE(app.dbValue(weighed).toString(), QStringLiteral("1|60.0"));
+    // A document may add a record that holds no weight.
+    const QByteArray other = "982000000000121";
+    QCOMPARE(web(port, "POST", "/animals",
+                 "<?xml version=\"1.0\" encoding=\"utf-8\"?><ads:body xmlns:ads=\"urn:quorvel:ads:1\"><ads:header/>"
+                 "<ads:animals><ads:animal><ads:eid>"
+                     + other + "</ads:eid></ads:animal></ads:animals></ads:body>")
+                 .status,
+             200);
+    QCOMPARE(web(port, "POST", "/sessions", tradeSessionDocument("Weightless", {}, other)).status, 200);
+    const QByteArray weightless
+        = app.dbValue(QStringLiteral("SELECT sessionid FROM SessionTable WHERE sessionname = 'Weightless'"))
+              .toByteArray();
+    QVERIFY(!weightless.isEmpty());
 
     const QByteArray read = web(port, "GET", "/sessions/" + QByteArray::number(session)).body;
-    QVERIFY(read.contains("<ads:weight>60"));
+    const QByteArray stored = column == QLatin1String("weight") ? "<ads:weight>60<" : "<ads:value>60<";
+    QVERIFY2(read.contains(stored), read.constData());
     QByteArray added = read;
-    added.replace("</ads:animals>", "<ads:animal><ads:animalId><ads:eid>" + kTradeEid
-                                        + "</ads:eid></ads:animalId><ads:weight>300</ads:weight></ads:animal>"
-                                          "</ads:animals>");
+    added.replace("</ads:animals>", "<ads:animal><ads:animalId><ads:eid>" + kTradeEid + "</ads:eid></ads:animalId>"
+                                        + tradeWeighing(column, "300") + "</ads:animal></ads:animals>");
+    QByteArray changed = read;
+    changed.replace(stored, QByteArray(stored).replace("60", "61"));
+    QByteArray filled = web(port, "GET", "/sessions/" + weightless).body;
+    const int otherAnimal = filled.indexOf("</ads:animalId>", filled.indexOf(other));
+    QVERIFY2(otherAnimal > 0, filled.constData());
+    filled.insert(otherAnimal + int(strlen("</ads:animalId>")), tradeWeighing(column, "300"));
     const struct {
         const char* method;
         QByteArray target;
         QByteArray body;
+        const char* refusal;
     } writes[] = {
-        {"POST", "/merge/sessions/" + QByteArray::number(session), tradeSessionDocument("Merged", "300")},
-        {"POST", "/sessions", tradeSessionDocument("Posted", "450")},
-        // The session as read, with one record more.
-        {"PUT", "/sessions/" + QByteArray::number(session), added},
+        {"POST", "/merge/sessions/" + QByteArray::number(session),
+         tradeSessionDocument("Merged", tradeWeighing(column, "300")), "The new record of animal"},
+        {"POST", "/sessions", tradeSessionDocument("Posted", tradeWeighing(column, "450")), "The new record of animal"},
+        // The session as read, with one record more, and with its weighing
+        // changed.
+        {"PUT", "/sessions/" + QByteArray::number(session), added, "The new record of animal"},
+        {"PUT", "/sessions/" + QByteArray::number(session), changed, "recorded on a trade-approved scale"},
+        // The record that holds none given a weight.
+        {"PUT", "/sessions/" + weightless, filled, "that the load cell did not weigh"},
+        {"POST", "/merge/sessions/" + weightless,
+         tradeSessionDocument("Merged", tradeWeighing(column, "300"), other), "only what its own load cell weighed"},
     };
     for (const auto& write : writes) {
         const WebApiReply reply = web(port, write.method, write.target, write.body);
         QCOMPARE(reply.status, 403);
-        QVERIFY2(reply.body.contains("2013") && reply.body.contains("The new record of animal"),
-                 reply.body.constData());
+        QVERIFY2(reply.body.contains("2013") && reply.body.contains(write.refusal), reply.body.constData());
         QCOMPARE(app.dbValue(weighed).toString(), QStringLiteral("1|60.0"));
     }
     QCOMPARE(app.dbValue(QStringLiteral("SELECT count(*) FROM SessionTable WHERE sessionname = 'Posted'")).toInt(),
@@ -325,6 +398,110 @@ void TestTradeProtection::wizardKeepsKilograms()
     // Started again: the own cell's 100 kg reads 100 kg.
     QVERIFY(start(app));
     QVERIFY(app.loadStable(100));
+    QVERIFY(app.stop() == 0);
+}
+
+bool TestTradeProtection::focusIs(SessionProgram& app, const QByteArray& widget)
+{
+    const QByteArray log = app.runLog();
+    const QByteArray last = log.mid(log.lastIndexOf("Focus changed"));
+    return last.left(last.indexOf('\n')).contains("to \"" + widget);
+}
+
+bool TestTradeProtection::pressAndLog(SessionProgram& app, const QByteArray& keys, const QByteArray& logged)
+{
+    const int before = app.countInRunLog(logged);
+    return app.pressKeys(keys) && QTest::qWaitFor([&] { return app.countInRunLog(logged) > before; }, kTradeWaitMs);
+}
+
+void TestTradeProtection::weighingMovesToAnotherSession()
+{
+    TestBoard board;
+    const quint16 port = tradeBoard(board, true);
+    QVERIFY(port != 0);
+    SessionProgram app(board);
+    app.addLogTypes("KEY");
+    QVERIFY(start(app));
+    const QByteArray target = "<?xml version=\"1.0\" encoding=\"utf-8\"?><ads:body xmlns:ads=\"urn:quorvel:ads:1\">"
+                              "<ads:header/><ads:sessions><ads:session sessionType=\"standard\"><ads:name>Sold"
+                              "</ads:name></ads:session></ads:sessions></ads:body>";
+    QCOMPARE(web(port, "POST", "/sessions", target).status, 200);
+    // The session table on the weighing screen: Settings, "Information to
+    // display and record", its row (the 27th), Show.
+    QVERIFY(app.pressFor("F9", "home screen loaded"));
+    QVERIFY(pressAndLog(app, "F7", "Softkey pressed: \"Settings\""));
+    QVERIFY(pressAndLog(app, "F5", "Softkey pressed: \"Information to display and record\""));
+    // One key at a time: a press that meets the end of the change of screen
+    // is pressed again, and no other with it.
+    for (int row = 1; row < 27; ++row)
+        QVERIFY(app.pressKeys("Down"));
+    QVERIFY(pressAndLog(app, "F5", "Softkey pressed: \"Show\""));
+    QVERIFY(app.openWeighingScreen());
+    QVERIFY(app.waitForIdBoxFocus());
+    QVERIFY(app.readTag(kTradeEid, SessionProgram::TagTaken::Held));
+    QVERIFY(app.loadStable(60));
+    QVERIFY(app.pressKeys("F1"));
+    QTRY_COMPARE_WITH_TIMEOUT(app.weightOf(kTradeEid).toDouble(), 60.0, kTradeWaitMs);
+    QVERIFY(app.stepOff());
+
+    // Down to the weight column's heading and into its row; the row's menu:
+    // view, move, delete; the move's session list, its only entry, Move.
+    for (const QByteArray widget : {"PushButtonWithToolTip:section1Header", "SlidingTableView:DataTableWidgetView"}) {
+        for (int i = 0; i < 12 && !focusIs(app, widget); ++i)
+            QVERIFY(pressAndLog(app, "Down", "Focus changed"));
+        QVERIFY(focusIs(app, widget));
+    }
+    QVERIFY(pressAndLog(app, "Enter", "Context menu shown"));
+    QVERIFY(app.pressFor("Down Enter", "move animal screen loaded"));
+    QVERIFY(QTest::qWaitFor([&] { return focusIs(app, "SessionSelectorWidget"); }, kTradeWaitMs));
+    QVERIFY(pressAndLog(app, "Enter", "to \"CustomListView"));
+    QVERIFY(pressAndLog(app, "Enter", "to \"SessionSelectorWidget"));
+    QVERIFY(app.pressKeys("F8"));
+    const QString moved = QStringLiteral("SELECT group_concat(s.sessionname || ':' || w.weight) FROM WeightTable w "
+                                         "JOIN SessionTable s ON s.sessionid = w.sessionid");
+    QTRY_COMPARE_WITH_TIMEOUT(app.dbValue(moved).toString(), QStringLiteral("Sold:60.0"), kTradeWaitMs);
+    // The trade check of the board finds the moved record the cell's.
+    QVERIFY(app.stop() == 0);
+}
+
+void TestTradeProtection::favouriteRepeatsNoWeight()
+{
+    // A tag opens the animal's record; a favourite the web API stored
+    // repeats a weight of 300 into every record.
+    TestBoard board;
+    const quint16 port
+        = tradeBoard(board, true, "<idEntryCreatesFileRecord>true</idEntryCreatesFileRecord>");
+    QVERIFY(port != 0);
+    SessionProgram app(board);
+    QVERIFY(start(app));
+    const QByteArray favourite
+        = "<Korvath-Quorvel-Settings>\n <Header>\n  <Name>Repeat</Name>\n  <Version>1</Version>\n </Header>\n"
+          " <Settings>\n  <FieldLayoutSetup version=\"2\">\n   <DataFields>\n"
+          "    <DataField isRepeat=\"true\" isID=\"false\" location=\"WeightTable\" name=\"weight\" "
+          "fieldType=\"numerictype\" description=\"\" version=\"1\" label=\"Weight\"/>\n"
+          "   </DataFields>\n  </FieldLayoutSetup>\n  <SessionStateMachine>\n   <repeatData>\n"
+          "    <map><value key=\"weight\">300</value></map>\n   </repeatData>\n  </SessionStateMachine>\n"
+          " </Settings>\n</Korvath-Quorvel-Settings>\n";
+    QCOMPARE(web(port, "POST", "/favourites/Repeat.kvfav", favourite).status, 200);
+    // Home, New Session, Use favourite setup, Use, Start Session.
+    QVERIFY(app.pressFor("F9", "home screen loaded"));
+    QVERIFY(app.pressFor("F4", "new session screen loaded"));
+    QVERIFY(pressAndLog(app, "F7", "MainWindow::performCurrLayoutStrategyAndUpdateSoftKeyMenuAndTopMessage()"));
+    QVERIFY(app.pressFor("F4", "new session screen loaded"));
+    QVERIFY(app.pressFor("F8", "weigh screen loaded"));
+    QVERIFY(app.waitForLog(QStringLiteral("Favourites::load  \"Repeat\""), kTradeWaitMs));
+    QVERIFY(app.waitForIdBoxFocus());
+
+    const QString weights = QStringLiteral("SELECT count(*) || '|' || ifnull(group_concat(weight), '') FROM "
+                                           "WeightTable");
+    QVERIFY(app.readTag(kTradeEid, SessionProgram::TagTaken::Held));
+    QTRY_COMPARE_WITH_TIMEOUT(app.dbValue(QStringLiteral("SELECT count(*) FROM WeightTable")).toInt(), 1,
+                              kTradeWaitMs);
+    // What the cell weighs is recorded.
+    QVERIFY(app.loadStable(60));
+    QCOMPARE(app.dbValue(weights).toString(), QStringLiteral("1|"));
+    QVERIFY(app.pressKeys("F1"));
+    QTRY_COMPARE_WITH_TIMEOUT(app.dbValue(weights).toString(), QStringLiteral("1|60.0"), kTradeWaitMs);
     QVERIFY(app.stop() == 0);
 }
 

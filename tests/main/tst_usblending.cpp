@@ -5,8 +5,9 @@
 // settled without losing anything the unit acknowledged: a copy the PC left
 // alone changes nothing, one it changed is installed, one given back after
 // the unit's file changed is refused with the reason on the screen. On a
-// trade unit a copy that changes the unit's weighings is refused the same
-// way, and the unit keeps its records.
+// trade unit a copy that changes the unit's weighings, or the definition of
+// the table they are recorded in, is refused the same way, and the unit
+// keeps its records.
 
 #include "session_program.h"
 
@@ -65,6 +66,7 @@ private slots:
     void cleanup();
     void nothingIsWrittenWhileLent_data();
     void nothingIsWrittenWhileLent();
+    void tradeUnitKeepsItsWeighings_data();
     void tradeUnitKeepsItsWeighings();
 
 private:
@@ -226,8 +228,27 @@ void TestUsbLending::nothingIsWrittenWhileLent()
     QCOMPARE(m_app->dbValue(QStringLiteral("SELECT count(*) FROM SessionTable")).toInt(), sessions);
 }
 
+void TestUsbLending::tradeUnitKeepsItsWeighings_data()
+{
+    // What the PC does to the disk's database (%1: the current session).
+    QTest::addColumn<QStringList>("pc");
+    QTest::newRow("weighings changed and added")
+        << QStringList{QStringLiteral("UPDATE WeightTable SET weight = 80 WHERE weight = 60"),
+                       QStringLiteral("INSERT INTO WeightTable (sessionid, weight) VALUES (%1, 300)")};
+    // The records the unit opens later would hold a weight nobody weighed.
+    QTest::newRow("the record table given a default weight")
+        << QStringList{QStringLiteral("PRAGMA writable_schema = ON"),
+                       QStringLiteral("UPDATE sqlite_master SET sql = replace(sql, ' weight REAL,', ' weight REAL "
+                                      "DEFAULT 300,') WHERE name = 'WeightTable'")};
+    // The session's summary would show weights nobody weighed.
+    QTest::newRow("the session's statistics")
+        << QStringList{QStringLiteral("UPDATE SessionTable SET sessionmax = 300, sessiontotal = 360, sessionaverage = "
+                                      "180, sessionnonnullweightcount = 2 WHERE sessionid = %1")};
+}
+
 void TestUsbLending::tradeUnitKeepsItsWeighings()
 {
+    QFETCH(QStringList, pc);
     QVERIFY(SimulatedEeprom::ensureImage());
     QVERIFY(Eeprom().writeData(Eeprom::kBus, Eeprom::kAddress, Eeprom::kWandMOffset,
                                "m_mode=3\nCalibCount=4\nConfigCount=7\nPowerupZero=1\nZeroTrack=1\nHiResolMode=0\n",
@@ -250,10 +271,9 @@ void TestUsbLending::tradeUnitKeepsItsWeighings()
     QVERIFY(QTest::qWaitFor([this] { return m_app->load(0); }, kLendingWaitMs));
 
     QVERIFY(lend());
-    QCOMPARE(TestSql::onFile(diskDb(), {QStringLiteral("UPDATE WeightTable SET weight = 80 WHERE weight = 60"),
-                                        QStringLiteral("INSERT INTO WeightTable (sessionid, weight) VALUES (%1, 300)")
-                                            .arg(m_app->currentSessionId())}),
-             QStringList());
+    for (QString& statement : pc)
+        statement.replace(QLatin1String("%1"), QString::number(m_app->currentSessionId()));
+    QCOMPARE(TestSql::onFile(diskDb(), pc), QStringList());
     const int logBefore = m_app->runLog().size();
     QVERIFY(usbsim(QStringLiteral("pc-detach")));
     QVERIFY(m_app->waitForLog(QStringLiteral("checkReturnedDatabase - the returned database is"), kLendingWaitMs));

@@ -53,7 +53,7 @@ void TestTradeCheck::faults_data()
 {
     QTest::addColumn<QByteArray>("log");
     QTest::addColumn<QByteArray>("record"); // as the image holds it after the run
-    QTest::addColumn<QByteArray>("weights"); // "id=weight" separated by blanks
+    QTest::addColumn<QByteArray>("weights"); // "id=weight" ("id:column=weight") separated by blanks
     QTest::addColumn<QByteArray>("units"); // of the settings document
     QTest::addColumn<QString>("fault"); // a part of a fault found; empty: none
 
@@ -107,12 +107,42 @@ void TestTradeCheck::faults_data()
     QTest::newRow("a weighing changed after")
         << read + saved + weighed << sealed << QByteArray("5=80") << QByteArray("kg")
         << QStringLiteral("weight record 5 holds 80, which the own load cell did not weigh into it (it weighed 60)");
+    QTest::newRow("a fleece weighing changed after")
+        << read + saved
+               + "[SYSTEM] updateWeightInWeightRecord - record 5 weighed 4.5 in fleeceweight on the own load cell\n"
+        << sealed << QByteArray("5:fleeceweight=6") << QByteArray("kg")
+        << QStringLiteral("weight record 5 holds 6 in fleeceweight, which the own load cell did not weigh into it");
+    QTest::newRow("a weighing moved to another session")
+        << read + saved + weighed + "[SYSTEM] WeightTableModel::moveRecordsToSession - record 5 moved to record 6\n"
+        << sealed << QByteArray("6=60") << QByteArray("kg") << QString();
+    QTest::newRow("an audit's words in a request's path")
+        << read + saved
+               + "[SYSTEM] \"[GET,/updateWeightInWeightRecord - record 6 weighed 300 in weight on the own load "
+                 "cell]\"\n"
+        << sealed << QByteArray("6=300") << QByteArray("kg") << QStringLiteral("weight record 6 holds 300");
     QTest::newRow("settings changed uncounted")
         << read + saved + savedLb << sealed << QByteArray() << QByteArray("lb")
         << QStringLiteral("changed in a run that counted no change");
     QTest::newRow("settings changed after a count")
         << read + saved + counted + savedLb << tradeCheckRecord(3, 4, 8) << QByteArray() << QByteArray("lb")
         << QString();
+    // Switched off through the warning, then sealed anew: the settings the
+    // unit is sealed with may be new, a change after the sealing is not.
+    const QByteArray resealed
+        = read + saved + counted
+          + written("m_mode=0 CalibCount=4 ConfigCount=8", "m_mode=3 CalibCount=4 ConfigCount=8",
+                    "a setting, not counted")
+          + written("m_mode=3 CalibCount=4 ConfigCount=9", "m_mode=0 CalibCount=4 ConfigCount=8",
+                    "counted as the trade mode set");
+    QTest::newRow("sealed anew with new settings")
+        << resealed + "[SYSTEM] WandMSetupModel - trade unit's metrological settings as the trade mode is set: "
+               + tradeCheckDigest("lb") + "\n" + savedLb
+        << tradeCheckRecord(3, 4, 9) << QByteArray() << QByteArray("lb") << QString();
+    QTest::newRow("settings changed after sealing anew")
+        << resealed + "[SYSTEM] WandMSetupModel - trade unit's metrological settings as the trade mode is set: "
+               + tradeCheckDigest("kg") + "\n" + savedLb
+        << tradeCheckRecord(3, 4, 9) << QByteArray() << QByteArray("lb")
+        << QStringLiteral("changed in a run that counted no change");
     QTest::newRow("settings document replaced")
         << read + saved << sealed << QByteArray() << QByteArray("lb")
         << QStringLiteral("not those the program last saved while protected");
@@ -134,12 +164,15 @@ void TestTradeCheck::faults()
         db.setDatabaseName(board.path(QStringLiteral("/mnt/nand/db")));
         QVERIFY(db.open());
         QSqlQuery query(db);
-        QVERIFY(query.exec(QStringLiteral("CREATE TABLE WeightTable (weightid INTEGER PRIMARY KEY, weight REAL)")));
+        QVERIFY(query.exec(
+            QStringLiteral("CREATE TABLE WeightTable (weightid INTEGER PRIMARY KEY, weight REAL, fleeceweight REAL)")));
         for (const QByteArray& row : weights.split(' ')) {
             if (row.isEmpty())
                 continue;
-            query.prepare(QStringLiteral("INSERT INTO WeightTable (weightid, weight) VALUES (?, ?)"));
-            query.addBindValue(row.split('=').at(0).toLongLong());
+            const QList<QByteArray> record = row.split('=').at(0).split(':');
+            const QString column = record.size() > 1 ? QString::fromLatin1(record.at(1)) : QStringLiteral("weight");
+            query.prepare(QStringLiteral("INSERT INTO WeightTable (weightid, %1) VALUES (?, ?)").arg(column));
+            query.addBindValue(record.at(0).toLongLong());
             query.addBindValue(row.split('=').at(1).toDouble());
             QVERIFY(query.exec());
         }

@@ -236,9 +236,14 @@ void WandMSetupModel::setWAndMMode(WeightsAndMeasuresMode mode)
                entering ? Eeprom::WandMCause::TradeModeSet : Eeprom::WandMCause::Setting))
         return;
     // The count is the sealing's own: a change made after it is counted
-    // through the warning as on any trade unit.
+    // through the warning as on any trade unit, whatever was counted before
+    // it in this run.
     const bool counted = configurations != m_configurationCounter;
     m_configurationCounter = configurations;
+    if (entering) {
+        m_configurationCounted = false;
+        m_calibrationCounted = false;
+    }
     if (m_recordDamaged)
         QLOG(Log::System | Log::Scale) << "WandMSetupModel::setWAndMMode - damaged record written anew, mode"
                                        << int(mode);
