@@ -242,7 +242,16 @@ void MassStorageGadget::timerEvent(QTimerEvent* event)
                 powerSavings->eh_resetTimeout();
         }
     }
-    if (attached && !usbConnectedScreenShown()) {
+    if (attached && !usbConnectedScreenShown() && m_diskOffered) {
+        // A screen put over the USB-connected one (a serial command's) while
+        // the PC holds the disk: the screen comes back, to hold the keys, but
+        // the disk is not filled again under the PC, which would lose what
+        // it wrote there and lend the database a second time.
+        QLOG(Log::Info | Log::Msd) << "MassStorageGadget::timerEvent - the USB-connected screen was left while the PC "
+                                      "holds the disk: shown again";
+        if (m_showScreen)
+            m_showScreen();
+    } else if (attached && !usbConnectedScreenShown()) {
         QLOG(Log::Debug | Log::Msd) << "MassStorageGadget::eh_timeout dialog starts...";
         // Without the USB-connected screen nothing is offered and nothing
         // is reported: the next tick tries again, quietly.

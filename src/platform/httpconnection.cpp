@@ -334,7 +334,18 @@ HttpConnection::Standing HttpConnection::standing(int stalledAfterMs) const
     // arrived since the last read.
     if (m_socket->bytesAvailable() > 0 || kernelUnreadBytes() > 0)
         return Standing::Receiving;
-    return m_parser->isInRequest() && quietMs() < stalledAfterMs ? Standing::Receiving : Standing::Idle;
+    // A connection just made has yet to send the request it was made for:
+    // it is on its way, as one whose request is arriving, until it has been
+    // silent as long as a stalled one.
+    const bool arriving = m_parser->isInRequest() || m_parser->requestsBegun() == 0;
+    return arriving && quietMs() < stalledAfterMs ? Standing::Receiving : Standing::Idle;
+}
+
+qint64 HttpConnection::arrivalBytesPerSecond() const
+{
+    if (!m_parser->isInRequest() || !m_requestClock.isRunning())
+        return m_requestClock.minimumBytesPerSecond();
+    return m_parser->requestBytes() * 1000 / qMax<qint64>(1, m_requestClock.elapsedMs());
 }
 
 qint64 HttpConnection::kernelUnreadBytes() const

@@ -110,13 +110,18 @@ public:
     qint64 unacknowledgedBytes() const;
     // What the connection stands to lose if the server closes it: Answering
     // while a request is answered (isAnswering()); Receiving while a request
-    // is arriving and its last bytes came within stalledAfterMs; Idle
-    // otherwise (between requests, before the first, or stalled in one).
+    // is arriving, or the first has yet to come, and the last bytes came
+    // (or the connection was made) within stalledAfterMs; Idle otherwise
+    // (between requests, silent since it was made, or stalled in one).
     enum class Standing { Idle, Receiving, Answering };
     Standing standing(int stalledAfterMs) const;
     // Time since the client's last bytes were read, the last reply was
     // written or the connection was made, whichever came last.
     qint64 quietMs() const { return m_lastActivity.elapsed(); }
+    // The pace of the request arriving: its bytes so far per second since
+    // its first; while none is arriving (one is about to), the least pace a
+    // request must keep (Limits::minimumBytesPerSecond).
+    qint64 arrivalBytesPerSecond() const;
     // Closes the connection at once; whatever is unsent is dropped.
     void drop();
     // Complete requests parsed and not yet handed out.
@@ -167,6 +172,7 @@ private:
         void stop() { m_started.invalidate(); }
         bool isRunning() const { return m_started.isValid(); }
         int graceMs() const { return m_graceMs; }
+        qint64 minimumBytesPerSecond() const { return m_minimumBytesPerSecond; }
         qint64 elapsedMs() const { return m_started.elapsed(); }
         // Time left until the transfer is late, having moved these bytes.
         qint64 remainingMs(qint64 bytesMoved) const

@@ -77,9 +77,15 @@ const HttpServer::HeldConnection* HttpServer::leastLoss(int ofAddressesHolding, 
 {
     // The connection that loses least: one idle between requests, or one
     // stalled in a request, before one whose request is still arriving; of
-    // those, the one quiet the longest. One being answered only when asked.
+    // those arriving, the slowest sender, one about to send its first
+    // request counting as sending at the least pace a request must keep (a
+    // client trickling its request goes before it, one sending at a real
+    // pace after it), and of an equal pace the newest, which has waited
+    // least; of the others, the one quiet the longest. One being answered
+    // only when asked.
     const HeldConnection* best = nullptr;
     HttpConnection::Standing bestStanding = HttpConnection::Standing::Answering;
+    qint64 bestPace = 0;
     qint64 bestQuietMs = -1;
     for (const HeldConnection& entry : m_connections) {
         if (!entry.connection
@@ -88,10 +94,15 @@ const HttpServer::HeldConnection* HttpServer::leastLoss(int ofAddressesHolding, 
         const HttpConnection::Standing standing = entry.connection->standing(kStalledAfterMs);
         if (standing == HttpConnection::Standing::Answering && !mayTakeAnswering)
             continue;
+        const bool receiving = standing == HttpConnection::Standing::Receiving;
+        const qint64 pace = receiving ? entry.connection->arrivalBytesPerSecond() : 0;
         const qint64 quietMs = entry.connection->quietMs();
-        if (!best || standing < bestStanding || (standing == bestStanding && quietMs > bestQuietMs)) {
+        const bool losesLess = receiving ? quietMs < bestQuietMs : quietMs > bestQuietMs;
+        if (!best || standing < bestStanding
+            || (standing == bestStanding && (pace < bestPace || (pace == bestPace && losesLess)))) {
             best = &entry;
             bestStanding = standing;
+            bestPace = pace;
             bestQuietMs = quietMs;
         }
     }

@@ -27,13 +27,16 @@ namespace Pillow {
 // address, so that the phone and the PC always get in beside clients that
 // open all they can. The connection taken is the one that loses least: one
 // idle between requests or stalled in one before one whose request is
-// arriving, which goes before one being answered; of those, the one quiet
-// the longest. An address whose connection was taken back takes none for
-// kTakenBackPauseMs: clients that come straight back when they lose one
-// would otherwise pass the loss on to the newest connection, the one still
-// sending its first request. The unit's own address (its serial commands go
-// through the web API) is never refused for want of a connection: it is let
-// in beyond the maximum, as its clients are few and its own.
+// arriving (a new one's first too), which goes before one being answered;
+// of those arriving, the slowest sender (one that has yet to send its first
+// request as one at the least pace a request must keep), of an equal pace
+// the newest; of the others, the one quiet the longest. An address whose
+// connection was taken back takes none for kTakenBackPauseMs: clients that
+// come straight back when they lose one would otherwise pass the loss on to
+// the newest connection, the one still sending its first request. The
+// unit's own address (its serial commands go through the web API) is never
+// refused for want of a connection: it is let in beyond the maximum, as its
+// clients are few and its own.
 class HttpServer : public QTcpServer
 {
     Q_OBJECT

@@ -4,7 +4,8 @@
 // is still served every time, and the unit's own serial command that the
 // web API answers (the session list) still answers. Beside a crowd that
 // comes back at once, a client that takes a moment to send its request (a
-// phone on Wi-Fi) is served too.
+// phone on Wi-Fi) is served too, also when every place holds a request still
+// arriving and more addresses wait for one.
 
 #include "session_program.h"
 
@@ -18,6 +19,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <memory>
@@ -40,9 +42,10 @@ struct CrowdMember
     QElapsedTimer lastRequest;
 };
 
-// As many loopback addresses as the server takes, each holding one
-// connection that sends the greeting (nothing, or half a request line) and
-// no more, and connecting again the moment the unit closes it; after a
+// Loopback addresses, by default as many as the server takes, each holding
+// one connection that sends the greeting (nothing, or half a request line)
+// and no more (or, trickling, one byte more of its header twice in every
+// stall time), and connecting again the moment the unit closes it; after a
 // refusal (an answer, then the close) a few milliseconds later, which spares
 // the machine tens of thousands of connections and changes nothing for the
 // server. On a thread of its own, so that it comes back while the test waits
@@ -50,9 +53,11 @@ struct CrowdMember
 class ReconnectingCrowd
 {
 public:
-    ReconnectingCrowd(quint16 port, const QByteArray& greeting)
+    ReconnectingCrowd(quint16 port, const QByteArray& greeting, int members, bool trickles)
         : m_port(port)
         , m_greeting(greeting)
+        , m_members(members)
+        , m_trickles(trickles)
         , m_thread([this] { run(); })
     {
     }
@@ -63,12 +68,15 @@ public:
     }
     // Connections the crowd made, the first of each address included.
     int connections() const { return m_connections; }
-    // Whether every address holds a connection that has lasted a while.
+    // Whether the first addresses, as many as the server takes, have held
+    // their connections for a while; the addresses beyond those come from
+    // then on.
     bool isSettled() const { return m_settled; }
 
 private:
     static constexpr int kSettledMs = 300;
     static constexpr int kAfterRefusalMs = 5;
+    static constexpr int kTrickleMs = Pillow::HttpServer::kStalledAfterMs / 2;
 
     int connect(int member) const
     {
@@ -93,20 +101,30 @@ private:
 
     void run()
     {
-        std::vector<pollfd> members(Pillow::HttpServer::kDefaultMaxConnections, pollfd{-1, POLLIN, 0});
+        std::vector<pollfd> members(std::size_t(m_members), pollfd{-1, POLLIN, 0});
         std::vector<bool> answered(members.size(), false);
         std::vector<qint64> notBeforeMs(members.size(), 0);
+        std::vector<qint64> trickleAtMs(members.size(), 0);
         QElapsedTimer clock;
         clock.start();
+        const std::size_t places = std::min<std::size_t>(members.size(), Pillow::HttpServer::kDefaultMaxConnections);
         qint64 changedMs = 0;
         while (!m_stop) {
             for (std::size_t i = 0; i < members.size(); ++i) {
-                if (members[i].fd >= 0 || clock.elapsed() < notBeforeMs[i])
+                if (members[i].fd >= 0 || clock.elapsed() < notBeforeMs[i] || (i >= places && !m_settled))
                     continue;
                 members[i].fd = connect(int(i));
                 answered[i] = false;
+                trickleAtMs[i] = clock.elapsed() + kTrickleMs;
                 ++m_connections;
-                changedMs = clock.elapsed();
+                if (i < places)
+                    changedMs = clock.elapsed();
+            }
+            for (std::size_t i = 0; m_trickles && i < members.size(); ++i) {
+                if (members[i].fd < 0 || clock.elapsed() < trickleAtMs[i])
+                    continue;
+                (void)::send(members[i].fd, "a", 1, MSG_NOSIGNAL);
+                trickleAtMs[i] = clock.elapsed() + kTrickleMs;
             }
             std::vector<pollfd> ready = members;
             if (::poll(ready.data(), ready.size(), kAfterRefusalMs) > 0) {
@@ -123,7 +141,8 @@ private:
                     notBeforeMs[i] = answered[i] ? clock.elapsed() + kAfterRefusalMs : 0;
                 }
             }
-            m_settled = clock.elapsed() - changedMs >= kSettledMs;
+            if (!m_settled)
+                m_settled = clock.elapsed() - changedMs >= kSettledMs;
         }
         for (const pollfd& member : members) {
             if (member.fd >= 0)
@@ -133,6 +152,8 @@ private:
 
     const quint16 m_port;
     const QByteArray m_greeting;
+    const int m_members;
+    const bool m_trickles;
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_settled{false};
     std::atomic<int> m_connections{0};
@@ -250,28 +271,45 @@ void TestCrowdedWebApi::slowClientsServedBesideACrowdThatComesBackAtOnce_data()
     QTest::addColumn<QByteArray>("greeting");
     QTest::addColumn<int>("uploadBytes");
     QTest::addColumn<int>("rounds");
+    QTest::addColumn<int>("members");
+    QTest::addColumn<bool>("trickles");
+    const int places = Pillow::HttpServer::kDefaultMaxConnections;
     // A client that sends its request 200 ms after connecting.
-    QTest::newRow("late request, silent crowd") << QByteArray() << 0 << 10;
-    QTest::newRow("late request, crowd of half request lines") << QByteArray("GET /quorvel HT") << 0 << 10;
+    QTest::newRow("late request, silent crowd") << QByteArray() << 0 << 10 << places << false;
+    QTest::newRow("late request, crowd of half request lines")
+        << QByteArray("GET /quorvel HT") << 0 << 10 << places << false;
+    // Every place held by a request still arriving, a byte at a time and in
+    // step, and addresses beyond them that take a place whenever their pause
+    // allows.
+    QTest::newRow("late request, crowd trickling headers from more addresses than places")
+        << QByteArray("GET /quorvel HTTP/1.1\r\nX-Pad: ") << 0 << 10 << places * 2 << true;
     // 200 KB sent over one second.
-    QTest::newRow("slow upload, silent crowd") << QByteArray() << 200 * 1024 << 3;
-    QTest::newRow("slow upload, crowd of half request lines") << QByteArray("GET /quorvel HT") << 200 * 1024 << 3;
+    QTest::newRow("slow upload, silent crowd") << QByteArray() << 200 * 1024 << 3 << places << false;
+    QTest::newRow("slow upload, crowd of half request lines")
+        << QByteArray("GET /quorvel HT") << 200 * 1024 << 3 << places << false;
+    QTest::newRow("slow upload, crowd trickling headers from more addresses than places")
+        << QByteArray("GET /quorvel HTTP/1.1\r\nX-Pad: ") << 200 * 1024 << 10 << places * 2 << true;
 }
 
 // The server closed an idle connection for each newcomer, a connection still
 // receiving its request counted as idle, and every address that lost one
 // came straight back for another: one newcomer set off a chain through every
 // place that cut whoever had not finished sending, the newcomer itself
-// within a tenth of a second.
+// within a tenth of a second. A connection that had not yet sent a byte
+// counted as idle too, the first cut when every other place was receiving;
+// and of connections receiving, the one quiet the longest went first: an
+// upload sent in pieces before requests trickled a byte at a time.
 void TestCrowdedWebApi::slowClientsServedBesideACrowdThatComesBackAtOnce()
 {
     QFETCH(QByteArray, greeting);
     QFETCH(int, uploadBytes);
     QFETCH(int, rounds);
+    QFETCH(int, members);
+    QFETCH(bool, trickles);
     m_crowd.clear();
-    const ReconnectingCrowd crowd(m_webPort, greeting);
+    const ReconnectingCrowd crowd(m_webPort, greeting, members, trickles);
     QVERIFY(QTest::qWaitFor([&] { return crowd.isSettled(); }, kSessionProgramStartMs));
-    // The half request lines have stopped arriving.
+    // The half request lines have stopped arriving (unless they trickle).
     QTest::qWait(Pillow::HttpServer::kStalledAfterMs + 100);
     const QByteArray document = crowdSessionDocument(uploadBytes);
     constexpr int kPieces = 10;

@@ -76,12 +76,19 @@ private slots:
     void manyAttributesInAStoredFavourite();
     void favouriteOfManyDrugsUsedByKeys_data();
     void favouriteOfManyDrugsUsedByKeys();
+    void favouriteCutOffWhileItsDrugsAreWritten();
 
 private:
     // Runs the work while another client asks for the version one request
     // after another, until done() says the work is over: the longest wait
     // for an answer, -1 when an answer did not come.
     qint64 longestAnswerWhile(const std::function<bool()>& start, const std::function<bool()>& done);
+    // Stores a favourite of that many drugs as the only one and opens the
+    // favourites list by keys (Settings, Favourites), where Use takes it.
+    bool chooseDrugsFavourite(const QByteArray& prefix, int drugs);
+    // Name and dosage of the catalogue's drugs named "<prefix>...", as
+    // another program reads the database.
+    QList<QVariantList> storedDrugs(const QByteArray& prefix) const;
 
     std::unique_ptr<TestBoard> m_board;
     std::unique_ptr<SessionProgram> m_app;
@@ -233,25 +240,7 @@ void TestHostileInputs::favouriteOfManyDrugsUsedByKeys()
 {
     QFETCH(int, drugs);
     const QByteArray prefix = 'D' + QByteArray::number(drugs) + '-';
-    // The start-up's own work after the first screen is not the favourite's.
-    QVERIFY(m_app->waitForLog(QStringLiteral("the work after the first screen has ended"), kHostileWaitMs));
-    // The favourite is the only one listed, so it is the one chosen.
-    const QDir favourites(m_board->path(QStringLiteral("/mnt/nand/favourites")));
-    for (const QString& file : favourites.entryList({QStringLiteral("*.kvfav")}, QDir::Files)) {
-        if (file != QLatin1String("Settings Backup.kvfav"))
-            QVERIFY(QFile::remove(favourites.filePath(file)));
-    }
-    WebApiClient poster(m_webPort);
-    QCOMPARE(poster.request("POST", "/favourites/adrugs" + QByteArray::number(drugs) + ".kvfav", {},
-                            hostileDrugsFavourite(prefix, drugs))
-                 .status,
-             200);
-    QVERIFY(m_app->pressFor("F9", "home screen loaded", kHostileWaitMs));
-    for (const QByteArray key : {"F7", "F4"}) {
-        const int before = m_app->countInRunLog(kHostileScreenChanged);
-        QVERIFY(m_app->pressKeys(key));
-        QVERIFY(QTest::qWaitFor([&] { return m_app->countInRunLog(kHostileScreenChanged) > before; }, kHostileWaitMs));
-    }
+    QVERIFY(chooseDrugsFavourite(prefix, drugs));
     // Use, pressed twice: the second press comes while the drugs are
     // written, and is dropped as a key pressed during a change of screen is,
     // not taken as a second use of the favourite half way through the first.
@@ -266,15 +255,81 @@ void TestHostileInputs::favouriteOfManyDrugsUsedByKeys()
     fprintf(stderr, "favourite of %d drugs used: longest answer to another client %lld ms\n", drugs, longest);
     QVERIFY2(longest >= 0 && longest < kHostileDrugsAnswerMs, qPrintable(QString::number(longest)));
     QCOMPARE(m_app->countInRunLog("Favourites::load "), usesBefore + 1);
-    const QList<QVariantList> stored = SessionDbReader(m_board->path(QStringLiteral("/mnt/nand/db")))
-                                           .rows(QStringLiteral("SELECT name, dosage FROM DrugAttributeTable WHERE "
-                                                                "name LIKE ? AND isdeleted = 'false' ORDER BY drugid"),
-                                                 {QString::fromLatin1(prefix) + QLatin1Char('%')});
+    const QList<QVariantList> stored = storedDrugs(prefix);
     QCOMPARE(stored.size(), drugs);
     for (int i = 0; i < drugs; ++i) {
         QCOMPARE(stored.at(i).at(0).toString(), QString::fromLatin1(prefix) + QString::number(i));
         QCOMPARE(stored.at(i).at(1).toDouble(), double(i + 1));
     }
+}
+
+// A power cut while a favourite's drugs are written, between its slices:
+// the drugs written are whole, the unit starts again, and the favourite used
+// again stores every drug once.
+void TestHostileInputs::favouriteCutOffWhileItsDrugsAreWritten()
+{
+    constexpr int kDrugs = 400;
+    const QByteArray prefix = "Cut-";
+    QVERIFY(chooseDrugsFavourite(prefix, kDrugs));
+    QVERIFY(m_app->pressKeys("F4"));
+    int written = 0;
+    QVERIFY(QTest::qWaitFor([&] { return (written = storedDrugs(prefix).size()) > 0; }, kHostileWaitMs));
+    m_app->kill();
+    QList<QVariantList> stored = storedDrugs(prefix);
+    fprintf(stderr, "cut with %d of %d drugs seen written, %d stored\n", written, kDrugs, int(stored.size()));
+    QVERIFY(stored.size() < kDrugs);
+    for (int i = 0; i < stored.size(); ++i) {
+        QCOMPARE(stored.at(i).at(0).toString(), QString::fromLatin1(prefix) + QString::number(i));
+        QCOMPARE(stored.at(i).at(1).toDouble(), double(i + 1));
+    }
+
+    QVERIFY(m_app->start());
+    QVERIFY(chooseDrugsFavourite(prefix, kDrugs));
+    const int loadsBefore = m_app->weighScreenLoads();
+    QVERIFY(m_app->pressKeys("F4"));
+    QVERIFY(QTest::qWaitFor([&] { return m_app->weighScreenLoads() > loadsBefore; }, kHostileWaitMs));
+    stored = storedDrugs(prefix);
+    QCOMPARE(stored.size(), kDrugs);
+    for (int i = 0; i < kDrugs; ++i) {
+        QCOMPARE(stored.at(i).at(0).toString(), QString::fromLatin1(prefix) + QString::number(i));
+        QCOMPARE(stored.at(i).at(1).toDouble(), double(i + 1));
+    }
+}
+
+bool TestHostileInputs::chooseDrugsFavourite(const QByteArray& prefix, int drugs)
+{
+    // The start-up's own work after the first screen is not the favourite's.
+    if (!m_app->waitForLog(QStringLiteral("the work after the first screen has ended"), kHostileWaitMs))
+        return false;
+    // The favourite is the only one listed, so it is the one chosen.
+    const QDir favourites(m_board->path(QStringLiteral("/mnt/nand/favourites")));
+    for (const QString& file : favourites.entryList({QStringLiteral("*.kvfav")}, QDir::Files)) {
+        if (file != QLatin1String("Settings Backup.kvfav") && !QFile::remove(favourites.filePath(file)))
+            return false;
+    }
+    WebApiClient poster(m_webPort);
+    if (poster.request("POST", "/favourites/adrugs" + QByteArray::number(drugs) + ".kvfav", {},
+                       hostileDrugsFavourite(prefix, drugs))
+            .status
+        != 200)
+        return false;
+    if (!m_app->pressFor("F9", "home screen loaded", kHostileWaitMs))
+        return false;
+    for (const QByteArray key : {"F7", "F4"}) {
+        const int before = m_app->countInRunLog(kHostileScreenChanged);
+        if (!m_app->pressKeys(key)
+            || !QTest::qWaitFor([&] { return m_app->countInRunLog(kHostileScreenChanged) > before; }, kHostileWaitMs))
+            return false;
+    }
+    return true;
+}
+
+QList<QVariantList> TestHostileInputs::storedDrugs(const QByteArray& prefix) const
+{
+    return SessionDbReader(m_board->path(QStringLiteral("/mnt/nand/db")))
+        .rows(QStringLiteral("SELECT name, dosage FROM DrugAttributeTable WHERE name LIKE ? AND isdeleted = 'false' "
+                             "ORDER BY drugid"),
+              {QString::fromLatin1(prefix) + QLatin1Char('%')});
 }
 
 QTEST_GUILESS_MAIN(TestHostileInputs)

@@ -15,6 +15,7 @@
 #include "testsql.h"
 #include "testtools.h"
 
+#include "hardware/massstoragegadget.h"
 #include "platform/eeprom.h"
 #include "platform/simulatedeeprom_sim.h"
 
@@ -155,11 +156,15 @@ void TestUsbLending::nothingIsWrittenWhileLent_data()
     QTest::addColumn<QStringList>("pc");
     QTest::addColumn<bool>("unitWritten");
     QTest::addColumn<bool>("installed");
+    // A serial command that leaves the USB-connected screen meanwhile.
+    QTest::addColumn<QByteArray>("command");
     const QString pcAnimal =
         QStringLiteral("INSERT INTO AnimalTable (eid) VALUES ('%1')").arg(QString::fromLatin1(kLendingPcAnimal));
-    QTest::newRow("the PC leaves it alone") << QStringList() << false << false;
-    QTest::newRow("the PC adds an animal") << QStringList{pcAnimal} << false << true;
-    QTest::newRow("the unit's file changed meanwhile") << QStringList{pcAnimal} << true << false;
+    QTest::newRow("the PC leaves it alone") << QStringList() << false << false << QByteArray();
+    QTest::newRow("the PC adds an animal") << QStringList{pcAnimal} << false << true << QByteArray();
+    QTest::newRow("the unit's file changed meanwhile") << QStringList{pcAnimal} << true << false << QByteArray();
+    QTest::newRow("the PC adds an animal, a serial client asks for the weighing screen")
+        << QStringList{pcAnimal} << false << true << QByteArray("{KGMS}");
 }
 
 void TestUsbLending::nothingIsWrittenWhileLent()
@@ -167,6 +172,7 @@ void TestUsbLending::nothingIsWrittenWhileLent()
     QFETCH(QStringList, pc);
     QFETCH(bool, unitWritten);
     QFETCH(bool, installed);
+    QFETCH(QByteArray, command);
     QVERIFY(m_app->start());
     QCOMPARE(web("POST", "/animals", lendingAnimal(kLendingAcknowledged)).status, 200);
     const qint64 session = m_app->currentSessionId();
@@ -198,6 +204,19 @@ void TestUsbLending::nothingIsWrittenWhileLent()
         QCOMPARE(TestSql::onFile(nand(QStringLiteral("db")), {QStringLiteral("INSERT INTO AnimalTable (eid) VALUES ('%1')")
                                                                  .arg(QString::fromLatin1(kLendingUnitAnimal))}),
                  QStringList());
+    }
+    if (!command.isEmpty()) {
+        // The USB-connected screen comes back over the one the command
+        // showed, and the disk the PC holds is not filled again.
+        const QByteArray screenChanged = "performCurrLayoutStrategyAndUpdateSoftKeyMenuAndTopMessage";
+        const int screensBefore = m_app->countInRunLog(screenChanged);
+        QVERIFY(m_app->line()->write(command + "\r\n"));
+        QVERIFY(QTest::qWaitFor([&] { return m_app->countInRunLog(screenChanged) >= screensBefore + 2; },
+                                kLendingWaitMs));
+        QTest::qWait(2 * MassStorageGadget::kTickMs);
+        QCOMPARE(TestSql::onFile(diskDb(), {QStringLiteral("SELECT count(*) FROM AnimalTable WHERE eid = '%1'")
+                                                .arg(QString::fromLatin1(kLendingPcAnimal))}),
+                 QStringList{QStringLiteral("1")});
     }
     const int logBefore = m_app->runLog().size();
     QVERIFY(usbsim(QStringLiteral("pc-detach")));

@@ -744,19 +744,27 @@ void TestHttpServer::servesANewAddressBesideManyThatHoldOneEach()
 
 void TestHttpServer::takesBackWhatLosesLeast_data()
 {
+    QTest::addColumn<QByteArray>("sentFirst");
     QTest::addColumn<int>("pauseMs");
     QTest::addColumn<bool>("senderLoses");
+    const QByteArray head("POST /upload HTTP/1.1\r\nHost: localhost\r\nContent-Length: 4\r\n\r\nab");
     // A request still arriving keeps its connection beside one idle between
     // requests, though it has been quiet the longer.
-    QTest::newRow("sending") << 300 << false;
+    QTest::newRow("sending") << head << 300 << false;
     // One that stopped arriving is as idle, and has been quiet the longer.
-    QTest::newRow("stalled") << Pillow::HttpServer::kStalledAfterMs + 300 << true;
+    QTest::newRow("stalled") << head << Pillow::HttpServer::kStalledAfterMs + 300 << true;
+    // A connection just made is about to send the request it was made for,
+    // until it has been silent as long as a stalled one.
+    QTest::newRow("about to send") << QByteArray() << 300 << false;
+    QTest::newRow("silent since connecting") << QByteArray() << Pillow::HttpServer::kStalledAfterMs + 300 << true;
 }
 
 // With every place held, a newcomer took the oldest connection not being
-// answered, a client in the middle of sending its request included.
+// answered, a client in the middle of sending its request included, and one
+// just made counted as idle until its request began.
 void TestHttpServer::takesBackWhatLosesLeast()
 {
+    QFETCH(QByteArray, sentFirst);
     QFETCH(int, pauseMs);
     QFETCH(bool, senderLoses);
     m_server->setMaximumConnections(2);
@@ -768,7 +776,8 @@ void TestHttpServer::takesBackWhatLosesLeast()
     };
     auto sender = fromAddress("127.0.0.2");
     QVERIFY(sender && sender->connectToServer());
-    sender->send("POST /upload HTTP/1.1\r\nHost: localhost\r\nContent-Length: 4\r\n\r\nab");
+    const QByteArray request("POST /upload HTTP/1.1\r\nHost: localhost\r\nContent-Length: 4\r\n\r\nabcd");
+    sender->send(sentFirst);
     QTRY_COMPARE_WITH_TIMEOUT(m_server->connectionCount(), 1, 5000);
     QTest::qWait(pauseMs);
     auto idle = fromAddress("127.0.0.3");
@@ -783,7 +792,7 @@ void TestHttpServer::takesBackWhatLosesLeast()
     QVERIFY(lost.waitClosed());
     QCOMPARE(kept.socket().state(), QAbstractSocket::ConnectedState);
     if (!senderLoses) {
-        sender->send("cd");
+        sender->send(request.mid(sentFirst.size()));
         QCOMPARE(sender->readReply().body, QByteArray("POST\n/upload\n\nabcd"));
     }
 }
