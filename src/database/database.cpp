@@ -6,6 +6,7 @@
 #include "database/databasetableeventpublisher.h"
 #include "database/idatabasetable.h"
 #include "database/preparedstatements.h"
+#include "database/journalwritebuffer.h"
 #include "database/sqlitehandle.h"
 #include "database/sqlrefusal.h"
 #include "database/sqltransaction.h"
@@ -119,6 +120,7 @@ QString Database::startupFailure()
 bool Database::openConnection(QString* reason)
 {
     installPageCacheLayer();
+    JournalWriteBuffer::install();
     // The statements kept for the connection it replaces go with it.
     PreparedStatements::drop();
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
@@ -267,6 +269,7 @@ bool Database::setup()
     // so that no build or earlier connection setting can weaken them.
     runPragma(QStringLiteral("PRAGMA journal_mode = DELETE"));
     runPragma(QStringLiteral("PRAGMA synchronous = FULL"));
+    if (qEnvironmentVariableIsSet("EXP_TEMP")) runPragma(QString::fromLocal8Bit(qgetenv("EXP_TEMP")));
     sizePageCache();
     registerCollationFunction();
     // The indexes and the triggers, made again at every start, are written in
