@@ -531,7 +531,20 @@ void TestDeleteSession::largeDeletionTurnsTheLoopBetweenSlices()
         referencesHeld = deleteReferencesHold();
         animalsLeft = deleteCount(QStringLiteral("SELECT count(*) FROM AnimalTable"));
     };
-    const bool ok = runLookingAtFirstLoopTurn([utils] { return utils->run(); }, look, &turned);
+    // The first turn after the first slice.
+    bool sliced = false;
+    connect(utils, &DeleteSessionAndAnimalsUtils::progressed, utils, [&sliced] { sliced = true; });
+    QTimer turn;
+    turn.setInterval(0);
+    connect(&turn, &QTimer::timeout, [&] {
+        if (sliced && !turned) {
+            turned = true;
+            look();
+        }
+    });
+    turn.start();
+    const bool ok = utils->run();
+    turn.stop();
     SqlSlicedWork::setDefaultSliceMs(previousSliceMs);
     DeleteSessionAndAnimalsUtils::removeInstance(2);
     QVERIFY(ok);
@@ -571,10 +584,12 @@ void TestDeleteSession::progressPaintedBetweenSlices()
 
 // Before the loop first turns, the session's animals are read once (on a
 // full unit one read is a long turn of its own), not again after the held
-// animal was looked at.
+// animal was looked at; that turn comes before the first slice, which is a
+// turn of its own.
 void TestDeleteSession::firstTurnAfterOneReadOfTheAnimals()
 {
     addAnimalsInBothSessions(8);
+    const int animals = deleteCount(QStringLiteral("SELECT count(*) FROM AnimalTable"));
     sqlite3* handle = SqliteHandle::of(QSqlDatabase::database());
     QVERIFY(handle);
     int reads = 0;
@@ -590,13 +605,21 @@ void TestDeleteSession::firstTurnAfterOneReadOfTheAnimals()
     DeleteSessionAndAnimalsUtils* utils = DeleteSessionAndAnimalsUtils::getInstance(2);
     bool turned = false;
     int readsAtTurn = -1;
-    const bool ok = runLookingAtFirstLoopTurn([utils] { return utils->run(); }, [&] { readsAtTurn = reads; }, &turned);
+    int animalsAtTurn = -1;
+    const bool ok = runLookingAtFirstLoopTurn(
+        [utils] { return utils->run(); },
+        [&] {
+            readsAtTurn = reads;
+            animalsAtTurn = deleteCount(QStringLiteral("SELECT count(*) FROM AnimalTable"));
+        },
+        &turned);
     SqlSlicedWork::setDefaultSliceMs(previousSliceMs);
     sqlite3_trace_v2(handle, 0, nullptr, nullptr);
     DeleteSessionAndAnimalsUtils::removeInstance(2);
     QVERIFY(ok);
     QVERIFY(turned);
     QCOMPARE(readsAtTurn, 1);
+    QCOMPARE(animalsAtTurn, animals);
     QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM WeightTable WHERE sessionid = 2")), 0);
 }
 
