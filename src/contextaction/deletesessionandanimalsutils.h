@@ -36,9 +36,9 @@ public:
     // commit journals, writes and syncs. Each slice also drops and makes
     // again the treatment trigger, and SQLite prepares the slice's statements
     // again after that: a cost of the slice, not of its animals, which more
-    // animals a slice share. Twelve animals with their commit take some 8 ms
-    // of a PC's processor, 80 ms on the unit, which leaves room in a turn of
-    // 200 ms for a slow sync of the disk.
+    // animals a slice share. Ten animals with their commit take some 8 ms of
+    // a PC's processor, 80 ms on the unit, which leaves room in a turn of
+    // 200 ms for a slow sync of the disk; twelve held a few turns past it.
     static constexpr int kAnimalsPerSlice = 10;
 
     // True when all was deleted and committed; false leaves what the

@@ -6,6 +6,7 @@
 // let the loop turn (its progress bar painted in those turns) and, cut
 // short, leave whole animals deleted and nothing referring to what went;
 // treated animals that cost the same each however many the session holds;
+// a slice's animals taken by one statement of each kind;
 // and deleting every session in one transaction whose references are
 // checked before it commits.
 #include "contextaction/actionobject.h"
@@ -34,6 +35,7 @@
 #include "../screens/screens_fixture.h"
 #include "../screens/screens_keys.h"
 #include "../sessiontable/sessiontable_fixture.h"
+#include "../database/statementcount.h"
 #include "loopturnprobe.h"
 
 #include <QProgressBar>
@@ -141,6 +143,8 @@ private slots:
     void cutShortLeavesWholeAnimals_data();
     void cutShortLeavesWholeAnimals();
     void treatedAnimalsCostTheSameEach();
+    void animalsGoByTheGroup_data();
+    void animalsGoByTheGroup();
     void deleteAllChecksReferencesOnce_data();
     void deleteAllChecksReferencesOnce();
 
@@ -629,16 +633,22 @@ void TestDeleteSession::firstTurnAfterOneReadOfTheAnimals()
 // them, is as it was, and nothing refers to what went.
 void TestDeleteSession::cutShortLeavesWholeAnimals_data()
 {
-    // The refused animal, counted in id order among session 2's.
+    // The refused animal, counted in id order among session 2's; one animal
+    // a slice when a slice has no time, else groups that go whole or not at
+    // all.
     QTest::addColumn<int>("failing");
-    QTest::newRow("first animal") << 0;
-    QTest::newRow("third animal") << 2;
-    QTest::newRow("last animal") << 11;
+    QTest::addColumn<int>("sliceMs");
+    QTest::newRow("first animal") << 0 << 0;
+    QTest::newRow("third animal") << 2 << 0;
+    QTest::newRow("last animal") << 11 << 0;
+    QTest::newRow("third animal, in groups") << 2 << 600000;
+    QTest::newRow("last animal, in groups") << 11 << 600000;
 }
 
 void TestDeleteSession::cutShortLeavesWholeAnimals()
 {
     QFETCH(int, failing);
+    QFETCH(int, sliceMs);
     // Session 2's two animals of the fixture come first.
     const int added = 10;
     const qint64 first = addAnimalsInBothSessions(added);
@@ -646,14 +656,15 @@ void TestDeleteSession::cutShortLeavesWholeAnimals()
     QVERIFY(TestSql::exec(QStringLiteral("CREATE TRIGGER refuseAnimalDelete BEFORE DELETE ON AnimalTable "
                                          "WHEN OLD.animalid = %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
                               .arg(refused)));
-    const int previousSliceMs = SqlSlicedWork::setDefaultSliceMs(0);
+    const int previousSliceMs = SqlSlicedWork::setDefaultSliceMs(sliceMs);
     const bool ok = DeleteSessionAndAnimalsUtils::getInstance(2)->run();
     SqlSlicedWork::setDefaultSliceMs(previousSliceMs);
     DeleteSessionAndAnimalsUtils::removeInstance(2);
     QVERIFY(!ok);
     QVERIFY(deleteReferencesHold());
     QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM SessionTable WHERE sessionid = 2")), 1);
-    const int gone = failing;
+    const int group = sliceMs == 0 ? 1 : DeleteSessionAndAnimalsUtils::kAnimalsPerSlice;
+    const int gone = failing / group * group;
     QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM AnimalTable WHERE animalid >= ?"), {first}),
              added - qMax(0, gone - 2));
     // Every animal left has both its records; every one gone, its record in
@@ -702,6 +713,41 @@ void TestDeleteSession::treatedAnimalsCostTheSameEach()
     }
     QVERIFY(deleteReferencesHold());
     QVERIFY2(steps[1] < 5 * steps[0], qPrintable(QStringLiteral("%1 against %2").arg(steps[1]).arg(steps[0])));
+}
+
+// A slice's animals go by one statement of each kind for all of them: the
+// records elsewhere lose their animals by one statement a slice.
+void TestDeleteSession::animalsGoByTheGroup_data()
+{
+    QTest::addColumn<int>("sliceMs");
+    QTest::addColumn<int>("slices");
+    // Session 2's two animals of the fixture and 25 more.
+    QTest::newRow("no time") << 0 << 27;
+    QTest::newRow("time to spare") << 600000
+                                   << (27 + DeleteSessionAndAnimalsUtils::kAnimalsPerSlice - 1)
+            / DeleteSessionAndAnimalsUtils::kAnimalsPerSlice;
+}
+
+void TestDeleteSession::animalsGoByTheGroup()
+{
+    QFETCH(int, sliceMs);
+    QFETCH(int, slices);
+    addAnimalsInBothSessions(25);
+    const int previousSliceMs = SqlSlicedWork::setDefaultSliceMs(sliceMs);
+    bool ok = false;
+    int clearing = -1;
+    {
+        StatementCount clears("UPDATE WeightTable SET animalid = NULL");
+        ok = DeleteSessionAndAnimalsUtils::getInstance(2)->run();
+        clearing = clears.count();
+    }
+    SqlSlicedWork::setDefaultSliceMs(previousSliceMs);
+    DeleteSessionAndAnimalsUtils::removeInstance(2);
+    QVERIFY(ok);
+    QCOMPARE(clearing, slices);
+    QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM WeightTable WHERE sessionid = 1 AND animalid IS NULL")),
+             26);
+    QVERIFY(deleteReferencesHold());
 }
 
 void TestDeleteSession::deleteAllChecksReferencesOnce_data()
