@@ -220,7 +220,11 @@ if [ -f "$out/animallist.txt" ] && wanted animallist; then
     "$(grep -m1 '^move of a group' "$out/animallist.txt" | grep -o 'longest loop gap [0-9.]*' | grep -o '[0-9.]*$')" ms
 fi
 if [ -f "$out/sessionscreens.txt" ] && wanted sessionscreens; then
-  row "deleting one session with its animals: longest loop gap" 200 \
+  # The deletion against SQLite's own statements for it, run side by side in the same benchmark.
+  row "deleting one session with its animals: x SQLite's own" 2 \
+    "$(grep -m1 '^one session and its animals deleted' "$out/sessionscreens.txt" \
+      | grep -o "SQLite's own [0-9.]* ms: [0-9.]*x" | grep -o '[0-9.]*x$' | tr -d x)" x
+  row "  its longest loop gap" 200 \
     "$(grep -m1 '^one session and its animals deleted' "$out/sessionscreens.txt" | awk '{ print $8 }')" ms
   # CPU time is the same at any share of the processor: one 10 ms period is the unit's share of 100 ms.
   row "  its closing turn's CPU (CPU milliseconds)" 10 \
