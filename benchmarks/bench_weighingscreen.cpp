@@ -16,8 +16,10 @@
 // Each run enters the ID of an animal whose record the table shows on screen,
 // so that F1 writes that open record and its row is painted again; with
 // --new-records existing records are not used, so that F1 adds a record, as
-// for an animal not yet weighed, on the table's first row. The first F1 is
-// also printed on its own: it carries the work done once a start. With
+// for an animal not yet weighed, on the table's first row. The first F11 and
+// the first F1 are also printed on their own: they carry the work done once a
+// start (the screen's fonts are warmed before, as the program does after its
+// first screen). With
 // --keep-database the database is copied to FILE after the runs, or copied
 // from FILE (and not filled) when it exists, so that a second run times the
 // first F1 after a restart on the same data. Beside each wall time the
@@ -42,6 +44,7 @@
 #include "platform/fontresolution.h"
 #include "platform/simulatedboard.h"
 #include "startup/quorvelapp.h"
+#include "style/fontwarmup.h"
 #include "layoutstrategy/homescreenlayoutstrategy.h"
 #include "layoutstrategy/weighingscreenlayoutstrategy.h"
 #include "topbar/topbarwidget.h"
@@ -410,6 +413,14 @@ int main(int argc, char** argv)
     benchScale()->setVirtualLoadCell(kBenchCellCode, true);
     benchSettle(0);
 
+    // As the program after its first screen: the weighing screen's fonts
+    // warmed, a turn each, before the first F11.
+    {
+        QEventLoop warmed;
+        FontWarmUp::start(parent, [&warmed] { warmed.quit(); });
+        QTimer::singleShot(kBenchSettleMs, &warmed, &QEventLoop::quit);
+        warmed.exec();
+    }
     SM::StateMachineSignaller* signaller = SM::ISessionStateMachine::instance()->getSignaller();
     QList<double> toScreen, toFirstPaint, toWeight, toRow, screenCpu, firstPaintCpu, rowCpu;
     int rowsNotPainted = 0;
