@@ -99,6 +99,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <ctime>
 #include <thread>
 #include <time.h>
 #include <vector>
@@ -506,6 +507,13 @@ int benchWebExchange(quint16 port, const QByteArray& request, QByteArray* etag, 
 }
 
 // Runs work on a thread of its own while the server's event loop runs here.
+qint64 benchWebCpuNs(clockid_t clock)
+{
+    timespec now{};
+    clock_gettime(clock, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
 void benchWebRunBeside(const std::function<void()>& work)
 {
     std::atomic<bool> done{false};
@@ -719,15 +727,30 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    // The longest gap between two ticks of a 10 ms timer on the server's loop.
-    // Every gap is kept too while gaps is set, for the steady turns of a write.
+    // The longest gap between two ticks of a 10 ms timer on the server's loop,
+    // with the processor time the loop's thread and the whole program used in
+    // it: a gap much longer than its processor time waited (for the disk, or
+    // for the processor's share). Every gap is kept too while gaps is set, for
+    // the steady turns of a write.
     qint64 longestGapNs = 0;
+    qint64 longestGapThreadCpuNs = 0;
+    qint64 longestGapProgramCpuNs = 0;
     std::vector<qint64>* gaps = nullptr;
     QElapsedTimer sinceTick;
+    qint64 tickThreadCpuNs = benchWebCpuNs(CLOCK_THREAD_CPUTIME_ID);
+    qint64 tickProgramCpuNs = benchWebCpuNs(CLOCK_PROCESS_CPUTIME_ID);
     QTimer tick;
-    QObject::connect(&tick, &QTimer::timeout, &parent, [&sinceTick, &longestGapNs, &gaps] {
+    QObject::connect(&tick, &QTimer::timeout, &parent, [&] {
         const qint64 gapNs = sinceTick.nsecsElapsed();
-        longestGapNs = qMax(longestGapNs, gapNs);
+        const qint64 threadCpuNs = benchWebCpuNs(CLOCK_THREAD_CPUTIME_ID);
+        const qint64 programCpuNs = benchWebCpuNs(CLOCK_PROCESS_CPUTIME_ID);
+        if (gapNs > longestGapNs) {
+            longestGapNs = gapNs;
+            longestGapThreadCpuNs = threadCpuNs - tickThreadCpuNs;
+            longestGapProgramCpuNs = programCpuNs - tickProgramCpuNs;
+        }
+        tickThreadCpuNs = threadCpuNs;
+        tickProgramCpuNs = programCpuNs;
         if (gaps)
             gaps->push_back(gapNs);
         sinceTick.restart();
@@ -738,7 +761,7 @@ int main(int argc, char* argv[])
     // status, its time, and the loop's gaps meanwhile in turns (the longest
     // in longestGapNs).
     auto timedWrite = [&](const QByteArray& request, std::vector<qint64>* turns, qint64* wallNs) {
-        longestGapNs = 0;
+        longestGapNs = longestGapThreadCpuNs = longestGapProgramCpuNs = 0;
         gaps = turns;
         sinceTick.restart();
         QElapsedTimer clock;
@@ -783,8 +806,11 @@ int main(int argc, char* argv[])
                                               + QByteArray::number(body.size()) + "\r\n\r\n" + body,
                                           &writeGaps, &wallNs);
             allWritten = allWritten && status == 200;
-            printf("%s /treatments, %s: %d in %.1f ms; longest loop stall %.1f ms; %s\n", method.constData(), what,
-                   status, benchWebMs(wallNs), benchWebMs(longestGapNs), qPrintable(benchWebTurns(writeGaps)));
+            printf("%s /treatments, %s: %d in %.1f ms; longest loop stall %.1f ms (CPU in it: the loop's thread %.1f "
+                   "ms, the program %.1f ms); %s\n",
+                   method.constData(), what, status, benchWebMs(wallNs), benchWebMs(longestGapNs),
+                   benchWebMs(longestGapThreadCpuNs), benchWebMs(longestGapProgramCpuNs),
+                   qPrintable(benchWebTurns(writeGaps)));
         };
         // The benchmark's drugs "Bench N" in the order of N.
         auto benchDrugIds = [&quorvel](int first, int last) {
