@@ -740,6 +740,8 @@ int AnimalModifier::checkImport(QList<AVMap>& records, const QList<QList<AVMap>>
                 return code;
             if (stored.isEmpty())
                 return AnimalModifierResult::kCreateFailed;
+            if (!m_writer->allowsInsert(stored))
+                return writerFailure(AnimalModifierResult::kCreateFailed);
         }
     }
     return AnimalModifierResult::kSuccess;
@@ -1451,8 +1453,11 @@ int AnimalModifier::checkPlanOperations(const SessionPlan& plan, QList<const Wei
         const int code = storedWeightValues("AnimalModifier::checkPlan", weight, &stored);
         if (code != AnimalModifierResult::kSuccess)
             return code;
-        if (operation.kind == Kind::Insert)
+        if (operation.kind == Kind::Insert) {
+            if (!m_writer->allowsInsert(stored))
+                return writerFailure(AnimalModifierResult::kUpdateFailed);
             continue;
+        }
         const auto newWeight = stored.constFind(WeightTableModel::kWeightColumnName);
         // A replace clears a weight the document does not give.
         const QVariant cleared;
