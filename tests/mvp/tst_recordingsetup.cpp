@@ -311,8 +311,11 @@ void TestRecordingSetup::weightColumnShownAfterTheNextRecord()
 
     model->setWeightRecordingType(Recording::LiveWeight);
     weights->raiseRowInserted(ModelsFixture::addRecord(-1, 1, 54));
-    QTRY_VERIFY(!model->isLayoutCorrectionPending());
+    // The type's own column at once, for the record's own output; the other
+    // types' columns once the session's records are read.
     QVERIFY(shownIn(layouts, form, QStringLiteral("weight")));
+    QVERIFY(model->isLayoutCorrectionPending());
+    QTRY_VERIFY(!model->isLayoutCorrectionPending());
     // The session holds no fleece weight: its column goes.
     QVERIFY(!shownIn(layouts, table, QStringLiteral("fleeceweight")));
 }

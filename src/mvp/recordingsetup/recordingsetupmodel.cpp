@@ -319,20 +319,23 @@ void RecordingSetupModel::eh_fixWeightFieldsLayout()
         return;
     // Every start marks the correction.
     m_layoutPending = false;
-    const QList<QPair<QString, bool> > changes = weightFieldChanges(layouts);
+    QList<QPair<QString, bool> > shown;
     QStringList hidden;
-    for (const QPair<QString, bool>& field : changes) {
-        if (!field.second)
+    for (const QPair<QString, bool>& field : weightFieldChanges(layouts)) {
+        if (field.second)
+            shown << field;
+        else
             hidden << field.first;
     }
-    if (hidden.isEmpty()) {
-        changeWeightFields(layouts, changes);
+    // The record itself (its serial output, its row) shows the type's column
+    // at once.
+    changeWeightFields(layouts, shown);
+    if (hidden.isEmpty())
         return;
-    }
     // Hiding a shown column asks whether the session holds its values: on a
     // full session one such question read every record in the record key's
-    // turn. The session's records are read in slices first; the layouts
-    // change in the turn of the last slice, as the weighing type asks then.
+    // turn. The session's records are read in slices first; the columns are
+    // hidden in the turn of the last slice, as the weighing type asks then.
     const qint64 session = layoutservices::currentSessionId();
     m_layoutCorrecting = true;
     layoutservices::surveySessionWeightColumns(
