@@ -79,6 +79,9 @@ wanted idle && at_unit_speed idle "$bench/bench_idle" --dir "$out" --size "$full
 if wanted weighingscreen; then
   at_unit_speed weighingscreen-10000 env QT_QPA_PLATFORM=offscreen "$bench/bench_weighingscreen" --size 10000
   at_unit_speed weighingscreen-100000 env QT_QPA_PLATFORM=offscreen "$bench/bench_weighingscreen" --size 100000
+  # F1 adding a record, as for an animal not yet weighed (the first after a start corrects the layouts).
+  at_unit_speed weighingscreen-100000-new env QT_QPA_PLATFORM=offscreen "$bench/bench_weighingscreen" --size 100000 \
+    --new-records
 fi
 # One client: the loop's longest stall while a 1000-record session is read, while it is put back, and while it
 # is posted as a new session. Its database is filled once, at full speed, outside the tool (a run of one
@@ -190,9 +193,17 @@ for size in 10000 100000; do
   if [ -f "$out/weighingscreen-$size.txt" ] && wanted weighingscreen; then
     line=$(grep -m1 '^records' "$out/weighingscreen-$size.txt" || true)
     row "F11 to weighing screen painted, $size records" 200 "$(echo "$line" | number_after 'F11 to screen painted')" ms
+    row "  the first F11 after the start" 200 \
+      "$(grep -m1 '^first F11 after the start' "$out/weighingscreen-$size.txt" | number_after 'start:')" ms
     row "F1 to row recorded and painted, $size records" 150 "$(echo "$line" | number_after 'and painted')" ms
   fi
 done
+if [ -f "$out/weighingscreen-100000-new.txt" ] && wanted weighingscreen; then
+  row "F1 to a new record's row painted, 100000 records" 150 \
+    "$(grep -m1 '^records' "$out/weighingscreen-100000-new.txt" | number_after 'and painted')" ms
+  row "  the first new record after the start" 200 \
+    "$(grep -m1 '^first F1 after the start' "$out/weighingscreen-100000-new.txt" | number_after 'start:')" ms
+fi
 if [ -f "$out/webapi.txt" ] && wanted webapi; then
   row "web API GET of a 1000-record session: longest loop gap" 200 \
     "$(grep -m1 'one keep-alive client' "$out/webapi.txt" | number_after 'longest loop stall')" ms
