@@ -11,10 +11,11 @@
 // sessions (kept, without animal) and are deleted. The work goes in short
 // slices, each its own transaction, and the event loop turns between them
 // (user input held back), so that weighing, serial and web replies go on
-// while a large session goes. Each slice takes animals away one by one,
-// each whole, with their records in the session, so that a deletion cut short
-// (power lost, a failed slice) leaves a smaller session and no record,
-// treatment or layout row that refers to something gone. At most one
+// while a large session goes. Each slice takes a group of animals away, all
+// of them whole with their records in the session or none of them, so that
+// a deletion cut short (power lost, a failed slice) leaves a smaller session
+// and no record, treatment or layout row that refers to something gone. At
+// most one
 // instance per session exists, from getInstance to removeInstance around
 // one deletion.
 class DeleteSessionAndAnimalsUtils : public QObject
