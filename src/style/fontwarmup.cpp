@@ -6,9 +6,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
-#include <QImage>
 #include <QList>
-#include <QPainter>
 
 #include <memory>
 
@@ -62,16 +60,11 @@ void start(QObject* context, std::function<void()> done)
             return true;
         }
         const QFont font = fonts->takeFirst();
-        // What the screen's widgets ask of a font: its metrics, and its
-        // glyphs of the digits, letters and signs drawn.
+        // What the screen's widgets ask of a font first: its face found and
+        // loaded, and a text shaped in it.
         const QString sample = QStringLiteral("0123456789.,:;-+/%()=<> ABCDEFGHIJKLMNOPQRSTUVWXYZ "
                                               "abcdefghijklmnopqrstuvwxyz");
-        const QFontMetrics metrics(font);
-        QImage scratch(qMax(1, metrics.horizontalAdvance(sample)), qMax(1, metrics.height()),
-                       QImage::Format_ARGB32_Premultiplied);
-        QPainter painter(&scratch);
-        painter.setFont(font);
-        painter.drawText(0, metrics.ascent(), sample);
+        QFontMetrics(font).horizontalAdvance(sample);
         return false;
     });
 }

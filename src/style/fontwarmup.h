@@ -4,11 +4,12 @@
 
 class QObject;
 
-// The fonts of the weighing screen loaded, shaped and drawn once after the
-// first screen, a font a turn of the event loop: the first visit of the
-// weighing screen after a start spent about a third of its processor time
-// finding, loading and shaping them (the font files matched, each size's
-// glyphs made), which later visits take from the caches.
+// The fonts of the weighing screen found, loaded and a text shaped in each,
+// after the first screen, a font a turn of the event loop: the first visit of
+// the weighing screen after a start spent about a quarter of its processor
+// time on that (the font files matched, each size's face loaded, its glyphs
+// measured), which later visits take from the caches. Drawing the glyphs too
+// cost as much again and saved the first paint little more.
 namespace FontWarmUp
 {
 // Starts it, while context lives; done (when given) follows the last font.
