@@ -6,7 +6,8 @@
 // let the loop turn (its progress bar painted in those turns) and, cut
 // short, leave whole animals deleted and nothing referring to what went;
 // treated animals that cost the same each however many the session holds;
-// a slice's animals taken by one statement of each kind;
+// a slice's animals taken by one statement of each kind, as many as fit
+// the slice's time;
 // and deleting every session in one transaction whose references are
 // checked before it commits.
 #include "contextaction/actionobject.h"
@@ -45,6 +46,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <ctime>
 
 namespace {
 // Nothing refers to a row that has gone.
@@ -145,6 +147,7 @@ private slots:
     void treatedAnimalsCostTheSameEach();
     void animalsGoByTheGroup_data();
     void animalsGoByTheGroup();
+    void groupsShrinkToTheSlicesTime();
     void deleteAllChecksReferencesOnce_data();
     void deleteAllChecksReferencesOnce();
 
@@ -747,6 +750,47 @@ void TestDeleteSession::animalsGoByTheGroup()
     QCOMPARE(clearing, slices);
     QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM WeightTable WHERE sessionid = 1 AND animalid IS NULL")),
              26);
+    QVERIFY(deleteReferencesHold());
+}
+
+// A group that took more of the processor than a slice's time makes the
+// next groups smaller: each animal here costs 3 ms (a trigger that spins),
+// a slice has 5 ms, so the first group takes the most a slice takes and
+// every later one a single animal.
+void TestDeleteSession::groupsShrinkToTheSlicesTime()
+{
+    addAnimalsInBothSessions(25);
+    sqlite3* handle = SqliteHandle::of(QSqlDatabase::database());
+    QVERIFY(handle);
+    const auto spin = [](sqlite3_context* context, int, sqlite3_value** values) {
+        const auto cpuNs = [] {
+            timespec now{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+            return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+        };
+        const qint64 until = cpuNs() + sqlite3_value_int64(values[0]) * 1000000;
+        while (cpuNs() < until) {
+        }
+        sqlite3_result_null(context);
+    };
+    QCOMPARE(sqlite3_create_function(handle, "deletionSpinMs", 1, SQLITE_UTF8, nullptr, spin, nullptr, nullptr),
+             SQLITE_OK);
+    QVERIFY(TestSql::exec(QStringLiteral("CREATE TEMP TRIGGER slowAnimalDelete BEFORE DELETE ON AnimalTable "
+                                         "BEGIN SELECT deletionSpinMs(3); END")));
+    const int previousSliceMs = SqlSlicedWork::setDefaultSliceMs(5);
+    bool ok = false;
+    int clearing = -1;
+    {
+        StatementCount clears("UPDATE WeightTable SET animalid = NULL");
+        ok = DeleteSessionAndAnimalsUtils::getInstance(2)->run();
+        clearing = clears.count();
+    }
+    SqlSlicedWork::setDefaultSliceMs(previousSliceMs);
+    DeleteSessionAndAnimalsUtils::removeInstance(2);
+    QVERIFY(TestSql::exec(QStringLiteral("DROP TRIGGER temp.slowAnimalDelete")));
+    QVERIFY(ok);
+    // Session 2's two animals of the fixture and the 25.
+    QCOMPARE(clearing, 1 + 27 - DeleteSessionAndAnimalsUtils::kAnimalsPerSlice);
     QVERIFY(deleteReferencesHold());
 }
 
