@@ -636,6 +636,9 @@ int main(int argc, char* argv[])
     int serialPauseMs = kBenchWebSerialPauseMs;
     QString keptDatabase;
     bool writesOnly = false;
+    // A trial of SQLite's write-ahead journal (one sync a commit) in place
+    // of the program's rollback journal, for the writes' syncs.
+    bool writeAheadJournal = false;
     bool readsOnly = false;
     bool treatmentsOnly = false;
     const QStringList args = app.arguments();
@@ -661,6 +664,8 @@ int main(int argc, char* argv[])
             ok = ok && sliceMs > 0;
             if (ok)
                 SqlSlicedWork::setDefaultSliceMs(sliceMs);
+        } else if (args.at(i) == QLatin1String("--write-ahead-journal")) {
+            writeAheadJournal = true;
         } else if (args.at(i) == QLatin1String("--writes-only")) {
             writesOnly = true;
         } else if (args.at(i) == QLatin1String("--reads-only")) {
@@ -675,7 +680,7 @@ int main(int argc, char* argv[])
         }
         if (!ok) {
             fprintf(stderr, "usage: bench_webapi [--dir DIR] [--size RECORDS>=3000] [--clients N] [--requests N] "
-                            "[--serial-pause MS] [--keep-database FILE] [--slice-ms MS] [--writes-only | --reads-only | --treatments]\n");
+                            "[--serial-pause MS] [--keep-database FILE] [--slice-ms MS] [--write-ahead-journal] [--writes-only | --reads-only | --treatments]\n");
             return 2;
         }
     }
@@ -730,6 +735,16 @@ int main(int argc, char* argv[])
             return 1;
         if (!keptDatabase.isEmpty() && !QFile::copy(Database::kFileName, keptDatabase))
             fprintf(stderr, "bench_webapi: the database cannot be kept in %s\n", qPrintable(keptDatabase));
+    }
+
+    if (writeAheadJournal) {
+        QSqlQuery pragma;
+        if (!pragma.exec(QStringLiteral("PRAGMA journal_mode = WAL")) || !pragma.next()
+            || pragma.value(0).toString() != QLatin1String("wal") || !pragma.exec(QStringLiteral("PRAGMA synchronous = FULL"))) {
+            fprintf(stderr, "bench_webapi: no write-ahead journal\n");
+            return 1;
+        }
+        printf("journal: SQLite's write-ahead journal, synchronous = FULL\n");
     }
 
     // The program's server and chain, on a free port: another program on
