@@ -147,7 +147,6 @@ private slots:
     void treatedAnimalsCostTheSameEach();
     void animalsGoByTheGroup_data();
     void animalsGoByTheGroup();
-    void groupsShrinkToTheSlicesTime();
     void deleteAllChecksReferencesOnce_data();
     void deleteAllChecksReferencesOnce();
 
@@ -719,23 +718,50 @@ void TestDeleteSession::treatedAnimalsCostTheSameEach()
 }
 
 // A slice's animals go by one statement of each kind for all of them: the
-// records elsewhere lose their animals by one statement a slice.
+// records elsewhere lose their animals by one statement a slice. A group
+// that took more of the processor than a slice's time makes the next groups
+// smaller: with each animal costing 3 ms (a trigger that spins) and a slice
+// of 5 ms, the first group takes the most a slice takes and every later one
+// a single animal.
 void TestDeleteSession::animalsGoByTheGroup_data()
 {
     QTest::addColumn<int>("sliceMs");
+    QTest::addColumn<int>("animalMs");
     QTest::addColumn<int>("slices");
     // Session 2's two animals of the fixture and 25 more.
-    QTest::newRow("no time") << 0 << 27;
-    QTest::newRow("time to spare") << 600000
-                                   << (27 + DeleteSessionAndAnimalsUtils::kAnimalsPerSlice - 1)
-            / DeleteSessionAndAnimalsUtils::kAnimalsPerSlice;
+    const int animals = 27;
+    const int most = DeleteSessionAndAnimalsUtils::kAnimalsPerSlice;
+    QTest::newRow("no time") << 0 << 0 << animals;
+    QTest::newRow("time to spare") << 600000 << 0 << (animals + most - 1) / most;
+    QTest::newRow("a group over the slice's time") << 5 << 3 << 1 + animals - most;
 }
 
 void TestDeleteSession::animalsGoByTheGroup()
 {
     QFETCH(int, sliceMs);
+    QFETCH(int, animalMs);
     QFETCH(int, slices);
     addAnimalsInBothSessions(25);
+    if (animalMs > 0) {
+        sqlite3* handle = SqliteHandle::of(QSqlDatabase::database());
+        QVERIFY(handle);
+        const auto spin = [](sqlite3_context* context, int, sqlite3_value** values) {
+            const auto cpuNs = [] {
+                timespec now{};
+                clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+                return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+            };
+            const qint64 until = cpuNs() + sqlite3_value_int64(values[0]) * 1000000;
+            while (cpuNs() < until) {
+            }
+            sqlite3_result_null(context);
+        };
+        QCOMPARE(sqlite3_create_function(handle, "deletionSpinMs", 1, SQLITE_UTF8, nullptr, spin, nullptr, nullptr),
+                 SQLITE_OK);
+        QVERIFY(TestSql::exec(QStringLiteral("CREATE TEMP TRIGGER slowAnimalDelete BEFORE DELETE ON AnimalTable "
+                                             "BEGIN SELECT deletionSpinMs(%1); END")
+                                  .arg(animalMs)));
+    }
     const int previousSliceMs = SqlSlicedWork::setDefaultSliceMs(sliceMs);
     bool ok = false;
     int clearing = -1;
@@ -746,51 +772,12 @@ void TestDeleteSession::animalsGoByTheGroup()
     }
     SqlSlicedWork::setDefaultSliceMs(previousSliceMs);
     DeleteSessionAndAnimalsUtils::removeInstance(2);
+    if (animalMs > 0)
+        QVERIFY(TestSql::exec(QStringLiteral("DROP TRIGGER temp.slowAnimalDelete")));
     QVERIFY(ok);
     QCOMPARE(clearing, slices);
     QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM WeightTable WHERE sessionid = 1 AND animalid IS NULL")),
              26);
-    QVERIFY(deleteReferencesHold());
-}
-
-// A group that took more of the processor than a slice's time makes the
-// next groups smaller: each animal here costs 3 ms (a trigger that spins),
-// a slice has 5 ms, so the first group takes the most a slice takes and
-// every later one a single animal.
-void TestDeleteSession::groupsShrinkToTheSlicesTime()
-{
-    addAnimalsInBothSessions(25);
-    sqlite3* handle = SqliteHandle::of(QSqlDatabase::database());
-    QVERIFY(handle);
-    const auto spin = [](sqlite3_context* context, int, sqlite3_value** values) {
-        const auto cpuNs = [] {
-            timespec now{};
-            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-            return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
-        };
-        const qint64 until = cpuNs() + sqlite3_value_int64(values[0]) * 1000000;
-        while (cpuNs() < until) {
-        }
-        sqlite3_result_null(context);
-    };
-    QCOMPARE(sqlite3_create_function(handle, "deletionSpinMs", 1, SQLITE_UTF8, nullptr, spin, nullptr, nullptr),
-             SQLITE_OK);
-    QVERIFY(TestSql::exec(QStringLiteral("CREATE TEMP TRIGGER slowAnimalDelete BEFORE DELETE ON AnimalTable "
-                                         "BEGIN SELECT deletionSpinMs(3); END")));
-    const int previousSliceMs = SqlSlicedWork::setDefaultSliceMs(5);
-    bool ok = false;
-    int clearing = -1;
-    {
-        StatementCount clears("UPDATE WeightTable SET animalid = NULL");
-        ok = DeleteSessionAndAnimalsUtils::getInstance(2)->run();
-        clearing = clears.count();
-    }
-    SqlSlicedWork::setDefaultSliceMs(previousSliceMs);
-    DeleteSessionAndAnimalsUtils::removeInstance(2);
-    QVERIFY(TestSql::exec(QStringLiteral("DROP TRIGGER temp.slowAnimalDelete")));
-    QVERIFY(ok);
-    // Session 2's two animals of the fixture and the 25.
-    QCOMPARE(clearing, 1 + 27 - DeleteSessionAndAnimalsUtils::kAnimalsPerSlice);
     QVERIFY(deleteReferencesHold());
 }
 
