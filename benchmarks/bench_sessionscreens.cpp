@@ -28,6 +28,7 @@
 
 #include "benchboard.h"
 #include "benchdatabasefill.h"
+#include "benchsynctime.h"
 #include "contextaction/actionobject.h"
 #include "contextaction/actuallydeletetableallrowscontextaction.h"
 #include "contextaction/deletesessionandanimalsutils.h"
@@ -307,12 +308,14 @@ public:
         m_mark = m_tickMark = m_gapStartMark = m_gapEndMark = -1;
         m_turns = m_longGaps = 0;
         m_longestGapCpuMs = m_longGapMostCpuMs = m_mostTurnCpuMs = -1;
+        m_longestGapSyncMs = -1;
         m_closingGapMs = m_closingGapCpuMs = -1;
         bool ran = false;
         QTimer::singleShot(0, [&]() {
             m_clock.start();
             m_sinceTick.start();
             m_tickCpuMs = screensCpuMs();
+            m_tickSyncNs = benchSyncNs();
             m_running = true;
             operation();
             ran = true;
@@ -344,6 +347,8 @@ public:
     // The program's CPU milliseconds in the longest gap, and the most in a gap over kScreensLongGapMs: a long
     // gap with little CPU in it waited for something else (the disk, another process).
     double longestGapCpuMs() const { return m_longestGapCpuMs; }
+    // The time the disk's syncs took in the longest gap.
+    double longestGapSyncMs() const { return m_longestGapSyncMs; }
     double longGapMostCpuMs() const { return m_longGapMostCpuMs; }
     // The most program CPU milliseconds in one gap: over the unit's share of one period (10 ms), a gap takes
     // three periods when it begins late in one.
@@ -392,6 +397,7 @@ private:
             return;
         const double gapMs = m_sinceTick.nsecsElapsed() / 1e6;
         const double cpuMs = screensCpuMs();
+        const long long syncNs = benchSyncNs();
         ++m_turns;
         if (gapMs > kScreensLongGapMs) {
             ++m_longGaps;
@@ -401,6 +407,7 @@ private:
         if (gapMs > m_longestGapMs) {
             m_longestGapMs = gapMs;
             m_longestGapCpuMs = cpuMs - m_tickCpuMs;
+            m_longestGapSyncMs = (syncNs - m_tickSyncNs) / 1e6;
             m_gapStartMark = m_tickMark;
             m_gapEndMark = m_mark;
         }
@@ -417,6 +424,7 @@ private:
             SCREENS_COUNT_TURN("turn");
         }
         m_tickCpuMs = cpuMs;
+        m_tickSyncNs = syncNs;
         m_tickSeconds = now;
         m_tickMark = m_mark;
         m_sinceTick.restart();
@@ -438,6 +446,8 @@ private:
     double m_closingGapMs = -1;
     double m_closingGapCpuMs = -1;
     double m_longestGapCpuMs = -1;
+    double m_longestGapSyncMs = -1;
+    long long m_tickSyncNs = 0;
     double m_longGapMostCpuMs = -1;
     double m_mostTurnCpuMs = -1;
     double m_tickCpuMs = 0;
@@ -741,10 +751,10 @@ int main(int argc, char* argv[])
     }
     printf("%-46s %10.1f %10s  deletion began at %.1f ms; %lld animals deleted\n", "  wait dialog first painted",
            probe.dialogPaintMs(), "", deletionStartMs, animalsGone);
-    printf("%-46s %10s %10s  longest gap from step %s of %d, its program CPU %.1f ms; gaps over 200 ms: %s, the "
-           "most program CPU in one %.1f ms, in any gap %.1f ms\n",
+    printf("%-46s %10s %10s  longest gap from step %s of %d, its program CPU %.1f ms, the disk's syncs in it %.1f ms; "
+           "gaps over 200 ms: %s, the most program CPU in one %.1f ms, in any gap %.1f ms\n",
            "  where the longest gap was", "", "", qPrintable(probe.longestGapMarks()), deletionSteps,
-           probe.longestGapCpuMs(), qPrintable(probe.longGapCount()), probe.longGapMostCpuMs(), probe.mostTurnCpuMs());
+           probe.longestGapCpuMs(), probe.longestGapSyncMs(), qPrintable(probe.longGapCount()), probe.longGapMostCpuMs(), probe.mostTurnCpuMs());
     printf("%-46s %10s %10.1f  its program CPU %.1f ms (goal: under one 10 ms period)\n",
            "  the turn that reports the end", "", probe.closingGapMs(), probe.closingGapCpuMs());
     if (marks)

@@ -53,6 +53,7 @@
 // cap), when the session posted was refused, when the
 // serial line never answered, or when the database could not be made.
 
+#include "benchsynctime.h"
 #include "ads/animalmodifier.h"
 #include "database/database.h"
 #include "database/sqlslicedwork.h"
@@ -88,7 +89,6 @@
 #include <termios.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
-#include <dlfcn.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -104,25 +104,6 @@
 #include <thread>
 #include <time.h>
 #include <vector>
-
-// The time the program's threads waited in fdatasync (SQLite's sync of the
-// journal and the database file at a commit) since the start: taken here,
-// in front of the C library's, so that a loop stall shows how much of it
-// was the disk.
-std::atomic<long long> g_benchWebSyncNs{0};
-
-extern "C" int fdatasync(int fd)
-{
-    using Sync = int (*)(int);
-    static const Sync below = reinterpret_cast<Sync>(dlsym(RTLD_NEXT, "fdatasync"));
-    timespec from{};
-    clock_gettime(CLOCK_MONOTONIC, &from);
-    const int rc = below ? below(fd) : -1;
-    timespec to{};
-    clock_gettime(CLOCK_MONOTONIC, &to);
-    g_benchWebSyncNs += (to.tv_sec - from.tv_sec) * 1000000000LL + (to.tv_nsec - from.tv_nsec);
-    return rc;
-}
 
 namespace {
 
@@ -771,7 +752,7 @@ int main(int argc, char* argv[])
     qint64 longestGapThreadCpuNs = 0;
     qint64 longestGapProgramCpuNs = 0;
     qint64 longestGapSyncNs = 0;
-    qint64 tickSyncNs = g_benchWebSyncNs;
+    qint64 tickSyncNs = benchSyncNs();
     std::vector<qint64>* gaps = nullptr;
     QElapsedTimer sinceTick;
     qint64 tickThreadCpuNs = benchWebCpuNs(CLOCK_THREAD_CPUTIME_ID);
@@ -781,7 +762,7 @@ int main(int argc, char* argv[])
         const qint64 gapNs = sinceTick.nsecsElapsed();
         const qint64 threadCpuNs = benchWebCpuNs(CLOCK_THREAD_CPUTIME_ID);
         const qint64 programCpuNs = benchWebCpuNs(CLOCK_PROCESS_CPUTIME_ID);
-        const qint64 syncNs = g_benchWebSyncNs;
+        const qint64 syncNs = benchSyncNs();
         if (gapNs > longestGapNs) {
             longestGapNs = gapNs;
             longestGapThreadCpuNs = threadCpuNs - tickThreadCpuNs;

@@ -247,6 +247,8 @@ if [ -f "$out/sessionscreens.txt" ] && wanted sessionscreens; then
       | grep -o "SQLite's own [0-9.]* ms: [0-9.]*x" | grep -o '[0-9.]*x$' | tr -d x)" x
   row "  its longest loop gap" 200 \
     "$(grep -m1 '^one session and its animals deleted' "$out/sessionscreens.txt" | awk '{ print $8 }')" ms
+  row "  the disk's syncs in that gap" - \
+    "$(grep -m1 'where the longest gap was' "$out/sessionscreens.txt" | number_after "the disk's syncs in it")" ms
   # CPU time is the same at any share of the processor: one 10 ms period is the unit's share of 100 ms.
   row "  its closing turn's CPU (CPU milliseconds)" 10 \
     "$(grep -m1 'the turn that reports the end' "$out/sessionscreens.txt" | grep -o 'program CPU [0-9.]*' \
