@@ -57,6 +57,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 
 namespace {
@@ -88,6 +89,14 @@ bool benchAnimalListFill(int animals, int unrecorded)
             return false;
     }
     return db.commit();
+}
+
+// The process's processor time, all its threads.
+qint64 benchAnimalListCpuNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
 double benchAnimalListTimed(const std::function<void()>& operation)
@@ -294,12 +303,21 @@ int main(int argc, char* argv[])
     // Ticks counted, and the gaps over the loop's goal of 200 ms.
     int ticks = 0;
     int longGaps = 0;
+    // The program's processor time in the longest gap, and the most in any
+    // gap: a long gap with little of it waited (for the disk, or for the
+    // processor's share).
+    qint64 tickCpuNs = benchAnimalListCpuNs();
+    qint64 longestGapCpuNs = 0;
+    qint64 mostGapCpuNs = 0;
     QObject::connect(&move, &MoveAnimalModel::progressed, [&](int moved, int) { movedNow = moved; });
     QTimer tick;
     tick.setInterval(10);
     QObject::connect(&tick, &QTimer::timeout, [&] {
+        const qint64 cpuNs = benchAnimalListCpuNs();
+        mostGapCpuNs = qMax(mostGapCpuNs, cpuNs - tickCpuNs);
         if (sinceTick.nsecsElapsed() > longestGapNs) {
             longestGapNs = sinceTick.nsecsElapsed();
+            longestGapCpuNs = cpuNs - tickCpuNs;
             gapFrom = movedAtTick;
             gapTo = movedNow;
         }
@@ -307,6 +325,7 @@ int main(int argc, char* argv[])
         if (sinceTick.nsecsElapsed() > 200000000)
             ++longGaps;
         movedAtTick = movedNow;
+        tickCpuNs = cpuNs;
         sinceTick.start();
     });
     tick.start();
@@ -320,7 +339,9 @@ int main(int argc, char* argv[])
     tick.stop();
     printf("%-34s %10.2f %8d  longest loop gap %.1f\n", "move of a group with treatments", moveMs,
            int(move.getWeightIDs().size()), longestGapNs / 1e6);
-    printf("%-34s %10s %8s  from %d to %d records moved; gaps over 200 ms: %d of %d ticks\n",
-           "  where the longest gap was", "", "", gapFrom, gapTo, longGaps, ticks);
+    printf("%-34s %10s %8s  from %d to %d records moved; gaps over 200 ms: %d of %d ticks; program CPU in the "
+           "longest gap %.1f ms, the most in one gap %.1f ms\n",
+           "  where the longest gap was", "", "", gapFrom, gapTo, longGaps, ticks, longestGapCpuNs / 1e6,
+           mostGapCpuNs / 1e6);
     return moved && move.getWeightIDs().size() == group ? 0 : 1;
 }

@@ -28,10 +28,12 @@
 
 #include "benchboard.h"
 #include "benchdatabasefill.h"
+#include "benchsynctime.h"
 #include "contextaction/actionobject.h"
 #include "contextaction/actuallydeletetableallrowscontextaction.h"
 #include "contextaction/deletesessionandanimalsutils.h"
 #include "contextaction/deletesessionoptionscontextaction.h"
+#include "database/sqlitehandle.h"
 #include "customwidgets/customcombobox.h"
 #include "customwidgets/customlineedit.h"
 #include "customwidgets/progressdialog.h"
@@ -61,6 +63,8 @@
 #include <QTimer>
 #include <QVector>
 
+#include <sqlite3.h>
+
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
 #define SCREENS_COUNT_BEGINS()                                                                                         \
@@ -83,6 +87,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <unistd.h>
 #include <functional>
 #include <limits>
 #include <vector>
@@ -115,6 +120,141 @@ qint64 screensCount(const QString& statement)
 {
     QSqlQuery query;
     return query.exec(statement) && query.next() ? query.value(0).toLongLong() : -1;
+}
+
+// A statement on a connection of the benchmark's own; false (told) when it failed.
+bool screensFloorExec(sqlite3* handle, const char* statement)
+{
+    char* error = nullptr;
+    if (sqlite3_exec(handle, statement, nullptr, nullptr, &error) == SQLITE_OK)
+        return true;
+    fprintf(stderr, "bench: %s: %s\n", statement, error ? error : "?");
+    sqlite3_free(error);
+    return false;
+}
+
+// The connection's temporary tables (with their rows) and triggers made again on the floor's connection, so that
+// SQLite's own statements fire what the program's fire.
+bool screensCopyTemporarySchema(sqlite3* from, sqlite3* to)
+{
+    sqlite3_stmt* schema = nullptr;
+    if (sqlite3_prepare_v2(from, "SELECT type, name, sql FROM sqlite_temp_master WHERE sql NOT NULL ORDER BY "
+                                 "type = 'trigger', rowid",
+                           -1, &schema, nullptr)
+        != SQLITE_OK)
+        return false;
+    bool ok = true;
+    while (ok && sqlite3_step(schema) == SQLITE_ROW) {
+        const QByteArray type = reinterpret_cast<const char*>(sqlite3_column_text(schema, 0));
+        const QByteArray name = reinterpret_cast<const char*>(sqlite3_column_text(schema, 1));
+        QByteArray sql = reinterpret_cast<const char*>(sqlite3_column_text(schema, 2));
+        // sqlite_temp_master keeps "CREATE TABLE x" of a temporary table: it is made in the temporary schema.
+        if (!sql.startsWith("CREATE TEMP"))
+            sql.replace(0, 6, "CREATE TEMP");
+        ok = screensFloorExec(to, sql.constData());
+        if (!ok || type != "table")
+            continue;
+        sqlite3_stmt* rows = nullptr;
+        sqlite3_stmt* insert = nullptr;
+        ok = sqlite3_prepare_v2(from, ("SELECT * FROM temp.\"" + name + "\"").constData(), -1, &rows, nullptr)
+            == SQLITE_OK;
+        const int columns = ok ? sqlite3_column_count(rows) : 0;
+        QByteArray marks;
+        for (int c = 0; c < columns; ++c)
+            marks += c == 0 ? "?" : ", ?";
+        ok = ok
+            && sqlite3_prepare_v2(to, ("INSERT INTO temp.\"" + name + "\" VALUES (" + marks + ")").constData(), -1,
+                                  &insert, nullptr)
+                == SQLITE_OK;
+        while (ok && sqlite3_step(rows) == SQLITE_ROW) {
+            for (int c = 0; c < columns; ++c)
+                sqlite3_bind_value(insert, c + 1, sqlite3_column_value(rows, c));
+            ok = sqlite3_step(insert) == SQLITE_DONE && sqlite3_reset(insert) == SQLITE_OK;
+        }
+        sqlite3_finalize(rows);
+        sqlite3_finalize(insert);
+    }
+    sqlite3_finalize(schema);
+    return ok;
+}
+
+// What a deletion left: the counts compared between the program's file and the floor's.
+QString screensEndState(sqlite3* handle)
+{
+    QStringList counts;
+    for (const char* statement :
+         {"SELECT COUNT(*) FROM AnimalTable", "SELECT COUNT(*) FROM WeightTable",
+          "SELECT COUNT(*) FROM WeightTable WHERE animalid IS NULL", "SELECT COUNT(*) FROM TreatmentTable",
+          "SELECT COUNT(*) FROM TreatmentTable WHERE animalid IS NULL", "SELECT COUNT(*) FROM FieldLayoutTable",
+          "SELECT COUNT(*) FROM SessionTable"}) {
+        sqlite3_stmt* query = nullptr;
+        qint64 count = -1;
+        if (sqlite3_prepare_v2(handle, statement, -1, &query, nullptr) == SQLITE_OK && sqlite3_step(query) == SQLITE_ROW)
+            count = sqlite3_column_int64(query, 0);
+        sqlite3_finalize(query);
+        counts << QString::number(count);
+    }
+    return counts.join(QLatin1Char(' '));
+}
+
+bool screensSynced(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite) && fdatasync(file.handle()) == 0;
+}
+
+// SQLite's own statements for the deletion of one session with its animals, the floor of what the program's
+// deletion can cost: on a copy of the file as it is, in one transaction, on a connection set as the program's
+// (foreign keys, the journal and its syncs, the page cache, the temporary triggers), the session's records go
+// (their treatments by cascade), its animals' other records and treatments lose the animal, the animals go, then
+// the session (its layouts and treatments by cascade).
+struct ScreensFloor
+{
+    double wallMs = -1;
+    double cpuMs = -1;
+    QString endState;
+};
+
+ScreensFloor screensDeletionFloor(const QString& copy, qint64 session)
+{
+    ScreensFloor floor;
+    sqlite3* program = SqliteHandle::of(QSqlDatabase::database());
+    sqlite3* handle = nullptr;
+    QFile::remove(copy);
+    // The copy is synced before it is timed: its pages are on the disk, as the program's file's are, and
+    // SQLite's commit does not write them back.
+    if (!program || !QFile::copy(QDir::current().absoluteFilePath(Database::kFileName), copy) || !screensSynced(copy)
+        || sqlite3_open_v2(QFile::encodeName(copy).constData(), &handle, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        sqlite3_close(handle);
+        return floor;
+    }
+    const QByteArray cacheSize = QByteArray::number(screensCount(QStringLiteral("PRAGMA cache_size")));
+    const QByteArray id = QByteArray::number(session);
+    bool ok = screensFloorExec(handle, "PRAGMA foreign_keys = ON") && screensFloorExec(handle, "PRAGMA secure_delete = false")
+        && screensFloorExec(handle, "PRAGMA journal_mode = DELETE") && screensFloorExec(handle, "PRAGMA synchronous = FULL")
+        && screensFloorExec(handle, ("PRAGMA cache_size = " + cacheSize).constData())
+        && screensCopyTemporarySchema(program, handle)
+        && screensFloorExec(handle, "CREATE TEMP TABLE floor_animals (animalid INTEGER PRIMARY KEY)");
+    const double cpuAt = screensCpuMs();
+    QElapsedTimer clock;
+    clock.start();
+    ok = ok && screensFloorExec(handle, "BEGIN")
+        && screensFloorExec(handle, ("INSERT INTO floor_animals SELECT DISTINCT animalid FROM WeightTable WHERE "
+                                     "sessionid = " + id + " AND animalid NOT NULL").constData())
+        && screensFloorExec(handle, ("DELETE FROM WeightTable WHERE sessionid = " + id).constData())
+        && screensFloorExec(handle, "UPDATE WeightTable SET animalid = NULL WHERE animalid IN floor_animals")
+        && screensFloorExec(handle, "UPDATE TreatmentTable SET animalid = NULL WHERE animalid IN floor_animals")
+        && screensFloorExec(handle, "DELETE FROM AnimalTable WHERE animalid IN floor_animals")
+        && screensFloorExec(handle, ("DELETE FROM SessionTable WHERE sessionid = " + id).constData())
+        && screensFloorExec(handle, "COMMIT");
+    if (ok) {
+        floor.wallMs = clock.nsecsElapsed() / 1e6;
+        floor.cpuMs = screensCpuMs() - cpuAt;
+        floor.endState = screensEndState(handle);
+    }
+    sqlite3_close(handle);
+    QFile::remove(copy);
+    return floor;
 }
 
 // Breeds on the animals and draft directions on the large session's records,
@@ -167,11 +307,15 @@ public:
         m_dialogPaintMs = -1;
         m_mark = m_tickMark = m_gapStartMark = m_gapEndMark = -1;
         m_turns = m_longGaps = 0;
+        m_longestGapCpuMs = m_longGapMostCpuMs = m_mostTurnCpuMs = -1;
+        m_longestGapSyncMs = -1;
         m_closingGapMs = m_closingGapCpuMs = -1;
         bool ran = false;
         QTimer::singleShot(0, [&]() {
             m_clock.start();
             m_sinceTick.start();
+            m_tickCpuMs = screensCpuMs();
+            m_tickSyncNs = benchSyncNs();
             m_running = true;
             operation();
             ran = true;
@@ -200,6 +344,15 @@ public:
     void setMark(int mark) { m_mark = mark; }
     // Turns of the loop counted, and the gaps longer than kScreensLongGapMs.
     QString longGapCount() const { return QStringLiteral("%1 of %2 turns").arg(m_longGaps).arg(m_turns); }
+    // The program's CPU milliseconds in the longest gap, and the most in a gap over kScreensLongGapMs: a long
+    // gap with little CPU in it waited for something else (the disk, another process).
+    double longestGapCpuMs() const { return m_longestGapCpuMs; }
+    // The time the disk's syncs took in the longest gap.
+    double longestGapSyncMs() const { return m_longestGapSyncMs; }
+    double longGapMostCpuMs() const { return m_longGapMostCpuMs; }
+    // The most program CPU milliseconds in one gap: over the unit's share of one period (10 ms), a gap takes
+    // three periods when it begins late in one.
+    double mostTurnCpuMs() const { return m_mostTurnCpuMs; }
     QString longestGapMarks() const { return QStringLiteral("%1 to %2").arg(m_gapStartMark).arg(m_gapEndMark); }
     // The gap in which the mark first became closingMark (the turn that ends a job): its milliseconds, and the
     // program's CPU milliseconds in it (what the unit's share of the processor makes of it at any load); -1 when
@@ -243,15 +396,21 @@ private:
         if (!m_running)
             return;
         const double gapMs = m_sinceTick.nsecsElapsed() / 1e6;
+        const double cpuMs = screensCpuMs();
+        const long long syncNs = benchSyncNs();
         ++m_turns;
-        if (gapMs > kScreensLongGapMs)
+        if (gapMs > kScreensLongGapMs) {
             ++m_longGaps;
+            m_longGapMostCpuMs = std::max(m_longGapMostCpuMs, cpuMs - m_tickCpuMs);
+        }
+        m_mostTurnCpuMs = std::max(m_mostTurnCpuMs, cpuMs - m_tickCpuMs);
         if (gapMs > m_longestGapMs) {
             m_longestGapMs = gapMs;
+            m_longestGapCpuMs = cpuMs - m_tickCpuMs;
+            m_longestGapSyncMs = (syncNs - m_tickSyncNs) / 1e6;
             m_gapStartMark = m_tickMark;
             m_gapEndMark = m_mark;
         }
-        const double cpuMs = screensCpuMs();
         const double now = screensMonotonicSeconds();
         if (m_closingMark >= 0 && m_mark == m_closingMark && m_tickMark != m_closingMark) {
             m_closingGapMs = gapMs;
@@ -265,6 +424,7 @@ private:
             SCREENS_COUNT_TURN("turn");
         }
         m_tickCpuMs = cpuMs;
+        m_tickSyncNs = syncNs;
         m_tickSeconds = now;
         m_tickMark = m_mark;
         m_sinceTick.restart();
@@ -285,6 +445,11 @@ private:
     int m_closingMark = -1;
     double m_closingGapMs = -1;
     double m_closingGapCpuMs = -1;
+    double m_longestGapCpuMs = -1;
+    double m_longestGapSyncMs = -1;
+    long long m_tickSyncNs = 0;
+    double m_longGapMostCpuMs = -1;
+    double m_mostTurnCpuMs = -1;
     double m_tickCpuMs = 0;
     double m_tickSeconds = 0;
     bool m_counting = false;
@@ -558,13 +723,38 @@ int main(int argc, char* argv[])
         fprintf(stderr, "bench: the deletions are not allowed\n");
         return 1;
     }
+    // The same deletion by SQLite's own statements first, on a copy of the file as it is now.
+    const ScreensFloor floor =
+        screensDeletionFloor(work.path() + QStringLiteral("/floor.db"), kScreensDeletedSession);
+    if (floor.wallMs < 0) {
+        fprintf(stderr, "bench: SQLite's own statements did not delete the session\n");
+        ++failures;
+    }
+    screensReport("  SQLite's own statements, one transaction", floor.wallMs, -1,
+                  QStringLiteral("program CPU %1 ms").arg(floor.cpuMs, 0, 'f', 1));
+    const double deletionCpuAt = screensCpuMs();
     ms = probe.run([&]() { deleteOne.action()->activate(QAction::Trigger); }, []() { return true; });
+    const double deletionCpuMs = screensCpuMs() - deletionCpuAt;
     const qint64 animalsGone = animalsBefore - screensCount(QStringLiteral("SELECT COUNT(*) FROM AnimalTable"));
-    screensReport("one session and its animals deleted", ms, probe.longestGapMs(), screensLimitGoal(ms, 10000));
+    screensReport("one session and its animals deleted", ms, probe.longestGapMs(),
+                  QStringLiteral("SQLite's own %1 ms: %2x, goal <= 2.0x")
+                      .arg(floor.wallMs, 0, 'f', 1)
+                      .arg(floor.wallMs > 0 ? ms / floor.wallMs : 0.0, 0, 'f', 2));
+    const QString endState = screensEndState(SqliteHandle::of(QSqlDatabase::database()));
+    printf("%-46s %10s %10s  program CPU %.1f ms, SQLite's own %.1f ms: %.2fx; what is left (animals, records, "
+           "without animal, treatments, without animal, layout rows, sessions): %s, SQLite's own %s\n",
+           "  its CPU and what it left", "", "", deletionCpuMs, floor.cpuMs,
+           floor.cpuMs > 0 ? deletionCpuMs / floor.cpuMs : 0.0, qPrintable(endState), qPrintable(floor.endState));
+    if (endState != floor.endState) {
+        fprintf(stderr, "bench: the deletion left other rows than SQLite's own statements\n");
+        ++failures;
+    }
     printf("%-46s %10.1f %10s  deletion began at %.1f ms; %lld animals deleted\n", "  wait dialog first painted",
            probe.dialogPaintMs(), "", deletionStartMs, animalsGone);
-    printf("%-46s %10s %10s  longest gap from step %s of %d; gaps over 200 ms: %s\n", "  where the longest gap was",
-           "", "", qPrintable(probe.longestGapMarks()), deletionSteps, qPrintable(probe.longGapCount()));
+    printf("%-46s %10s %10s  longest gap from step %s of %d, its program CPU %.1f ms, the disk's syncs in it %.1f ms; "
+           "gaps over 200 ms: %s, the most program CPU in one %.1f ms, in any gap %.1f ms\n",
+           "  where the longest gap was", "", "", qPrintable(probe.longestGapMarks()), deletionSteps,
+           probe.longestGapCpuMs(), probe.longestGapSyncMs(), qPrintable(probe.longGapCount()), probe.longGapMostCpuMs(), probe.mostTurnCpuMs());
     printf("%-46s %10s %10.1f  its program CPU %.1f ms (goal: under one 10 ms period)\n",
            "  the turn that reports the end", "", probe.closingGapMs(), probe.closingGapCpuMs());
     if (marks)

@@ -53,6 +53,7 @@
 // cap), when the session posted was refused, when the
 // serial line never answered, or when the database could not be made.
 
+#include "benchsynctime.h"
 #include "ads/animalmodifier.h"
 #include "database/database.h"
 #include "database/sqlslicedwork.h"
@@ -99,6 +100,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <ctime>
 #include <thread>
 #include <time.h>
 #include <vector>
@@ -505,6 +507,13 @@ int benchWebExchange(quint16 port, const QByteArray& request, QByteArray* etag, 
     return head.mid(9, 3).toInt();
 }
 
+qint64 benchWebCpuNs(clockid_t clock)
+{
+    timespec now{};
+    clock_gettime(clock, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
 // Runs work on a thread of its own while the server's event loop runs here.
 void benchWebRunBeside(const std::function<void()>& work)
 {
@@ -608,6 +617,9 @@ int main(int argc, char* argv[])
     int serialPauseMs = kBenchWebSerialPauseMs;
     QString keptDatabase;
     bool writesOnly = false;
+    // A trial of SQLite's write-ahead journal (one sync a commit) in place
+    // of the program's rollback journal, for the writes' syncs.
+    bool writeAheadJournal = false;
     bool readsOnly = false;
     bool treatmentsOnly = false;
     const QStringList args = app.arguments();
@@ -633,6 +645,8 @@ int main(int argc, char* argv[])
             ok = ok && sliceMs > 0;
             if (ok)
                 SqlSlicedWork::setDefaultSliceMs(sliceMs);
+        } else if (args.at(i) == QLatin1String("--write-ahead-journal")) {
+            writeAheadJournal = true;
         } else if (args.at(i) == QLatin1String("--writes-only")) {
             writesOnly = true;
         } else if (args.at(i) == QLatin1String("--reads-only")) {
@@ -647,7 +661,7 @@ int main(int argc, char* argv[])
         }
         if (!ok) {
             fprintf(stderr, "usage: bench_webapi [--dir DIR] [--size RECORDS>=3000] [--clients N] [--requests N] "
-                            "[--serial-pause MS] [--keep-database FILE] [--slice-ms MS] [--writes-only | --reads-only | --treatments]\n");
+                            "[--serial-pause MS] [--keep-database FILE] [--slice-ms MS] [--write-ahead-journal] [--writes-only | --reads-only | --treatments]\n");
             return 2;
         }
     }
@@ -704,6 +718,16 @@ int main(int argc, char* argv[])
             fprintf(stderr, "bench_webapi: the database cannot be kept in %s\n", qPrintable(keptDatabase));
     }
 
+    if (writeAheadJournal) {
+        QSqlQuery pragma;
+        if (!pragma.exec(QStringLiteral("PRAGMA journal_mode = WAL")) || !pragma.next()
+            || pragma.value(0).toString() != QLatin1String("wal") || !pragma.exec(QStringLiteral("PRAGMA synchronous = FULL"))) {
+            fprintf(stderr, "bench_webapi: no write-ahead journal\n");
+            return 1;
+        }
+        printf("journal: SQLite's write-ahead journal, synchronous = FULL\n");
+    }
+
     // The program's server and chain, on a free port: another program on
     // this machine may hold the fixed one.
     ADSWebServer::Services services;
@@ -719,26 +743,57 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    // The longest gap between two ticks of a 10 ms timer on the server's loop.
-    // Every gap is kept too while gaps is set, for the steady turns of a write.
+    // The longest gap between two ticks of a 10 ms timer on the server's loop,
+    // with the processor time the loop's thread and the whole program used in
+    // it, and the time its threads waited for the disk's syncs: a gap much
+    // longer than both waited for the processor's share. Every gap is kept
+    // too while gaps is set, for the steady turns of a write.
     qint64 longestGapNs = 0;
+    qint64 longestGapThreadCpuNs = 0;
+    qint64 longestGapProgramCpuNs = 0;
+    qint64 longestGapSyncNs = 0;
+    qint64 tickSyncNs = benchSyncNs();
     std::vector<qint64>* gaps = nullptr;
     QElapsedTimer sinceTick;
+    qint64 tickThreadCpuNs = benchWebCpuNs(CLOCK_THREAD_CPUTIME_ID);
+    qint64 tickProgramCpuNs = benchWebCpuNs(CLOCK_PROCESS_CPUTIME_ID);
     QTimer tick;
-    QObject::connect(&tick, &QTimer::timeout, &parent, [&sinceTick, &longestGapNs, &gaps] {
+    QObject::connect(&tick, &QTimer::timeout, &parent, [&] {
         const qint64 gapNs = sinceTick.nsecsElapsed();
-        longestGapNs = qMax(longestGapNs, gapNs);
+        const qint64 threadCpuNs = benchWebCpuNs(CLOCK_THREAD_CPUTIME_ID);
+        const qint64 programCpuNs = benchWebCpuNs(CLOCK_PROCESS_CPUTIME_ID);
+        const qint64 syncNs = benchSyncNs();
+        if (gapNs > longestGapNs) {
+            longestGapNs = gapNs;
+            longestGapThreadCpuNs = threadCpuNs - tickThreadCpuNs;
+            longestGapProgramCpuNs = programCpuNs - tickProgramCpuNs;
+            longestGapSyncNs = syncNs - tickSyncNs;
+        }
+        tickThreadCpuNs = threadCpuNs;
+        tickProgramCpuNs = programCpuNs;
+        tickSyncNs = syncNs;
         if (gaps)
             gaps->push_back(gapNs);
         sinceTick.restart();
     });
     sinceTick.start();
     tick.start(kBenchWebTickMs);
+    // What the longest gap was made of: the disk's syncs, and the rest, the
+    // processor's work in it (at the unit's share, its time) or its wait
+    // for the share.
+    auto longestGapParts = [&] {
+        return QStringLiteral("disk syncs in it %1 ms, the rest %2 ms; CPU in it: the loop's thread %3 ms, the "
+                              "program %4 ms")
+            .arg(benchWebMs(longestGapSyncNs), 0, 'f', 1)
+            .arg(benchWebMs(longestGapNs - longestGapSyncNs), 0, 'f', 1)
+            .arg(benchWebMs(longestGapThreadCpuNs), 0, 'f', 1)
+            .arg(benchWebMs(longestGapProgramCpuNs), 0, 'f', 1);
+    };
     // One write on a connection of its own while the loop runs here: its
     // status, its time, and the loop's gaps meanwhile in turns (the longest
     // in longestGapNs).
     auto timedWrite = [&](const QByteArray& request, std::vector<qint64>* turns, qint64* wallNs) {
-        longestGapNs = 0;
+        longestGapNs = longestGapThreadCpuNs = longestGapProgramCpuNs = longestGapSyncNs = 0;
         gaps = turns;
         sinceTick.restart();
         QElapsedTimer clock;
@@ -783,8 +838,9 @@ int main(int argc, char* argv[])
                                               + QByteArray::number(body.size()) + "\r\n\r\n" + body,
                                           &writeGaps, &wallNs);
             allWritten = allWritten && status == 200;
-            printf("%s /treatments, %s: %d in %.1f ms; longest loop stall %.1f ms; %s\n", method.constData(), what,
-                   status, benchWebMs(wallNs), benchWebMs(longestGapNs), qPrintable(benchWebTurns(writeGaps)));
+            printf("%s /treatments, %s: %d in %.1f ms; longest loop stall %.1f ms (%s); %s\n", method.constData(),
+                   what, status, benchWebMs(wallNs), benchWebMs(longestGapNs), qPrintable(longestGapParts()),
+                   qPrintable(benchWebTurns(writeGaps)));
         };
         // The benchmark's drugs "Bench N" in the order of N.
         auto benchDrugIds = [&quorvel](int first, int last) {
@@ -886,9 +942,9 @@ int main(int argc, char* argv[])
                                          + QByteArray::number(document.size()) + "\r\n\r\n" + document,
                                      &putGaps, &putNs);
     printf("PUT /sessions/%d (%d records) put back as read, with If-Match: read %d, put %d in %.1f ms; longest "
-           "loop stall %.1f ms; %s\n",
+           "loop stall %.1f ms (%s); %s\n",
            kBenchWebSession, kBenchWebSessionRecords, readStatus, putStatus, benchWebMs(putNs),
-           benchWebMs(longestGapNs), qPrintable(benchWebTurns(putGaps)));
+           benchWebMs(longestGapNs), qPrintable(longestGapParts()), qPrintable(benchWebTurns(putGaps)));
 
     // The same document posted as a new session, as a PC program imports
     // one: without the session's id, every record written anew.
@@ -916,9 +972,9 @@ int main(int argc, char* argv[])
                                     + QByteArray::number(imported.size()) + "\r\n\r\n" + imported,
                                 &postGaps, &postNs);
         printf("POST /sessions (%d records) posted as a new session: posted %d in %.1f ms; longest loop stall "
-               "%.1f ms; %s\n",
+               "%.1f ms (%s); %s\n",
                kBenchWebSessionRecords, postStatus, benchWebMs(postNs), benchWebMs(longestGapNs),
-               qPrintable(benchWebTurns(postGaps)));
+               qPrintable(longestGapParts()), qPrintable(benchWebTurns(postGaps)));
     }
 
     if (writesOnly) {

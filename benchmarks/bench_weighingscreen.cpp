@@ -3,17 +3,23 @@
 //                        [--keep-database FILE]
 // Starts the program's own objects on a scratch simulated board, puts RECORDS
 // weight records (default 100000) into the current session, and measures
-// F11 to the weighing screen painted, a stable weight to the screen painted
-// with it, and F1 to the new row recorded and painted in the session table
-// that the screen shows ("Session animals" is put in its layout). Each figure
+// F11 to the weighing screen painted as it settles (the last paint of its top
+// bar and soft keys, which tell what the screen asks and offers, before they
+// stay unchanged for half a second; the first paint, of the kept page as it
+// was left, is printed too), a stable weight to the screen painted with it,
+// and F1 to the recorded row painted in the session table that the screen
+// shows ("Session animals" is put in its layout). Each figure
 // is the median of N runs (default 5), in milliseconds, followed by the
 // fastest and slowest run. --marks prints when each
 // measured step began and ended on the monotonic clock, in seconds, so that a
 // profile taken with "perf record -k mono" can be cut to the steps.
-// Each run enters the ID of an animal the session holds, so that F1 writes
-// its open record; with --new-records existing records are not used, so
-// that F1 adds a record, as for an animal not yet weighed. The first F1 is
-// also printed on its own: it carries the work done once a start. With
+// Each run enters the ID of an animal whose record the table shows on screen,
+// so that F1 writes that open record and its row is painted again; with
+// --new-records existing records are not used, so that F1 adds a record, as
+// for an animal not yet weighed, on the table's first row. The first F11 and
+// the first F1 are also printed on their own: they carry the work done once a
+// start (the screen's fonts are warmed before, as the program does after its
+// first screen). With
 // --keep-database the database is copied to FILE after the runs, or copied
 // from FILE (and not filled) when it exists, so that a second run times the
 // first F1 after a restart on the same data. Beside each wall time the
@@ -21,7 +27,7 @@
 // 10 ms of a PC's every 100 ms, so what a step costs in periods is what the
 // unit makes of it, whatever the machine's load). Run under
 // "valgrind --tool=callgrind --collect-atstart=no", each F11 and F1 step is
-// counted alone and dumped under its name.
+// counted alone and dumped under its name (F11 to its first paint).
 
 #include "database/database.h"
 #include "field/field.h"
@@ -38,8 +44,11 @@
 #include "platform/fontresolution.h"
 #include "platform/simulatedboard.h"
 #include "startup/quorvelapp.h"
+#include "style/fontwarmup.h"
 #include "layoutstrategy/homescreenlayoutstrategy.h"
 #include "layoutstrategy/weighingscreenlayoutstrategy.h"
+#include "topbar/topbarwidget.h"
+#include "windowwidgets/softkeymenuwidget.h"
 #include "statemachine/isessionstatemachine.h"
 #include "statemachine/statemachinesignaller.h"
 #include "weighscale/weighscalefacade.h"
@@ -52,6 +61,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPaintEvent>
 #include <QEventLoop>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -81,6 +91,9 @@ namespace {
 
 constexpr int kBenchDefaultRuns = 5;
 constexpr int kBenchSettleMs = 20000;
+// The screen has settled once its top bar and soft keys were not painted
+// again for this long.
+constexpr int kBenchQuietMs = 500;
 constexpr int kBenchCellCode = 2;
 
 int benchCounts(double kg)
@@ -182,6 +195,149 @@ double benchMonotonicSeconds()
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
+// The paints the farmer sees: those of the top bar and the soft keys, and
+// those of one row of a record table. A paint is stamped (milliseconds and
+// program CPU on the step's clocks) when the event loop's pass that made it
+// has ended.
+class BenchPaintWatch : public QObject
+{
+public:
+    BenchPaintWatch(QWidget* window, const QElapsedTimer* clock)
+        : m_topBar(window->findChild<TopBarWidget*>())
+        , m_softKeys(window->findChild<SoftKeyMenuWidget*>())
+        , m_clock(clock)
+    {
+        m_quiet.setSingleShot(true);
+        m_quiet.setInterval(kBenchQuietMs);
+        QObject::connect(&m_quiet, &QTimer::timeout, &m_loop, &QEventLoop::quit);
+        qApp->installEventFilter(this);
+    }
+    ~BenchPaintWatch() override { qApp->removeEventFilter(this); }
+
+    // Runs the event loop until the top bar and the soft keys stay unpainted
+    // for kBenchQuietMs; the stamp of their last paint since the call
+    // ({-1, -1} when none came).
+    QPair<double, double> settledScreen(double cpuAt)
+    {
+        m_screenStamp = {-1, -1};
+        m_cpuAt = cpuAt;
+        m_watchScreen = true;
+        m_quiet.start();
+        QTimer::singleShot(kBenchSettleMs, &m_loop, &QEventLoop::quit);
+        m_loop.exec();
+        m_watchScreen = false;
+        return m_screenStamp;
+    }
+
+    // From now on, paints of the table's row count once `counts` says so.
+    void watchRow(QTableView* table, int row, const std::function<bool()>& counts)
+    {
+        m_rowTable = table;
+        m_rowRect = QRect();
+        for (int column = 0; column < table->model()->columnCount(); ++column)
+            m_rowRect |= table->visualRect(table->model()->index(row, column));
+        m_rowCounts = counts;
+        m_rowStamp = {-1, -1};
+    }
+    // Runs the event loop until the watched row was painted (at most
+    // kBenchSettleMs); its stamp, {-1, -1} when it was not painted.
+    QPair<double, double> rowPainted(double cpuAt)
+    {
+        m_cpuAt = cpuAt;
+        if (m_rowStamp.first < 0) {
+            QTimer::singleShot(kBenchSettleMs, &m_loop, &QEventLoop::quit);
+            m_waitingForRow = true;
+            m_loop.exec();
+            m_waitingForRow = false;
+        }
+        m_rowTable = nullptr;
+        return m_rowStamp;
+    }
+    // Ends rowPainted() when the row was painted already.
+    void rowMayBeDone()
+    {
+        if (m_rowStamp.first >= 0 && m_waitingForRow)
+            m_loop.quit();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint || !watched->isWidgetType())
+            return false;
+        if (m_watchScreen && isScreenPart(watched)) {
+            m_quiet.start();
+            stampAfterThisPass([this](double ms, double cpu) { m_screenStamp = {ms, cpu}; });
+        }
+        if (m_rowTable && watched == m_rowTable->viewport() && m_rowCounts && m_rowCounts()
+            && static_cast<QPaintEvent*>(event)->region().intersects(m_rowRect) && m_rowStamp.first < 0) {
+            stampAfterThisPass([this](double ms, double cpu) {
+                m_rowStamp = {ms, cpu};
+                rowMayBeDone();
+            });
+        }
+        return false;
+    }
+
+private:
+    bool isScreenPart(QObject* object) const
+    {
+        for (; object; object = object->parent()) {
+            if (object == m_topBar || object == m_softKeys)
+                return true;
+        }
+        return false;
+    }
+
+    void stampAfterThisPass(const std::function<void(double, double)>& stamp)
+    {
+        QTimer::singleShot(0, this, [this, stamp]() { stamp(m_clock->nsecsElapsed() / 1e6, benchCpuMs() - m_cpuAt); });
+    }
+
+    QWidget* m_topBar;
+    QWidget* m_softKeys;
+    const QElapsedTimer* m_clock;
+    QEventLoop m_loop;
+    QTimer m_quiet;
+    double m_cpuAt = 0;
+    bool m_watchScreen = false;
+    QPair<double, double> m_screenStamp{-1, -1};
+    QTableView* m_rowTable = nullptr;
+    QRect m_rowRect;
+    std::function<bool()> m_rowCounts;
+    QPair<double, double> m_rowStamp{-1, -1};
+    bool m_waitingForRow = false;
+};
+
+// The visible record table of the screen and the row on it that shows the
+// text (an animal's VID), -1 when none does.
+QPair<QTableView*, int> benchRowShowing(QWidget* window, const QString& text)
+{
+    for (QTableView* table : window->findChildren<QTableView*>()) {
+        if (!table->isVisible() || !table->model())
+            continue;
+        const int first = std::max(0, table->rowAt(0));
+        const int last = table->rowAt(table->viewport()->height() - 1) < 0 ? table->model()->rowCount() - 1
+                                                                            : table->rowAt(table->viewport()->height() - 1);
+        for (int row = first; row <= last; ++row) {
+            for (int column = 0; column < table->model()->columnCount(); ++column) {
+                if (table->model()->index(row, column).data().toString() == text)
+                    return {table, row};
+            }
+        }
+    }
+    return {nullptr, -1};
+}
+
+QTableView* benchShownTable(QWidget* window)
+{
+    for (QTableView* table : window->findChildren<QTableView*>()) {
+        if (table->isVisible() && table->model())
+            return table;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -257,23 +413,39 @@ int main(int argc, char** argv)
     benchScale()->setVirtualLoadCell(kBenchCellCode, true);
     benchSettle(0);
 
+    // As the program after its first screen: the weighing screen's fonts
+    // warmed, a turn each, before the first F11.
+    {
+        QEventLoop warmed;
+        FontWarmUp::start(parent, [&warmed] { warmed.quit(); });
+        QTimer::singleShot(kBenchSettleMs, &warmed, &QEventLoop::quit);
+        warmed.exec();
+    }
     SM::StateMachineSignaller* signaller = SM::ISessionStateMachine::instance()->getSignaller();
-    QList<double> toScreen, toWeight, toRow, screenCpu, rowCpu;
+    QList<double> toScreen, toFirstPaint, toWeight, toRow, screenCpu, firstPaintCpu, rowCpu;
+    int rowsNotPainted = 0;
+    QElapsedTimer timer;
+    BenchPaintWatch watch(window, &timer);
     for (int run = 0; run < runs; ++run) {
         window->pushNewLayoutStrategy(new HomeScreenLayoutStrategy(nullptr, nullptr));
         QApplication::processEvents();
-        QElapsedTimer timer;
         double markedAt = benchMonotonicSeconds();
         double cpuAt = benchCpuMs();
         BENCH_STEP_BEGINS();
         timer.start();
         QTest::keyClick(benchTarget(window), Qt::Key_F11);
         window->repaint();
-        toScreen << timer.nsecsElapsed() / 1e6;
+        toFirstPaint << timer.nsecsElapsed() / 1e6;
         BENCH_STEP_ENDS("F11");
-        screenCpu << benchCpuMs() - cpuAt;
+        firstPaintCpu << benchCpuMs() - cpuAt;
+        // The kept page first shows what it showed when it was left; what
+        // the screen now asks and offers follows as the session's state
+        // machine takes the screen.
+        const QPair<double, double> settled = watch.settledScreen(cpuAt);
+        toScreen << (settled.first >= 0 ? settled.first : toFirstPaint.last());
+        screenCpu << (settled.second >= 0 ? settled.second : firstPaintCpu.last());
         if (marks)
-            printf("mark F11 %.6f %.6f\n", markedAt, benchMonotonicSeconds());
+            printf("mark F11 %.6f %.6f\n", markedAt, markedAt + toScreen.last() / 1000.0);
         if (!IsOnScreen<WeighingScreenLayoutStrategy>())
             return 1;
         if (run == 0 && !benchTableShown(window))
@@ -296,7 +468,15 @@ int main(int argc, char** argv)
             qWarning("run %d: the weight did not settle", run);
         QObject::disconnect(stable);
 
-        signaller->eh_DataEntry(QStringLiteral("vid"), QStringLiteral("B%1").arg(run));
+        // An animal whose record is on screen (the table shows the latest
+        // records first), or a new record, which takes the first row.
+        QTableView* table = benchShownTable(window);
+        const int shownRows = table ? std::max(1, table->rowAt(table->viewport()->height() - 1) + 1) : 1;
+        const QString vid = QStringLiteral("B%1").arg(newRecords ? run : records - 1 - run % shownRows);
+        const QPair<QTableView*, int> target = newRecords ? qMakePair(table, 0) : benchRowShowing(window, vid);
+        if (!target.first || target.second < 0)
+            qWarning("run %d: no row of %s on screen", run, qPrintable(vid));
+        signaller->eh_DataEntry(QStringLiteral("vid"), vid);
         QApplication::processEvents();
         // Waited for in an event loop that ends with the signal: polling would
         // add its own sleeps to the figure.
@@ -317,6 +497,23 @@ int main(int argc, char** argv)
                 kBenchSettleMs))
             qWarning("run %d: the record key stayed locked", run);
         QTimer::singleShot(kBenchSettleMs, &recordedLoop, &QEventLoop::quit);
+        // The row counts as painted once a paint of it shows the new weight,
+        // as the program paints it (its pending updates in the event loop,
+        // not the whole window again).
+        if (target.first) {
+            watch.watchRow(target.first, target.second, [&recorded, &target, kg]() {
+                if (!recorded)
+                    return false;
+                const QAbstractItemModel* model = target.first->model();
+                for (int column = 0; column < model->columnCount(); ++column) {
+                    bool number = false;
+                    const double shown = model->index(target.second, column).data().toString().toDouble(&number);
+                    if (number && std::fabs(shown - kg) < 0.5)
+                        return true;
+                }
+                return false;
+            });
+        }
         markedAt = benchMonotonicSeconds();
         cpuAt = benchCpuMs();
         BENCH_STEP_BEGINS();
@@ -324,19 +521,20 @@ int main(int argc, char** argv)
         QTest::keyClick(benchTarget(window), Qt::Key_F1);
         if (!recorded)
             recordedLoop.exec();
-        QApplication::processEvents();
-        // What the record changed is painted as the program paints it: every
-        // update still pending, not the whole window again (which the
-        // program never does after a record, and which cost about as much
-        // as the program's own painting of the record).
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-        toRow << timer.nsecsElapsed() / 1e6;
+        const QPair<double, double> painted = target.first ? watch.rowPainted(cpuAt) : qMakePair(-1.0, -1.0);
         BENCH_STEP_ENDS("F1");
-        rowCpu << benchCpuMs() - cpuAt;
+        if (painted.first >= 0) {
+            toRow << painted.first;
+            rowCpu << painted.second;
+        } else {
+            ++rowsNotPainted;
+        }
         if (!recorded)
             qWarning("run %d: F1 recorded nothing", run);
-        if (marks)
-            printf("mark F1 %.6f %.6f\n", markedAt, benchMonotonicSeconds());
+        else if (painted.first < 0)
+            qWarning("run %d: the recorded row was not painted", run);
+        if (marks && painted.first >= 0)
+            printf("mark F1 %.6f %.6f\n", markedAt, markedAt + painted.first / 1000.0);
         QObject::disconnect(done);
         benchSettle(0);
     }
@@ -348,9 +546,14 @@ int main(int argc, char** argv)
                                 : QStringLiteral("%1 to %2").arg(*std::min_element(values.cbegin(), values.cend()), 0, 'f', 1)
                                       .arg(*std::max_element(values.cbegin(), values.cend()), 0, 'f', 1);
     };
-    printf("runs %d: F11 %s ms, F1 %s ms\n", runs, qPrintable(spread(toScreen)), qPrintable(spread(toRow)));
+    printf("runs %d: F11 %s ms, F1 %s ms; rows recorded but not painted: %d\n", runs, qPrintable(spread(toScreen)),
+           qPrintable(spread(toRow)), rowsNotPainted);
+    printf("F11 to its first paint (the kept page as it was left): %.1f ms (%s), program CPU %.1f ms\n",
+           benchMedian(toFirstPaint), qPrintable(spread(toFirstPaint)), benchMedian(firstPaintCpu));
     printf("program CPU: F11 %.1f ms (%s), F1 %.1f ms (%s)\n", benchMedian(screenCpu), qPrintable(spread(screenCpu)),
            benchMedian(rowCpu), qPrintable(spread(rowCpu)));
+    if (!toScreen.isEmpty())
+        printf("first F11 after the start: %.1f ms, program CPU %.1f ms\n", toScreen.first(), screenCpu.first());
     if (!toRow.isEmpty())
         printf("first F1 after the start: %.1f ms\n", toRow.first());
     delete window;

@@ -31,12 +31,9 @@ inline bool benchOpenBoard(const QTemporaryDir& work, QObject* app, QObject* par
 
     Singleton<DebugLogger>::construct(nullptr);
     createT<INamingService>(app);
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));
-        db.setDatabaseName(Database::kFileName);
-        if (!db.open())
-            return false;
-    }
+    // Opened as the program opens it, with the layers it puts under SQLite.
+    if (!Database::openConnection())
+        return false;
     Database::Initialise(parent);
     return true;
 }

@@ -79,6 +79,9 @@ wanted idle && at_unit_speed idle "$bench/bench_idle" --dir "$out" --size "$full
 if wanted weighingscreen; then
   at_unit_speed weighingscreen-10000 env QT_QPA_PLATFORM=offscreen "$bench/bench_weighingscreen" --size 10000
   at_unit_speed weighingscreen-100000 env QT_QPA_PLATFORM=offscreen "$bench/bench_weighingscreen" --size 100000
+  # F1 adding a record, as for an animal not yet weighed (the first after a start corrects the layouts).
+  at_unit_speed weighingscreen-100000-new env QT_QPA_PLATFORM=offscreen "$bench/bench_weighingscreen" --size 100000 \
+    --new-records
 fi
 # One client: the loop's longest stall while a 1000-record session is read, while it is put back, and while it
 # is posted as a new session. Its database is filled once, at full speed, outside the tool (a run of one
@@ -190,18 +193,33 @@ for size in 10000 100000; do
   if [ -f "$out/weighingscreen-$size.txt" ] && wanted weighingscreen; then
     line=$(grep -m1 '^records' "$out/weighingscreen-$size.txt" || true)
     row "F11 to weighing screen painted, $size records" 200 "$(echo "$line" | number_after 'F11 to screen painted')" ms
+    row "  the first F11 after the start" 200 \
+      "$(grep -m1 '^first F11 after the start' "$out/weighingscreen-$size.txt" | number_after 'start:')" ms
     row "F1 to row recorded and painted, $size records" 150 "$(echo "$line" | number_after 'and painted')" ms
   fi
 done
+if [ -f "$out/weighingscreen-100000-new.txt" ] && wanted weighingscreen; then
+  row "F1 to a new record's row painted, 100000 records" 150 \
+    "$(grep -m1 '^records' "$out/weighingscreen-100000-new.txt" | number_after 'and painted')" ms
+  row "  the first new record after the start" 200 \
+    "$(grep -m1 '^first F1 after the start' "$out/weighingscreen-100000-new.txt" | number_after 'start:')" ms
+fi
 if [ -f "$out/webapi.txt" ] && wanted webapi; then
   row "web API GET of a 1000-record session: longest loop gap" 200 \
     "$(grep -m1 'one keep-alive client' "$out/webapi.txt" | number_after 'longest loop stall')" ms
   row "web API PUT of a 1000-record session: longest loop gap" 200 \
     "$(grep -m1 'put back as read' "$out/webapi.txt" | number_after 'longest loop stall')" ms
+  # The longest gap as the disk's syncs in it and the rest (the processor's work, or its wait for its share).
+  row "  its disk syncs" - "$(grep -m1 'put back as read' "$out/webapi.txt" | number_after 'disk syncs in it')" ms
+  row "  the rest of it" 200 "$(grep -m1 'put back as read' "$out/webapi.txt" | number_after 'the rest')" ms
   row "  its steady turns (90th percentile)" 200 \
     "$(grep -m1 'put back as read' "$out/webapi.txt" | number_after '90th percentile')" ms
   row "web API POST of a 1000-record session: longest loop gap" 200 \
     "$(grep -m1 'posted as a new session' "$out/webapi-import.txt" 2>/dev/null | number_after 'longest loop stall')" ms
+  row "  its disk syncs" - \
+    "$(grep -m1 'posted as a new session' "$out/webapi-import.txt" 2>/dev/null | number_after 'disk syncs in it')" ms
+  row "  the rest of it" 200 \
+    "$(grep -m1 'posted as a new session' "$out/webapi-import.txt" 2>/dev/null | number_after 'the rest')" ms
   row "  its steady turns (90th percentile)" 200 \
     "$(grep -m1 'posted as a new session' "$out/webapi-import.txt" 2>/dev/null | number_after '90th percentile')" ms
   row "  the whole POST (seconds)" - \
@@ -223,8 +241,14 @@ if [ -f "$out/animallist.txt" ] && wanted animallist; then
     "$(grep -m1 '^move of a group' "$out/animallist.txt" | grep -o 'longest loop gap [0-9.]*' | grep -o '[0-9.]*$')" ms
 fi
 if [ -f "$out/sessionscreens.txt" ] && wanted sessionscreens; then
-  row "deleting one session with its animals: longest loop gap" 200 \
+  # The deletion against SQLite's own statements for it, run side by side in the same benchmark.
+  row "deleting one session with its animals: x SQLite's own" 2 \
+    "$(grep -m1 '^one session and its animals deleted' "$out/sessionscreens.txt" \
+      | grep -o "SQLite's own [0-9.]* ms: [0-9.]*x" | grep -o '[0-9.]*x$' | tr -d x)" x
+  row "  its longest loop gap" 200 \
     "$(grep -m1 '^one session and its animals deleted' "$out/sessionscreens.txt" | awk '{ print $8 }')" ms
+  row "  the disk's syncs in that gap" - \
+    "$(grep -m1 'where the longest gap was' "$out/sessionscreens.txt" | number_after "the disk's syncs in it")" ms
   # CPU time is the same at any share of the processor: one 10 ms period is the unit's share of 100 ms.
   row "  its closing turn's CPU (CPU milliseconds)" 10 \
     "$(grep -m1 'the turn that reports the end' "$out/sessionscreens.txt" | grep -o 'program CPU [0-9.]*' \

@@ -36,7 +36,7 @@ void AbstractFeatureMapper::registerAbstractFeature(AbstractFeature* feature)
     if (!feature || m_registered.contains(feature))
         return;
     const QString name = feature->getFeatureName();
-    if (m_features.contains(name))
+    if (named().contains(name))
         return;
     m_features.insert(name, feature);
     m_registered.append(feature);
@@ -44,12 +44,13 @@ void AbstractFeatureMapper::registerAbstractFeature(AbstractFeature* feature)
 
 AbstractFeature* AbstractFeatureMapper::mapDbColumnNameToFeature(const QString& name) const
 {
-    return m_features.value(name).data();
+    return named().value(name).data();
 }
 
 QString AbstractFeatureMapper::nameOf(const AbstractFeature* feature) const
 {
-    for (auto it = m_features.cbegin(); it != m_features.cend(); ++it) {
+    const QMap<QString, QPointer<AbstractFeature>>& features = named();
+    for (auto it = features.cbegin(); it != features.cend(); ++it) {
         if (feature && it.value() == feature)
             return it.key();
     }
@@ -58,6 +59,14 @@ QString AbstractFeatureMapper::nameOf(const AbstractFeature* feature) const
 
 void AbstractFeatureMapper::eh_fieldsChanged()
 {
+    m_namesStale = true;
+}
+
+const QMap<QString, QPointer<AbstractFeature>>& AbstractFeatureMapper::named() const
+{
+    if (!m_namesStale)
+        return m_features;
+    m_namesStale = false;
     QMap<QString, QPointer<AbstractFeature>> features;
     for (const QPointer<AbstractFeature>& feature : qAsConst(m_registered)) {
         if (!feature)
@@ -67,15 +76,16 @@ void AbstractFeatureMapper::eh_fieldsChanged()
             features.insert(name, feature);
     }
     if (features.keys() != m_features.keys())
-        QLOG(Log::Debug | Log::Data) << "AbstractFeatureMapper::eh_fieldsChanged - features now under"
-                                     << features.keys();
+        QLOG(Log::Debug | Log::Data) << "AbstractFeatureMapper::named - features now under" << features.keys();
     m_features = features;
+    return m_features;
 }
 
 QMap<QString, AbstractFeature*> AbstractFeatureMapper::features() const
 {
     QMap<QString, AbstractFeature*> copy;
-    for (auto it = m_features.cbegin(); it != m_features.cend(); ++it) {
+    const QMap<QString, QPointer<AbstractFeature>>& features = named();
+    for (auto it = features.cbegin(); it != features.cend(); ++it) {
         if (it.value())
             copy.insert(it.key(), it.value().data());
     }

@@ -44,12 +44,18 @@ public:
 
 public slots:
     // The fields changed: each feature is entered under the name it gives
-    // now, the first registered keeping a name that two give.
+    // by then, the first registered keeping a name that two give, when the
+    // mapper is next asked. A document of many fields changes them once an
+    // attribute, and a feature's name may search every field.
     void eh_fieldsChanged();
 
 private:
+    // The features by name, taken again from them if the fields changed.
+    const QMap<QString, QPointer<AbstractFeature>>& named() const;
+
     // Guarded: a feature that shares the mapper's parent may be destroyed
     // before the mapper. In the order of registration.
     QList<QPointer<AbstractFeature>> m_registered;
-    QMap<QString, QPointer<AbstractFeature>> m_features;
+    mutable QMap<QString, QPointer<AbstractFeature>> m_features;
+    mutable bool m_namesStale = false;
 };

@@ -14,6 +14,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
+#include <ctime>
+
 QMap<quint64, DeleteSessionAndAnimalsUtils*> DeleteSessionAndAnimalsUtils::m_deleteSessionAndAnimalsUtilsMap;
 
 DeleteSessionAndAnimalsUtils* DeleteSessionAndAnimalsUtils::getInstance(quint64 sessionId)
@@ -40,6 +43,16 @@ DeleteSessionAndAnimalsUtils::DeleteSessionAndAnimalsUtils(quint64 sessionId, QO
 DeleteSessionAndAnimalsUtils::~DeleteSessionAndAnimalsUtils() = default;
 
 namespace {
+// The processor time this thread has used: what a group of animals cost,
+// whatever else held the thread back meanwhile (another process, the time
+// its share of the processor ran out).
+qint64 deleteSessionThreadCpuNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
 bool deleteSessionExec(const QString& statement, const QList<QVariant>& values, const char* caller)
 {
     QSqlQuery query;
@@ -58,8 +71,12 @@ bool deleteSessionExec(const QString& statement, const QList<QVariant>& values, 
 }
 } // namespace
 
-// The statements that take one animal away, prepared once for the whole
-// deletion and run for each animal with its id bound.
+// The statements that take a group of animals away, prepared once for the
+// whole deletion with room for kAnimalsPerSlice animals and run for each
+// group with its ids bound, the places left over bound to NULL (which no id
+// matches). One statement of each kind for the group: SQLite's own work for
+// each row is the same, and what a statement costs to start and end is paid
+// once for the group, not for each animal.
 class DeleteSessionAndAnimalsUtils::AnimalStatements
 {
 public:
@@ -68,30 +85,43 @@ public:
     {
         const QString animal = WeightTableModel::kAnimalIdColumnName;
         const QString session = WeightTableModel::kSessionIdColumnName;
-        // The session's own records of the animal and their treatments go;
-        // its records and treatments elsewhere stay without animal (the
-        // treatments would otherwise follow the animal's deletion). The
-        // treatments are found by the animal: the unary plus keeps SQLite
+        QStringList places;
+        for (int i = 0; i < kAnimalsPerSlice; ++i)
+            places << QStringLiteral("?");
+        const QString ids = places.join(QLatin1Char(','));
+        // The session's own records of the animals and their treatments go;
+        // their records and treatments elsewhere stay without animal (the
+        // treatments would otherwise follow the animals' deletion). The
+        // treatments are found by the animals: the unary plus keeps SQLite
         // from choosing the session's index, which would walk every
-        // treatment of the session for each animal.
-        const QString treatments = QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND +%3 = ?");
-        const QString inSession = QStringLiteral("DELETE FROM %1 WHERE %2 = ? AND %3 = ?");
-        const QString clear = QStringLiteral("UPDATE %1 SET %2 = NULL WHERE %2 = ?");
-        m_prepared = prepare(m_sessionTreatments, treatments.arg(Database::kTreatmentTableName, animal, session))
-            && prepare(m_sessionRecords, inSession.arg(Database::kWeightTableName, animal, session))
-            && prepare(m_otherRecords, clear.arg(Database::kWeightTableName, animal))
-            && prepare(m_otherTreatments, clear.arg(Database::kTreatmentTableName, animal))
-            && prepare(m_animal, QStringLiteral("DELETE FROM %1 WHERE %2 = ?")
-                                     .arg(Database::kAnimalTableName, AnimalTableModel::kAnimalIdColumnName));
+        // treatment of the session for each group.
+        const QString treatments = QStringLiteral("DELETE FROM %1 WHERE %2 IN (%4) AND +%3 = ?");
+        const QString inSession = QStringLiteral("DELETE FROM %1 WHERE %2 IN (%4) AND %3 = ?");
+        const QString clear = QStringLiteral("UPDATE %1 SET %2 = NULL WHERE %2 IN (%3)");
+        m_prepared =
+            prepare(m_sessionTreatments, treatments.arg(Database::kTreatmentTableName, animal, session, ids))
+            && prepare(m_sessionRecords, inSession.arg(Database::kWeightTableName, animal, session, ids))
+            && prepare(m_otherRecords, clear.arg(Database::kWeightTableName, animal, ids))
+            && prepare(m_otherTreatments, clear.arg(Database::kTreatmentTableName, animal, ids))
+            && prepare(m_animals,
+                       QStringLiteral("DELETE FROM %1 WHERE %2 IN (%3)")
+                           .arg(Database::kAnimalTableName, AnimalTableModel::kAnimalIdColumnName, ids));
     }
 
     bool isPrepared() const { return m_prepared; }
 
-    bool run(qint64 id)
+    // The animals ids[first] to ids[first + count - 1], count at most
+    // kAnimalsPerSlice.
+    bool run(const QVector<qint64>& ids, int first, int count)
     {
-        const QVariant animalId(id);
-        return exec(m_sessionTreatments, {animalId, m_sessionId}) && exec(m_sessionRecords, {animalId, m_sessionId})
-            && exec(m_otherRecords, {animalId}) && exec(m_otherTreatments, {animalId}) && exec(m_animal, {animalId});
+        for (QSqlQuery* query : {&m_sessionTreatments, &m_sessionRecords, &m_otherRecords, &m_otherTreatments, &m_animals}) {
+            for (int i = 0; i < kAnimalsPerSlice; ++i)
+                query->bindValue(i, i < count ? QVariant(ids.at(first + i)) : QVariant(QVariant::LongLong));
+        }
+        for (QSqlQuery* query : {&m_sessionTreatments, &m_sessionRecords})
+            query->bindValue(kAnimalsPerSlice, m_sessionId);
+        return exec(m_sessionTreatments) && exec(m_sessionRecords) && exec(m_otherRecords) && exec(m_otherTreatments)
+            && exec(m_animals);
     }
 
 private:
@@ -104,10 +134,8 @@ private:
         return false;
     }
 
-    static bool exec(QSqlQuery& query, const QList<QVariant>& values)
+    static bool exec(QSqlQuery& query)
     {
-        for (int i = 0; i < values.size(); ++i)
-            query.bindValue(i, values.at(i));
         if (query.exec())
             return true;
         QLOG(Log::Error | Log::Sql) << "DeleteSessionAndAnimalsUtils::AnimalStatements::run - failed:"
@@ -121,9 +149,19 @@ private:
     QSqlQuery m_sessionRecords;
     QSqlQuery m_otherRecords;
     QSqlQuery m_otherTreatments;
-    QSqlQuery m_animal;
+    QSqlQuery m_animals;
     bool m_prepared = false;
 };
+
+int DeleteSessionAndAnimalsUtils::nextGroupSize(int sliceMs, int lastSize, qint64 lastNs)
+{
+    if (sliceMs <= 0)
+        return 1;
+    if (lastSize <= 0 || lastNs <= 0)
+        return kAnimalsPerSlice;
+    const qint64 fitting = qint64(sliceMs) * 1000000 * lastSize / lastNs;
+    return int(std::max<qint64>(1, std::min<qint64>(kAnimalsPerSlice, fitting)));
+}
 
 bool DeleteSessionAndAnimalsUtils::readAnimalIds()
 {
@@ -211,27 +249,25 @@ bool DeleteSessionAndAnimalsUtils::runSlices()
         return slices.commit() && ok;
     };
     const int total = m_animalIds.size() + 1;
+    // A group of animals a slice: the slice is the group's unit, so that a
+    // failing statement leaves every animal of the group as it was.
+    AnimalStatements animals{qint64(m_sessionId)};
+    bool ok = animals.isPrepared();
+    // The read of the session's animals and the statements' preparation are
+    // a turn of their own, not the first slice's too.
+    slices.turnLoop();
     int done = 0;
-    int inSlice = 0;
-    auto afterUnit = [&]() {
-        emit progressed(++done, total);
-        if (++inSlice < kAnimalsPerSlice && !slices.isSliceUsedUp())
-            return true;
-        inSlice = 0;
-        const bool ok = commit();
-        slices.turnLoop();
-        return ok;
-    };
-    // One animal a unit: a slice stops taking animals once it has used its
-    // time, so one with scattered records (slow to clear) ends sooner, or
-    // once it holds as many as its commit should write.
-    AnimalStatements animal{qint64(m_sessionId)};
-    bool ok = animal.isPrepared();
-    for (int i = 0; ok && i < m_animalIds.size(); ++i) {
-        const qint64 id = m_animalIds.at(i);
-        ok = begin() && slices.runUnit([&]() { return animal.run(id); });
-        if (ok)
-            ok = afterUnit();
+    int groupSize = nextGroupSize(slices.sliceMs(), 0, 0);
+    while (ok && done < m_animalIds.size()) {
+        const int count = std::min(groupSize, int(m_animalIds.size()) - done);
+        const qint64 startNs = deleteSessionThreadCpuNs();
+        ok = begin() && slices.runUnit([&]() { return animals.run(m_animalIds, done, count); }) && commit();
+        if (ok) {
+            done += count;
+            emit progressed(done, total);
+            groupSize = nextGroupSize(slices.sliceMs(), count, deleteSessionThreadCpuNs() - startNs);
+            slices.turnLoop();
+        }
     }
     int deleted = kRecordsPerStatement;
     while (ok && deleted > 0) {

@@ -11,10 +11,11 @@
 // sessions (kept, without animal) and are deleted. The work goes in short
 // slices, each its own transaction, and the event loop turns between them
 // (user input held back), so that weighing, serial and web replies go on
-// while a large session goes. Each slice takes animals away one by one,
-// each whole, with their records in the session, so that a deletion cut short
-// (power lost, a failed slice) leaves a smaller session and no record,
-// treatment or layout row that refers to something gone. At most one
+// while a large session goes. Each slice takes a group of animals away, all
+// of them whole with their records in the session or none of them, so that
+// a deletion cut short (power lost, a failed slice) leaves a smaller session
+// and no record, treatment or layout row that refers to something gone. At
+// most one
 // instance per session exists, from getInstance to removeInstance around
 // one deletion.
 class DeleteSessionAndAnimalsUtils : public QObject
@@ -28,20 +29,18 @@ public:
     explicit DeleteSessionAndAnimalsUtils(quint64 sessionId, QObject* parent = nullptr);
     ~DeleteSessionAndAnimalsUtils() override;
 
-    // Records without animal taken per statement of a slice. Animals go one
-    // at a time: an animal goes with some ten records in other sessions,
-    // scattered over the file, 1 to 3.5 ms of work at a PC's speed (most of
-    // it the pages journalled and written), ten times that on the unit. A
-    // statement is the least the event loop waits for.
+    // Records without animal taken per statement of a slice.
     static constexpr int kRecordsPerStatement = 100;
-    // Animals a slice takes at most. Its commit writes and syncs every page
-    // its animals touched, some thirty an animal, which the slice's clock
-    // does not see before the commit runs: the clock bounds the slice's
-    // work, this bounds the commit that follows it. Three animals with their
-    // commit take some 6 ms of a PC's processor, 60 ms on the unit, which
-    // leaves room in a turn of 200 ms for a slow sync of the disk; six took
-    // 10 ms, and a turn that also waited for the disk went over.
-    static constexpr int kAnimalsPerSlice = 3;
+    // Animals a slice takes at most, each whole, by one statement of each
+    // kind for all of them. An animal goes with some ten records in other
+    // sessions, scattered over the file: some thirty pages that the slice's
+    // commit journals, writes and syncs. Each slice also drops and makes
+    // again the treatment trigger, and SQLite prepares the slice's statements
+    // again after that: a cost of the slice, not of its animals, which more
+    // animals a slice share. Ten animals with their commit take some 8 ms of
+    // a PC's processor, 80 ms on the unit, which leaves room in a turn of
+    // 200 ms for a slow sync of the disk; twelve held a few turns past it.
+    static constexpr int kAnimalsPerSlice = 10;
 
     // True when all was deleted and committed; false leaves what the
     // committed slices took deleted and the rest (with the session) in
@@ -58,9 +57,14 @@ signals:
     void sessionAndAnimalsDeleted();
 
 private:
-    // One animal with its records and treatments in the session; its
-    // records elsewhere lose the animal.
+    // A group of animals with their records and treatments in the session;
+    // their records elsewhere lose the animal.
     class AnimalStatements;
+    // The animals the next slice takes: as many as the last slice's took of
+    // the processor in the slice's time (its work and its commit), at least
+    // one, at most kAnimalsPerSlice; the most for the first slice when a
+    // slice has time at all.
+    static int nextGroupSize(int sliceMs, int lastSize, qint64 lastNs);
 
     bool readAnimalIds();
     // Whether the animal has a record in the session.

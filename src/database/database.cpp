@@ -7,6 +7,7 @@
 #include "database/databasetableeventpublisher.h"
 #include "database/idatabasetable.h"
 #include "database/preparedstatements.h"
+#include "database/journalwritebuffer.h"
 #include "database/sqlitehandle.h"
 #include "database/sqlrefusal.h"
 #include "database/sqltransaction.h"
@@ -120,6 +121,7 @@ QString Database::startupFailure()
 bool Database::openConnection(QString* reason)
 {
     installPageCacheLayer();
+    JournalWriteBuffer::install();
     // The statements kept for the connection it replaces go with it.
     PreparedStatements::drop();
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"));

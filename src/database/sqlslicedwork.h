@@ -67,6 +67,8 @@ public:
     // Lets the event loop turn once, user input held back, unless the job
     // runs inside a transaction of the caller.
     void turnLoop();
+    // The time one slice may take, as made.
+    int sliceMs() const { return m_sliceMs; }
     // Whether every commit so far succeeded.
     bool allCommitted() const { return m_allCommitted; }
 

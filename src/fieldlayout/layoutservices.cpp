@@ -2,6 +2,7 @@
 
 #include "database/animaltablemodel.h"
 #include "database/database.h"
+#include "database/idleslices.h"
 #include "database/sessiontablemodel.h"
 #include "database/weighttablemodel.h"
 #include "fieldlayout/tablecolumns.h"
@@ -17,10 +18,109 @@
 #include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "startup/quorvelapp.h"
+#include "logging/debuglogger.h"
+
 #include <QHash>
 #include <QSqlQuery>
 
+#include <memory>
+
 namespace layoutservices {
+
+namespace {
+
+// What a survey found, while a SurveyedSessionColumns lives.
+struct Surveyed
+{
+    bool active = false;
+    qint64 sessionId = -1;
+    QStringList columns;
+    QSet<QString> withData;
+};
+Surveyed s_surveyed;
+
+struct Survey
+{
+    qint64 sessionId = -1;
+    QStringList columns;
+    QSet<QString> withData;
+    qint64 after = 0;
+    std::function<void(bool, const QSet<QString>&)> done;
+};
+
+// One slice: the next records of the session by id, whether each column
+// still unfound holds a value on one of them. True once done was called.
+bool surveyNextSlice(const std::shared_ptr<Survey>& survey)
+{
+    QStringList asked;
+    QStringList unfound;
+    for (const QString& column : qAsConst(survey->columns)) {
+        if (!survey->withData.contains(column)) {
+            unfound << column;
+            asked << QStringLiteral("MAX(%1 IS NOT NULL)").arg(column);
+        }
+    }
+    bool ok = true;
+    qint64 read = 0;
+    if (!unfound.isEmpty()) {
+        const QString statement =
+            QStringLiteral("SELECT COUNT(*), MAX(%1), %2 FROM (SELECT * FROM %3 WHERE %4 = ? AND %1 > ? ORDER BY %1 LIMIT ?)")
+                .arg(WeightTableModel::kWeightIdColumnName, asked.join(QStringLiteral(", ")), Database::kWeightTableName,
+                     Database::sessionKeyOrderExpression());
+        const QList<QVariant> row = SqlUtils::execSqlSingleRowQuery(
+            SqlUtils::parameterizedQuery(statement, QList<QVariant>{survey->sessionId, survey->after,
+                                                                    kSurveyRecordsPerSlice}),
+            &ok);
+        ok = ok && row.size() == unfound.size() + 2;
+        read = ok ? row.at(0).toLongLong() : 0;
+        if (read > 0)
+            survey->after = row.at(1).toLongLong();
+        for (int i = 0; ok && i < unfound.size(); ++i) {
+            if (row.at(i + 2).toLongLong() > 0)
+                survey->withData.insert(unfound.at(i));
+        }
+    }
+    if (ok && read == kSurveyRecordsPerSlice && survey->withData.size() < survey->columns.size())
+        return false;
+    if (!ok)
+        QLOG(Log::Error | Log::Sql) << "layoutservices::surveySessionWeightColumns - cannot read the session"
+                                    << survey->sessionId;
+    survey->done(ok, survey->withData);
+    return true;
+}
+
+} // namespace
+
+void surveySessionWeightColumns(qint64 sessionId, const QStringList& columns, QObject* context,
+                                std::function<void(bool ok, const QSet<QString>& withData)> done)
+{
+    auto survey = std::make_shared<Survey>();
+    survey->sessionId = sessionId;
+    // The columns reach the statement text: only columns of the table.
+    bool known = true;
+    for (const QString& column : columns) {
+        if (tablecolumns::isColumnOf(Database::kWeightTableName, column))
+            survey->columns << column;
+        else
+            known = false;
+    }
+    survey->done = [done, known](bool ok, const QSet<QString>& withData) { done(ok && known, withData); };
+    IdleSlices::run(context, [survey] { return surveyNextSlice(survey); });
+}
+
+SurveyedSessionColumns::SurveyedSessionColumns(qint64 sessionId, const QStringList& columns,
+                                               const QSet<QString>& withData)
+{
+    s_surveyed.active = true;
+    s_surveyed.sessionId = sessionId;
+    s_surveyed.columns = columns;
+    s_surveyed.withData = withData;
+}
+
+SurveyedSessionColumns::~SurveyedSessionColumns()
+{
+    s_surveyed = Surveyed();
+}
 
 IRegionalSettingsModel* regionalSettings()
 {
@@ -209,6 +309,11 @@ bool sessionHoldsData(const FieldPtr& field, bool* hasData)
         break;
     }
     case FieldLocation::WeightTable:
+        if (s_surveyed.active && s_surveyed.sessionId == sessionId && s_surveyed.columns.contains(column)) {
+            *hasData = s_surveyed.withData.contains(column);
+            return true;
+        }
+        Q_FALLTHROUGH();
     case FieldLocation::AnimalTable:
         // The column reaches the statement text: only a column of its table.
         if (!tablecolumns::isColumnOf(fieldutils::databaseTableNameFromFieldLocation(field->location()), column))

@@ -3,8 +3,13 @@
 #include "field/field.h"
 
 #include <QList>
+#include <QSet>
+#include <QStringList>
+
+#include <functional>
 
 class IRecordingSetupModel;
+class QObject;
 class QSqlQuery;
 class IRegionalSettingsModel;
 
@@ -49,5 +54,27 @@ quint64 drugFieldLookups();
 // on one of the session's records, or for a drug's field the drug applied in
 // the session. False (and hasData untouched) when that cannot be told.
 bool sessionHoldsData(const FieldPtr& field, bool* hasData);
+
+// The records a slice of surveySessionWeightColumns reads at most.
+constexpr int kSurveyRecordsPerSlice = 4000;
+// Which of the weight table's columns hold a value on one of the session's
+// records, worked out in slices of records, a turn of the event loop each
+// (on a full session one question of sessionHoldsData read every record in
+// one turn); records written meanwhile are read too. done is called in the
+// turn of the last slice with whether the records could be read and the
+// columns found holding values; not at all when context goes first. Only
+// columns of the weight table are read.
+void surveySessionWeightColumns(qint64 sessionId, const QStringList& columns, QObject* context,
+                                std::function<void(bool ok, const QSet<QString>& withData)> done);
+// While one lives, sessionHoldsData answers for those columns of the session
+// from a survey's findings without reading the records again.
+class SurveyedSessionColumns
+{
+public:
+    SurveyedSessionColumns(qint64 sessionId, const QStringList& columns, const QSet<QString>& withData);
+    ~SurveyedSessionColumns();
+    SurveyedSessionColumns(const SurveyedSessionColumns&) = delete;
+    SurveyedSessionColumns& operator=(const SurveyedSessionColumns&) = delete;
+};
 
 } // namespace layoutservices

@@ -95,6 +95,7 @@
 #include "statemachine/mainstate.h"
 #include "statemachine/sessionstatemachine.h"
 #include "statemachine/statemachinesignaller.h"
+#include "style/fontwarmup.h"
 #include "style/fontfactory.h"
 #include "style/kvsplashscreen.h"
 #include "style/styleattributelibrary.h"
@@ -1146,6 +1147,8 @@ void Initialise::afterFirstScreen(QObject* parent)
     // A damaged weights-and-measures record is said on the first screen.
     if (const WandMSetupModel* wandm = WandMSetupModel::instance())
         wandm->reportDamagedRecord();
+    // The weighing screen's fonts, a turn each, before the checks below.
+    FontWarmUp::start(parent);
     // A turn of its own, after what is already waiting (keys, serial
     // commands).
     QTimer::singleShot(0, parent, [] {

@@ -16,7 +16,12 @@ public:
     {
         setValueInvalid();
     }
-    QString getFeatureName() const override { return m_name; }
+    QString getFeatureName() const override
+    {
+        ++namesGiven;
+        return m_name;
+    }
+    void rename(const QString& name) { m_name = name; }
     bool isUserEditable() const override { return false; }
     QString getValue() const override { return m_value; }
     void setValue(const QString& value) override
@@ -27,6 +32,8 @@ public:
     QString getUnits() const override { return QStringLiteral("kg"); }
     bool isCalculatedField() const override { return true; }
     bool isEnabled() override { return true; }
+
+    mutable int namesGiven = 0;
 
 private:
     QString m_name;
@@ -47,6 +54,7 @@ private slots:
     void firstRegistrationWins();
     void findsFeaturesByColumn_data();
     void findsFeaturesByColumn();
+    void namesTakenAgainWhenAsked();
     void oneMapperPerProcess();
     void ownsRegisteredFeatures();
     void noFieldValueModelUntilMade();
@@ -132,6 +140,25 @@ void TestAbstractFeature::findsFeaturesByColumn()
     QCOMPARE(feature != nullptr, !value.isEmpty());
     if (feature)
         QCOMPARE(feature->getValue(), value);
+}
+
+// The fields change once for each attribute a document writes: the
+// features give their names again once, when the mapper is next asked, and
+// it finds them under the names they give by then.
+void TestAbstractFeature::namesTakenAgainWhenAsked()
+{
+    AbstractFeatureMapper* mapper = AbstractFeatureMapper::instance();
+    auto* timed = new HeldFeature(QStringLiteral("weighingtime"));
+    mapper->registerAbstractFeature(timed);
+    timed->namesGiven = 0;
+    timed->rename(QStringLiteral("custom3"));
+    for (int i = 0; i < 50; ++i)
+        mapper->eh_fieldsChanged();
+    QCOMPARE(timed->namesGiven, 0);
+    QCOMPARE(mapper->mapDbColumnNameToFeature(QStringLiteral("custom3")), timed);
+    QVERIFY(!mapper->mapDbColumnNameToFeature(QStringLiteral("weighingtime")));
+    QCOMPARE(mapper->nameOf(timed), QStringLiteral("custom3"));
+    QCOMPARE(timed->namesGiven, 1);
 }
 
 void TestAbstractFeature::oneMapperPerProcess()

@@ -8,6 +8,7 @@
 #include "database/ifieldattributetable.h"
 #include "database/sqlitehandle.h"
 #include "fieldlayout/fieldlayouttable.h"
+#include "fieldlayout/layoutservices.h"
 #include "mvp/recordingsetup/recordingsetupenumutils.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
 
@@ -15,6 +16,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSqlDatabase>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -95,6 +97,8 @@ private slots:
     void weightColumnShownAfterTheNextRecord();
     void correctedLayoutsLeftAloneAfterStart();
     void firstShownColumnMeasuredAfterTheRecord();
+    void hideReadsTheSessionInSlices_data();
+    void hideReadsTheSessionInSlices();
     void damFieldsShownOnlyInOffspringPairing();
     void offspringPairingShowsTheWeightAndKeepsHiddenFields();
 
@@ -282,28 +286,36 @@ void TestRecordingSetup::weightColumnShownAfterTheNextRecord()
     const QString table = FieldLayoutSetupModel::kDataTableFieldLayout;
     model->setWeightRecordingType(Recording::LiveWeight);
     weights->raiseRowInserted(ModelsFixture::addRecord(-1, 1, 50));
+    QTRY_VERIFY(!model->isLayoutCorrectionPending());
     QVERIFY(shownIn(layouts, form, QStringLiteral("weight")));
 
-    // Not at the setting: when the next weight record is written.
+    // Not at the setting: when the next weight record is written (a hide
+    // once the session's records are read, in turns of the loop).
     model->setWeightRecordingType(Recording::FleeceWeight);
     QVERIFY(model->isLayoutCorrectionPending());
     QVERIFY(shownIn(layouts, form, QStringLiteral("weight")));
     weights->raiseRowInserted(ModelsFixture::addRecord(-1, 1, 51));
-    QVERIFY(!model->isLayoutCorrectionPending());
+    QTRY_VERIFY(!model->isLayoutCorrectionPending());
     QVERIFY(!shownIn(layouts, form, QStringLiteral("weight")));
     QVERIFY(shownIn(layouts, table, QStringLiteral("fleeceweight")));
 
     // Corrected once: a change made by hand stays until the type is set again.
     layouts->setFieldVisible(QStringLiteral("weight"), true);
     weights->raiseRowInserted(ModelsFixture::addRecord(-1, 1, 52));
+    QVERIFY(!model->isLayoutCorrectionPending());
     QVERIFY(shownIn(layouts, form, QStringLiteral("weight")));
     model->setWeightRecordingType(Recording::FleeceWeight);
     weights->raiseRowInserted(ModelsFixture::addRecord(-1, 1, 53));
+    QTRY_VERIFY(!model->isLayoutCorrectionPending());
     QVERIFY(!shownIn(layouts, form, QStringLiteral("weight")));
 
     model->setWeightRecordingType(Recording::LiveWeight);
     weights->raiseRowInserted(ModelsFixture::addRecord(-1, 1, 54));
+    // The type's own column at once, for the record's own output; the other
+    // types' columns once the session's records are read.
     QVERIFY(shownIn(layouts, form, QStringLiteral("weight")));
+    QVERIFY(model->isLayoutCorrectionPending());
+    QTRY_VERIFY(!model->isLayoutCorrectionPending());
     // The session holds no fleece weight: its column goes.
     QVERIFY(!shownIn(layouts, table, QStringLiteral("fleeceweight")));
 }
@@ -315,6 +327,7 @@ void TestRecordingSetup::correctedLayoutsLeftAloneAfterStart()
     DatabaseTableEventPublisher* weights = Database::m_instance->m_weightTablePublisher;
     model->setWeightRecordingType(Recording::LiveWeight);
     weights->raiseRowInserted(ModelsFixture::addRecord(-1, 1, 60));
+    QTRY_VERIFY(!model->isLayoutCorrectionPending());
 
     // A start sets the type again: the layouts already show it.
     model->setWeightRecordingType(Recording::LiveWeight);
@@ -352,6 +365,7 @@ void TestRecordingSetup::firstShownColumnMeasuredAfterTheRecord()
         weights->raiseRowInserted(id);
         QCOMPARE(log.statements().filter(QStringLiteral("length(velvetweight)")), QStringList());
     }
+    QTRY_VERIFY(!model->isLayoutCorrectionPending());
     QVERIFY(shownIn(layouts, FieldLayoutSetupModel::kDataTableFieldLayout, velvet));
     QVERIFY(!shownIn(layouts, FieldLayoutSetupModel::kDataEntryFormFieldLayout, QStringLiteral("weight")));
     QTRY_VERIFY(!FieldLayoutTable::widthsDeferred());
@@ -359,7 +373,56 @@ void TestRecordingSetup::firstShownColumnMeasuredAfterTheRecord()
 
     model->setWeightRecordingType(Recording::LiveWeight);
     weights->raiseRowInserted(ModelsFixture::addRecord(-1, 1, 63));
+    QTRY_VERIFY(!model->isLayoutCorrectionPending());
     QVERIFY(!shownIn(layouts, FieldLayoutSetupModel::kDataTableFieldLayout, velvet));
+}
+
+// Hiding a column asks whether the session holds its values: the record's
+// own turn reads none of the session's records; they are read in slices, a
+// turn of the loop each, and a value on the last record keeps the column.
+void TestRecordingSetup::hideReadsTheSessionInSlices_data()
+{
+    QTest::addColumn<bool>("fleeceOnLast");
+    QTest::newRow("no fleece weight") << false;
+    QTest::newRow("a fleece weight on the last record") << true;
+}
+
+void TestRecordingSetup::hideReadsTheSessionInSlices()
+{
+    QFETCH(bool, fleeceOnLast);
+    RecordingSetupModel* model = m_fixture->db().app()->recordingSetupModel();
+    FieldLayoutSetupModel* layouts = m_fixture->db().layouts();
+    DatabaseTableEventPublisher* weights = Database::m_instance->m_weightTablePublisher;
+    const QString table = FieldLayoutSetupModel::kDataTableFieldLayout;
+    const QString fleece = QStringLiteral("fleeceweight");
+    layouts->setFieldVisible(fleece, true);
+    QVERIFY(shownIn(layouts, table, fleece));
+    // Two slices of records and the new one.
+    QVERIFY(TestSql::exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                                         "INSERT INTO WeightTable (sessionid, weight) SELECT 1, 100 FROM n"),
+                          {2 * layoutservices::kSurveyRecordsPerSlice}));
+    const qint64 last = ModelsFixture::addRecord(-1, 1, 70);
+    if (fleeceOnLast)
+        QVERIFY(TestSql::exec(QStringLiteral("UPDATE WeightTable SET fleeceweight = 3.5 WHERE weightid = ?"), {last}));
+    const int records = TestSql::value(QStringLiteral("SELECT count(*) FROM WeightTable WHERE sessionid = 1")).toInt();
+    model->setWeightRecordingType(Recording::LiveWeight);
+    int turns = 0;
+    QTimer turn;
+    turn.setInterval(0);
+    connect(&turn, &QTimer::timeout, [&turns] { ++turns; });
+    StatementLog log;
+    const auto slices = [&log] { return log.statements().filter(QStringLiteral("MAX(fleeceweight IS NOT NULL)")).size(); };
+    weights->raiseRowInserted(last);
+    QCOMPARE(slices(), 0);
+    turn.start();
+    // The layouts change in the turn of the last slice.
+    QTRY_VERIFY(!model->isLayoutCorrectionPending());
+    QVERIFY(slices() >= 3);
+    QCOMPARE(slices(), records / layoutservices::kSurveyRecordsPerSlice + 1);
+    // The layouts took what the slices found: no question read the session again.
+    QCOMPARE(log.statements().filter(QStringLiteral("IS NOT NULL LIMIT 1")), QStringList());
+    QVERIFY2(turns >= slices() - 1, qPrintable(QStringLiteral("%1 turns").arg(turns)));
+    QCOMPARE(shownIn(layouts, table, fleece), fleeceOnLast);
 }
 
 void TestRecordingSetup::damFieldsShownOnlyInOffspringPairing()

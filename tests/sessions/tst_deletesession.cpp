@@ -6,6 +6,8 @@
 // let the loop turn (its progress bar painted in those turns) and, cut
 // short, leave whole animals deleted and nothing referring to what went;
 // treated animals that cost the same each however many the session holds;
+// a slice's animals taken by one statement of each kind, as many as fit
+// the slice's time;
 // and deleting every session in one transaction whose references are
 // checked before it commits.
 #include "contextaction/actionobject.h"
@@ -34,6 +36,7 @@
 #include "../screens/screens_fixture.h"
 #include "../screens/screens_keys.h"
 #include "../sessiontable/sessiontable_fixture.h"
+#include "../database/statementcount.h"
 #include "loopturnprobe.h"
 
 #include <QProgressBar>
@@ -43,6 +46,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <ctime>
 
 namespace {
 // Nothing refers to a row that has gone.
@@ -141,6 +145,8 @@ private slots:
     void cutShortLeavesWholeAnimals_data();
     void cutShortLeavesWholeAnimals();
     void treatedAnimalsCostTheSameEach();
+    void animalsGoByTheGroup_data();
+    void animalsGoByTheGroup();
     void deleteAllChecksReferencesOnce_data();
     void deleteAllChecksReferencesOnce();
 
@@ -531,7 +537,20 @@ void TestDeleteSession::largeDeletionTurnsTheLoopBetweenSlices()
         referencesHeld = deleteReferencesHold();
         animalsLeft = deleteCount(QStringLiteral("SELECT count(*) FROM AnimalTable"));
     };
-    const bool ok = runLookingAtFirstLoopTurn([utils] { return utils->run(); }, look, &turned);
+    // The first turn after the first slice.
+    bool sliced = false;
+    connect(utils, &DeleteSessionAndAnimalsUtils::progressed, utils, [&sliced] { sliced = true; });
+    QTimer turn;
+    turn.setInterval(0);
+    connect(&turn, &QTimer::timeout, [&] {
+        if (sliced && !turned) {
+            turned = true;
+            look();
+        }
+    });
+    turn.start();
+    const bool ok = utils->run();
+    turn.stop();
     SqlSlicedWork::setDefaultSliceMs(previousSliceMs);
     DeleteSessionAndAnimalsUtils::removeInstance(2);
     QVERIFY(ok);
@@ -571,10 +590,12 @@ void TestDeleteSession::progressPaintedBetweenSlices()
 
 // Before the loop first turns, the session's animals are read once (on a
 // full unit one read is a long turn of its own), not again after the held
-// animal was looked at.
+// animal was looked at; that turn comes before the first slice, which is a
+// turn of its own.
 void TestDeleteSession::firstTurnAfterOneReadOfTheAnimals()
 {
     addAnimalsInBothSessions(8);
+    const int animals = deleteCount(QStringLiteral("SELECT count(*) FROM AnimalTable"));
     sqlite3* handle = SqliteHandle::of(QSqlDatabase::database());
     QVERIFY(handle);
     int reads = 0;
@@ -590,13 +611,21 @@ void TestDeleteSession::firstTurnAfterOneReadOfTheAnimals()
     DeleteSessionAndAnimalsUtils* utils = DeleteSessionAndAnimalsUtils::getInstance(2);
     bool turned = false;
     int readsAtTurn = -1;
-    const bool ok = runLookingAtFirstLoopTurn([utils] { return utils->run(); }, [&] { readsAtTurn = reads; }, &turned);
+    int animalsAtTurn = -1;
+    const bool ok = runLookingAtFirstLoopTurn(
+        [utils] { return utils->run(); },
+        [&] {
+            readsAtTurn = reads;
+            animalsAtTurn = deleteCount(QStringLiteral("SELECT count(*) FROM AnimalTable"));
+        },
+        &turned);
     SqlSlicedWork::setDefaultSliceMs(previousSliceMs);
     sqlite3_trace_v2(handle, 0, nullptr, nullptr);
     DeleteSessionAndAnimalsUtils::removeInstance(2);
     QVERIFY(ok);
     QVERIFY(turned);
     QCOMPARE(readsAtTurn, 1);
+    QCOMPARE(animalsAtTurn, animals);
     QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM WeightTable WHERE sessionid = 2")), 0);
 }
 
@@ -606,16 +635,22 @@ void TestDeleteSession::firstTurnAfterOneReadOfTheAnimals()
 // them, is as it was, and nothing refers to what went.
 void TestDeleteSession::cutShortLeavesWholeAnimals_data()
 {
-    // The refused animal, counted in id order among session 2's.
+    // The refused animal, counted in id order among session 2's; one animal
+    // a slice when a slice has no time, else groups that go whole or not at
+    // all.
     QTest::addColumn<int>("failing");
-    QTest::newRow("first animal") << 0;
-    QTest::newRow("third animal") << 2;
-    QTest::newRow("last animal") << 11;
+    QTest::addColumn<int>("sliceMs");
+    QTest::newRow("first animal") << 0 << 0;
+    QTest::newRow("third animal") << 2 << 0;
+    QTest::newRow("last animal") << 11 << 0;
+    QTest::newRow("third animal, in groups") << 2 << 600000;
+    QTest::newRow("last animal, in groups") << 11 << 600000;
 }
 
 void TestDeleteSession::cutShortLeavesWholeAnimals()
 {
     QFETCH(int, failing);
+    QFETCH(int, sliceMs);
     // Session 2's two animals of the fixture come first.
     const int added = 10;
     const qint64 first = addAnimalsInBothSessions(added);
@@ -623,14 +658,15 @@ void TestDeleteSession::cutShortLeavesWholeAnimals()
     QVERIFY(TestSql::exec(QStringLiteral("CREATE TRIGGER refuseAnimalDelete BEFORE DELETE ON AnimalTable "
                                          "WHEN OLD.animalid = %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
                               .arg(refused)));
-    const int previousSliceMs = SqlSlicedWork::setDefaultSliceMs(0);
+    const int previousSliceMs = SqlSlicedWork::setDefaultSliceMs(sliceMs);
     const bool ok = DeleteSessionAndAnimalsUtils::getInstance(2)->run();
     SqlSlicedWork::setDefaultSliceMs(previousSliceMs);
     DeleteSessionAndAnimalsUtils::removeInstance(2);
     QVERIFY(!ok);
     QVERIFY(deleteReferencesHold());
     QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM SessionTable WHERE sessionid = 2")), 1);
-    const int gone = failing;
+    const int group = sliceMs == 0 ? 1 : DeleteSessionAndAnimalsUtils::kAnimalsPerSlice;
+    const int gone = failing / group * group;
     QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM AnimalTable WHERE animalid >= ?"), {first}),
              added - qMax(0, gone - 2));
     // Every animal left has both its records; every one gone, its record in
@@ -679,6 +715,70 @@ void TestDeleteSession::treatedAnimalsCostTheSameEach()
     }
     QVERIFY(deleteReferencesHold());
     QVERIFY2(steps[1] < 5 * steps[0], qPrintable(QStringLiteral("%1 against %2").arg(steps[1]).arg(steps[0])));
+}
+
+// A slice's animals go by one statement of each kind for all of them: the
+// records elsewhere lose their animals by one statement a slice. A group
+// that took more of the processor than a slice's time makes the next groups
+// smaller: with each animal costing 3 ms (a trigger that spins) and a slice
+// of 5 ms, the first group takes the most a slice takes and every later one
+// a single animal.
+void TestDeleteSession::animalsGoByTheGroup_data()
+{
+    QTest::addColumn<int>("sliceMs");
+    QTest::addColumn<int>("animalMs");
+    QTest::addColumn<int>("slices");
+    // Session 2's two animals of the fixture and 25 more.
+    const int animals = 27;
+    const int most = DeleteSessionAndAnimalsUtils::kAnimalsPerSlice;
+    QTest::newRow("no time") << 0 << 0 << animals;
+    QTest::newRow("time to spare") << 600000 << 0 << (animals + most - 1) / most;
+    QTest::newRow("a group over the slice's time") << 5 << 3 << 1 + animals - most;
+}
+
+void TestDeleteSession::animalsGoByTheGroup()
+{
+    QFETCH(int, sliceMs);
+    QFETCH(int, animalMs);
+    QFETCH(int, slices);
+    addAnimalsInBothSessions(25);
+    if (animalMs > 0) {
+        sqlite3* handle = SqliteHandle::of(QSqlDatabase::database());
+        QVERIFY(handle);
+        const auto spin = [](sqlite3_context* context, int, sqlite3_value** values) {
+            const auto cpuNs = [] {
+                timespec now{};
+                clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+                return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+            };
+            const qint64 until = cpuNs() + sqlite3_value_int64(values[0]) * 1000000;
+            while (cpuNs() < until) {
+            }
+            sqlite3_result_null(context);
+        };
+        QCOMPARE(sqlite3_create_function(handle, "deletionSpinMs", 1, SQLITE_UTF8, nullptr, spin, nullptr, nullptr),
+                 SQLITE_OK);
+        QVERIFY(TestSql::exec(QStringLiteral("CREATE TEMP TRIGGER slowAnimalDelete BEFORE DELETE ON AnimalTable "
+                                             "BEGIN SELECT deletionSpinMs(%1); END")
+                                  .arg(animalMs)));
+    }
+    const int previousSliceMs = SqlSlicedWork::setDefaultSliceMs(sliceMs);
+    bool ok = false;
+    int clearing = -1;
+    {
+        StatementCount clears("UPDATE WeightTable SET animalid = NULL");
+        ok = DeleteSessionAndAnimalsUtils::getInstance(2)->run();
+        clearing = clears.count();
+    }
+    SqlSlicedWork::setDefaultSliceMs(previousSliceMs);
+    DeleteSessionAndAnimalsUtils::removeInstance(2);
+    if (animalMs > 0)
+        QVERIFY(TestSql::exec(QStringLiteral("DROP TRIGGER temp.slowAnimalDelete")));
+    QVERIFY(ok);
+    QCOMPARE(clearing, slices);
+    QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM WeightTable WHERE sessionid = 1 AND animalid IS NULL")),
+             26);
+    QVERIFY(deleteReferencesHold());
 }
 
 void TestDeleteSession::deleteAllChecksReferencesOnce_data()

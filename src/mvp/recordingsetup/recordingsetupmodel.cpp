@@ -8,10 +8,13 @@
 #include "field/relationalfield.h"
 #include "fieldlayout/fieldlayoutsetupmodel.h"
 #include "fieldlayout/fieldlayouttable.h"
+#include "fieldlayout/layoutservices.h"
 #include "logging/debuglogger.h"
 #include "startup/quorvelapp.h"
 
 #include <QDomDocument>
+
+#include <memory>
 
 namespace {
 const QString kRecordingVersionAttribute = QStringLiteral("version");
@@ -274,28 +277,25 @@ void RecordingSetupModel::setRepeatValueOverwrites(bool on)
     emit repeatValueOverwritesChanged(on);
 }
 
-void RecordingSetupModel::eh_fixWeightFieldsLayout()
+QList<QPair<QString, bool>> RecordingSetupModel::weightFieldChanges(FieldLayoutSetupModel* layouts) const
 {
-    if (!m_layoutPending)
-        return;
-    FieldLayoutSetupModel* layouts = recordingLayouts();
-    if (!layouts)
-        return;
     const WeightRecordingType type = weightRecordingType();
     const QList<QPair<QString, bool> > wanted{
         {WeightTableModel::kWeightColumnName, type != FleeceWeight && type != VelvetWeight},
         {WeightTableModel::kFleeceWeightColumnName, type == FleeceWeight},
         {WeightTableModel::kVelvetWeightColumnName, type == VelvetWeight}};
-    // Every start marks the correction: a column every layout already shows,
-    // or one to hide that no layout shows, is left alone. Hiding a shown
-    // column asks whether the session holds its values, which may read
-    // every record of the session.
+    // A column every layout already shows, or one to hide that no layout
+    // shows, is left alone.
     QList<QPair<QString, bool> > changes;
     for (const QPair<QString, bool>& field : wanted) {
         if (field.second ? !layouts->showsFieldEverywhere(field.first) : layouts->showsFieldAnywhere(field.first))
             changes << field;
     }
-    m_layoutPending = false;
+    return changes;
+}
+
+void RecordingSetupModel::changeWeightFields(FieldLayoutSetupModel* layouts, const QList<QPair<QString, bool>>& changes)
+{
     if (changes.isEmpty())
         return;
     // A column shown for the first time has its widest value measured over
@@ -304,10 +304,51 @@ void RecordingSetupModel::eh_fixWeightFieldsLayout()
     const bool measuringLater = FieldLayoutTable::widthsDeferred();
     if (!measuringLater)
         FieldLayoutTable::deferWidths();
-    for (const QPair<QString, bool>& field : qAsConst(changes))
+    for (const QPair<QString, bool>& field : changes)
         layouts->setFieldVisible(field.first, field.second);
     if (!measuringLater)
         FieldLayoutTable::measureDeferredWidths(this);
+}
+
+void RecordingSetupModel::eh_fixWeightFieldsLayout()
+{
+    if (!m_layoutPending)
+        return;
+    FieldLayoutSetupModel* layouts = recordingLayouts();
+    if (!layouts)
+        return;
+    // Every start marks the correction.
+    m_layoutPending = false;
+    QList<QPair<QString, bool> > shown;
+    QStringList hidden;
+    for (const QPair<QString, bool>& field : weightFieldChanges(layouts)) {
+        if (field.second)
+            shown << field;
+        else
+            hidden << field.first;
+    }
+    // The record itself (its serial output, its row) shows the type's column
+    // at once.
+    changeWeightFields(layouts, shown);
+    if (hidden.isEmpty())
+        return;
+    // Hiding a shown column asks whether the session holds its values: on a
+    // full session one such question read every record in the record key's
+    // turn. The session's records are read in slices first; the columns are
+    // hidden in the turn of the last slice, as the weighing type asks then.
+    const qint64 session = layoutservices::currentSessionId();
+    m_layoutCorrecting = true;
+    layoutservices::surveySessionWeightColumns(
+        session, hidden, this, [this, session, hidden](bool ok, const QSet<QString>& withData) {
+            m_layoutCorrecting = false;
+            FieldLayoutSetupModel* layouts = recordingLayouts();
+            if (!layouts)
+                return;
+            std::unique_ptr<layoutservices::SurveyedSessionColumns> known;
+            if (ok)
+                known.reset(new layoutservices::SurveyedSessionColumns(session, hidden, withData));
+            changeWeightFields(layouts, weightFieldChanges(layouts));
+        });
 }
 
 void RecordingSetupModel::_fixRelationalLayouts()

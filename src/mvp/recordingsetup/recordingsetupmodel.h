@@ -12,6 +12,8 @@
 // weight column of the weight type is the one shown (corrected when the next
 // weight record is written), and the dam fields and the parental status show
 // in the dam-mode and data-table layouts only in offspring pairing.
+class FieldLayoutSetupModel;
+
 class RecordingSetupModel : public QObject, public FavouriteClient, public IRecordingSetupModel
 {
     Q_OBJECT
@@ -52,7 +54,10 @@ public:
     QObject* asQObject() override { return this; }
     virtual void setNoEidTimeoutEnabledToRecordingModel(bool on);
 
-    bool isLayoutCorrectionPending() const { return m_layoutPending; }
+    // True from the weighing type's setting until the layouts are corrected
+    // for it, which the next weight record starts (reading the session's
+    // records first, in slices, when a column is to be hidden).
+    bool isLayoutCorrectionPending() const { return m_layoutPending || m_layoutCorrecting; }
 
     // The weight type as a document of one element, "weightRecordingType",
     // for a session's environment snapshot.
@@ -81,6 +86,10 @@ private slots:
 
 private:
     void _fixRelationalLayouts();
+    // What the weight fields of the layouts want changed for the weighing
+    // type: each field with whether it is to be shown.
+    QList<QPair<QString, bool>> weightFieldChanges(FieldLayoutSetupModel* layouts) const;
+    void changeWeightFields(FieldLayoutSetupModel* layouts, const QList<QPair<QString, bool>>& changes);
 
     ExtendedAttributes<WeightRecording> m_weightRecording {WeightRecordingManual};
     ExtendedAttributes<WeightRecordingType> m_weightRecordingType {LiveWeight};
@@ -92,4 +101,6 @@ private:
     ExtendedAttributes<bool> m_forceReturnToZeroBetweenRecords {false};
     ExtendedAttributes<QString> m_mandatoryIDField;
     bool m_layoutPending = true;
+    // While the session's records are read for a correction.
+    bool m_layoutCorrecting = false;
 };
