@@ -274,7 +274,6 @@ bool Database::setup()
     // so that no build or earlier connection setting can weaken them.
     runPragma(QStringLiteral("PRAGMA journal_mode = DELETE"));
     runPragma(QStringLiteral("PRAGMA synchronous = FULL"));
-    if (qEnvironmentVariableIsSet("EXP_TEMP")) runPragma(QString::fromLocal8Bit(qgetenv("EXP_TEMP")));
     sizePageCache();
     registerCollationFunction();
     // The indexes and the triggers, made again at every start, are written in
