@@ -88,6 +88,7 @@
 #include <termios.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
+#include <dlfcn.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -103,6 +104,25 @@
 #include <thread>
 #include <time.h>
 #include <vector>
+
+// The time the program's threads waited in fdatasync (SQLite's sync of the
+// journal and the database file at a commit) since the start: taken here,
+// in front of the C library's, so that a loop stall shows how much of it
+// was the disk.
+std::atomic<long long> g_benchWebSyncNs{0};
+
+extern "C" int fdatasync(int fd)
+{
+    using Sync = int (*)(int);
+    static const Sync below = reinterpret_cast<Sync>(dlsym(RTLD_NEXT, "fdatasync"));
+    timespec from{};
+    clock_gettime(CLOCK_MONOTONIC, &from);
+    const int rc = below ? below(fd) : -1;
+    timespec to{};
+    clock_gettime(CLOCK_MONOTONIC, &to);
+    g_benchWebSyncNs += (to.tv_sec - from.tv_sec) * 1000000000LL + (to.tv_nsec - from.tv_nsec);
+    return rc;
+}
 
 namespace {
 
@@ -506,7 +526,6 @@ int benchWebExchange(quint16 port, const QByteArray& request, QByteArray* etag, 
     return head.mid(9, 3).toInt();
 }
 
-// Runs work on a thread of its own while the server's event loop runs here.
 qint64 benchWebCpuNs(clockid_t clock)
 {
     timespec now{};
@@ -514,6 +533,7 @@ qint64 benchWebCpuNs(clockid_t clock)
     return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
+// Runs work on a thread of its own while the server's event loop runs here.
 void benchWebRunBeside(const std::function<void()>& work)
 {
     std::atomic<bool> done{false};
@@ -616,6 +636,9 @@ int main(int argc, char* argv[])
     int serialPauseMs = kBenchWebSerialPauseMs;
     QString keptDatabase;
     bool writesOnly = false;
+    // A trial of SQLite's write-ahead journal (one sync a commit) in place
+    // of the program's rollback journal, for the writes' syncs.
+    bool writeAheadJournal = false;
     bool readsOnly = false;
     bool treatmentsOnly = false;
     const QStringList args = app.arguments();
@@ -641,6 +664,8 @@ int main(int argc, char* argv[])
             ok = ok && sliceMs > 0;
             if (ok)
                 SqlSlicedWork::setDefaultSliceMs(sliceMs);
+        } else if (args.at(i) == QLatin1String("--write-ahead-journal")) {
+            writeAheadJournal = true;
         } else if (args.at(i) == QLatin1String("--writes-only")) {
             writesOnly = true;
         } else if (args.at(i) == QLatin1String("--reads-only")) {
@@ -655,7 +680,7 @@ int main(int argc, char* argv[])
         }
         if (!ok) {
             fprintf(stderr, "usage: bench_webapi [--dir DIR] [--size RECORDS>=3000] [--clients N] [--requests N] "
-                            "[--serial-pause MS] [--keep-database FILE] [--slice-ms MS] [--writes-only | --reads-only | --treatments]\n");
+                            "[--serial-pause MS] [--keep-database FILE] [--slice-ms MS] [--write-ahead-journal] [--writes-only | --reads-only | --treatments]\n");
             return 2;
         }
     }
@@ -712,6 +737,16 @@ int main(int argc, char* argv[])
             fprintf(stderr, "bench_webapi: the database cannot be kept in %s\n", qPrintable(keptDatabase));
     }
 
+    if (writeAheadJournal) {
+        QSqlQuery pragma;
+        if (!pragma.exec(QStringLiteral("PRAGMA journal_mode = WAL")) || !pragma.next()
+            || pragma.value(0).toString() != QLatin1String("wal") || !pragma.exec(QStringLiteral("PRAGMA synchronous = FULL"))) {
+            fprintf(stderr, "bench_webapi: no write-ahead journal\n");
+            return 1;
+        }
+        printf("journal: SQLite's write-ahead journal, synchronous = FULL\n");
+    }
+
     // The program's server and chain, on a free port: another program on
     // this machine may hold the fixed one.
     ADSWebServer::Services services;
@@ -729,12 +764,14 @@ int main(int argc, char* argv[])
 
     // The longest gap between two ticks of a 10 ms timer on the server's loop,
     // with the processor time the loop's thread and the whole program used in
-    // it: a gap much longer than its processor time waited (for the disk, or
-    // for the processor's share). Every gap is kept too while gaps is set, for
-    // the steady turns of a write.
+    // it, and the time its threads waited for the disk's syncs: a gap much
+    // longer than both waited for the processor's share. Every gap is kept
+    // too while gaps is set, for the steady turns of a write.
     qint64 longestGapNs = 0;
     qint64 longestGapThreadCpuNs = 0;
     qint64 longestGapProgramCpuNs = 0;
+    qint64 longestGapSyncNs = 0;
+    qint64 tickSyncNs = g_benchWebSyncNs;
     std::vector<qint64>* gaps = nullptr;
     QElapsedTimer sinceTick;
     qint64 tickThreadCpuNs = benchWebCpuNs(CLOCK_THREAD_CPUTIME_ID);
@@ -744,24 +781,38 @@ int main(int argc, char* argv[])
         const qint64 gapNs = sinceTick.nsecsElapsed();
         const qint64 threadCpuNs = benchWebCpuNs(CLOCK_THREAD_CPUTIME_ID);
         const qint64 programCpuNs = benchWebCpuNs(CLOCK_PROCESS_CPUTIME_ID);
+        const qint64 syncNs = g_benchWebSyncNs;
         if (gapNs > longestGapNs) {
             longestGapNs = gapNs;
             longestGapThreadCpuNs = threadCpuNs - tickThreadCpuNs;
             longestGapProgramCpuNs = programCpuNs - tickProgramCpuNs;
+            longestGapSyncNs = syncNs - tickSyncNs;
         }
         tickThreadCpuNs = threadCpuNs;
         tickProgramCpuNs = programCpuNs;
+        tickSyncNs = syncNs;
         if (gaps)
             gaps->push_back(gapNs);
         sinceTick.restart();
     });
     sinceTick.start();
     tick.start(kBenchWebTickMs);
+    // What the longest gap was made of: the disk's syncs, and the rest, the
+    // processor's work in it (at the unit's share, its time) or its wait
+    // for the share.
+    auto longestGapParts = [&] {
+        return QStringLiteral("disk syncs in it %1 ms, the rest %2 ms; CPU in it: the loop's thread %3 ms, the "
+                              "program %4 ms")
+            .arg(benchWebMs(longestGapSyncNs), 0, 'f', 1)
+            .arg(benchWebMs(longestGapNs - longestGapSyncNs), 0, 'f', 1)
+            .arg(benchWebMs(longestGapThreadCpuNs), 0, 'f', 1)
+            .arg(benchWebMs(longestGapProgramCpuNs), 0, 'f', 1);
+    };
     // One write on a connection of its own while the loop runs here: its
     // status, its time, and the loop's gaps meanwhile in turns (the longest
     // in longestGapNs).
     auto timedWrite = [&](const QByteArray& request, std::vector<qint64>* turns, qint64* wallNs) {
-        longestGapNs = longestGapThreadCpuNs = longestGapProgramCpuNs = 0;
+        longestGapNs = longestGapThreadCpuNs = longestGapProgramCpuNs = longestGapSyncNs = 0;
         gaps = turns;
         sinceTick.restart();
         QElapsedTimer clock;
@@ -806,10 +857,8 @@ int main(int argc, char* argv[])
                                               + QByteArray::number(body.size()) + "\r\n\r\n" + body,
                                           &writeGaps, &wallNs);
             allWritten = allWritten && status == 200;
-            printf("%s /treatments, %s: %d in %.1f ms; longest loop stall %.1f ms (CPU in it: the loop's thread %.1f "
-                   "ms, the program %.1f ms); %s\n",
-                   method.constData(), what, status, benchWebMs(wallNs), benchWebMs(longestGapNs),
-                   benchWebMs(longestGapThreadCpuNs), benchWebMs(longestGapProgramCpuNs),
+            printf("%s /treatments, %s: %d in %.1f ms; longest loop stall %.1f ms (%s); %s\n", method.constData(),
+                   what, status, benchWebMs(wallNs), benchWebMs(longestGapNs), qPrintable(longestGapParts()),
                    qPrintable(benchWebTurns(writeGaps)));
         };
         // The benchmark's drugs "Bench N" in the order of N.
@@ -912,9 +961,9 @@ int main(int argc, char* argv[])
                                          + QByteArray::number(document.size()) + "\r\n\r\n" + document,
                                      &putGaps, &putNs);
     printf("PUT /sessions/%d (%d records) put back as read, with If-Match: read %d, put %d in %.1f ms; longest "
-           "loop stall %.1f ms; %s\n",
+           "loop stall %.1f ms (%s); %s\n",
            kBenchWebSession, kBenchWebSessionRecords, readStatus, putStatus, benchWebMs(putNs),
-           benchWebMs(longestGapNs), qPrintable(benchWebTurns(putGaps)));
+           benchWebMs(longestGapNs), qPrintable(longestGapParts()), qPrintable(benchWebTurns(putGaps)));
 
     // The same document posted as a new session, as a PC program imports
     // one: without the session's id, every record written anew.
@@ -942,9 +991,9 @@ int main(int argc, char* argv[])
                                     + QByteArray::number(imported.size()) + "\r\n\r\n" + imported,
                                 &postGaps, &postNs);
         printf("POST /sessions (%d records) posted as a new session: posted %d in %.1f ms; longest loop stall "
-               "%.1f ms; %s\n",
+               "%.1f ms (%s); %s\n",
                kBenchWebSessionRecords, postStatus, benchWebMs(postNs), benchWebMs(longestGapNs),
-               qPrintable(benchWebTurns(postGaps)));
+               qPrintable(longestGapParts()), qPrintable(benchWebTurns(postGaps)));
     }
 
     if (writesOnly) {

@@ -209,10 +209,17 @@ if [ -f "$out/webapi.txt" ] && wanted webapi; then
     "$(grep -m1 'one keep-alive client' "$out/webapi.txt" | number_after 'longest loop stall')" ms
   row "web API PUT of a 1000-record session: longest loop gap" 200 \
     "$(grep -m1 'put back as read' "$out/webapi.txt" | number_after 'longest loop stall')" ms
+  # The longest gap as the disk's syncs in it and the rest (the processor's work, or its wait for its share).
+  row "  its disk syncs" - "$(grep -m1 'put back as read' "$out/webapi.txt" | number_after 'disk syncs in it')" ms
+  row "  the rest of it" 200 "$(grep -m1 'put back as read' "$out/webapi.txt" | number_after 'the rest')" ms
   row "  its steady turns (90th percentile)" 200 \
     "$(grep -m1 'put back as read' "$out/webapi.txt" | number_after '90th percentile')" ms
   row "web API POST of a 1000-record session: longest loop gap" 200 \
     "$(grep -m1 'posted as a new session' "$out/webapi-import.txt" 2>/dev/null | number_after 'longest loop stall')" ms
+  row "  its disk syncs" - \
+    "$(grep -m1 'posted as a new session' "$out/webapi-import.txt" 2>/dev/null | number_after 'disk syncs in it')" ms
+  row "  the rest of it" 200 \
+    "$(grep -m1 'posted as a new session' "$out/webapi-import.txt" 2>/dev/null | number_after 'the rest')" ms
   row "  its steady turns (90th percentile)" 200 \
     "$(grep -m1 'posted as a new session' "$out/webapi-import.txt" 2>/dev/null | number_after '90th percentile')" ms
   row "  the whole POST (seconds)" - \

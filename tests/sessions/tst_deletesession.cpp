@@ -6,7 +6,8 @@
 // let the loop turn (its progress bar painted in those turns) and, cut
 // short, leave whole animals deleted and nothing referring to what went;
 // treated animals that cost the same each however many the session holds;
-// a slice's animals taken by one statement of each kind;
+// a slice's animals taken by one statement of each kind, as many as fit
+// the slice's time;
 // and deleting every session in one transaction whose references are
 // checked before it commits.
 #include "contextaction/actionobject.h"
@@ -45,6 +46,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <ctime>
 
 namespace {
 // Nothing refers to a row that has gone.
@@ -792,23 +794,50 @@ void TestDeleteSession::treatedAnimalsCostTheSameEach()
 }
 
 // A slice's animals go by one statement of each kind for all of them: the
-// records elsewhere lose their animals by one statement a slice.
+// records elsewhere lose their animals by one statement a slice. A group
+// that took more of the processor than a slice's time makes the next groups
+// smaller: with each animal costing 3 ms (a trigger that spins) and a slice
+// of 5 ms, the first group takes the most a slice takes and every later one
+// a single animal.
 void TestDeleteSession::animalsGoByTheGroup_data()
 {
     QTest::addColumn<int>("sliceMs");
+    QTest::addColumn<int>("animalMs");
     QTest::addColumn<int>("slices");
     // Session 2's two animals of the fixture and 25 more.
-    QTest::newRow("no time") << 0 << 27;
-    QTest::newRow("time to spare") << 600000
-                                   << (27 + DeleteSessionAndAnimalsUtils::kAnimalsPerSlice - 1)
-            / DeleteSessionAndAnimalsUtils::kAnimalsPerSlice;
+    const int animals = 27;
+    const int most = DeleteSessionAndAnimalsUtils::kAnimalsPerSlice;
+    QTest::newRow("no time") << 0 << 0 << animals;
+    QTest::newRow("time to spare") << 600000 << 0 << (animals + most - 1) / most;
+    QTest::newRow("a group over the slice's time") << 5 << 3 << 1 + animals - most;
 }
 
 void TestDeleteSession::animalsGoByTheGroup()
 {
     QFETCH(int, sliceMs);
+    QFETCH(int, animalMs);
     QFETCH(int, slices);
     addAnimalsInBothSessions(25);
+    if (animalMs > 0) {
+        sqlite3* handle = SqliteHandle::of(QSqlDatabase::database());
+        QVERIFY(handle);
+        const auto spin = [](sqlite3_context* context, int, sqlite3_value** values) {
+            const auto cpuNs = [] {
+                timespec now{};
+                clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+                return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+            };
+            const qint64 until = cpuNs() + sqlite3_value_int64(values[0]) * 1000000;
+            while (cpuNs() < until) {
+            }
+            sqlite3_result_null(context);
+        };
+        QCOMPARE(sqlite3_create_function(handle, "deletionSpinMs", 1, SQLITE_UTF8, nullptr, spin, nullptr, nullptr),
+                 SQLITE_OK);
+        QVERIFY(TestSql::exec(QStringLiteral("CREATE TEMP TRIGGER slowAnimalDelete BEFORE DELETE ON AnimalTable "
+                                             "BEGIN SELECT deletionSpinMs(%1); END")
+                                  .arg(animalMs)));
+    }
     const int previousSliceMs = SqlSlicedWork::setDefaultSliceMs(sliceMs);
     bool ok = false;
     int clearing = -1;
@@ -819,6 +848,8 @@ void TestDeleteSession::animalsGoByTheGroup()
     }
     SqlSlicedWork::setDefaultSliceMs(previousSliceMs);
     DeleteSessionAndAnimalsUtils::removeInstance(2);
+    if (animalMs > 0)
+        QVERIFY(TestSql::exec(QStringLiteral("DROP TRIGGER temp.slowAnimalDelete")));
     QVERIFY(ok);
     QCOMPARE(clearing, slices);
     QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM WeightTable WHERE sessionid = 1 AND animalid IS NULL")),
