@@ -55,14 +55,6 @@ int animalModifierRowsChanged()
     return handle ? sqlite3_changes(handle) : -1;
 }
 
-// Every row changed on the default connection since it opened, by any
-// statement or trigger; -1 when the connection cannot be reached.
-qint64 animalModifierAllRowsChanged()
-{
-    sqlite3* handle = SqliteHandle::of(QSqlDatabase::database());
-    return handle ? sqlite3_total_changes(handle) : -1;
-}
-
 const QString& animalModifierDeleteStatement()
 {
     static const QString statement = QStringLiteral("DELETE FROM %1 WHERE %2 = ?;");
@@ -1603,7 +1595,7 @@ public:
         // The session units the gains read stay known from slice to slice
         // while nothing else wrote between them: a write of the unit (a
         // weighing, a change of units) may change what a session reads as.
-        if (!m_lookups || m_changesAtCommit < 0 || animalModifierAllRowsChanged() != m_changesAtCommit)
+        if (!m_lookups || m_changesAtCommit < 0 || SqliteHandle::rowsChanged() != m_changesAtCommit)
             m_lookups = std::make_unique<WeightGainModel::Lookups>();
         if (m_work.ownsTransaction())
             return true;
@@ -1672,7 +1664,7 @@ private:
         }
         if (!ok || !m_work.commit())
             return false;
-        m_changesAtCommit = animalModifierAllRowsChanged();
+        m_changesAtCommit = SqliteHandle::rowsChanged();
         m_modifier.m_recordsWritten += m_records;
         m_records = 0;
         m_created.clear();

@@ -163,7 +163,7 @@ int DeleteSessionAndAnimalsUtils::nextGroupSize(int sliceMs, int lastSize, qint6
     return int(std::max<qint64>(1, std::min<qint64>(kAnimalsPerSlice, fitting)));
 }
 
-bool DeleteSessionAndAnimalsUtils::readAnimalIds()
+bool DeleteSessionAndAnimalsUtils::readAnimalIds(QVector<qint64>* ids) const
 {
     const QString statement = QStringLiteral("SELECT DISTINCT %1 from %2 WHERE %3 = ? AND %1 NOT NULL ORDER BY %1;")
                                   .arg(WeightTableModel::kAnimalIdColumnName, Database::kWeightTableName,
@@ -173,9 +173,9 @@ bool DeleteSessionAndAnimalsUtils::readAnimalIds()
         QLOG(Log::Error | Log::Sql) << "DeleteSessionAndAnimalsUtils::readAnimalIds - failed" << query.lastError().text();
         return false;
     }
-    m_animalIds.clear();
+    ids->clear();
     while (query.next())
-        m_animalIds.append(query.value(0).toLongLong());
+        ids->append(query.value(0).toLongLong());
     return true;
 }
 
@@ -195,9 +195,11 @@ bool DeleteSessionAndAnimalsUtils::deleteRecordGroup(int* deleted)
 {
     // The treatments of the records go with them (cascade).
     QSqlQuery query;
-    const bool ok = query.prepare(QStringLiteral("DELETE FROM %1 WHERE %2 IN (SELECT %2 FROM %1 WHERE %3 = ? LIMIT ?)")
-                                      .arg(Database::kWeightTableName, WeightTableModel::kWeightIdColumnName,
-                                           WeightTableModel::kSessionIdColumnName));
+    // Those of an animal go with it, a group of animals at a time.
+    const bool ok = query.prepare(
+        QStringLiteral("DELETE FROM %1 WHERE %2 IN (SELECT %2 FROM %1 WHERE %3 = ? AND %4 IS NULL LIMIT ?)")
+            .arg(Database::kWeightTableName, WeightTableModel::kWeightIdColumnName,
+                 WeightTableModel::kSessionIdColumnName, WeightTableModel::kAnimalIdColumnName));
     if (ok) {
         query.bindValue(0, qint64(m_sessionId));
         query.bindValue(1, kRecordsPerStatement);
@@ -232,23 +234,28 @@ bool DeleteSessionAndAnimalsUtils::runSlices()
     // The treatment trigger would move treatments and recompute slaughter
     // dates for animals that are about to go: each slice drops it after it
     // begins and makes it again before it commits, so that nothing between
-    // slices (and no slice undone) finds the table without it.
+    // slices (and no slice undone) finds the table without it. A slice whose
+    // trigger cannot be made again (or was dropped in part) is undone, its
+    // drop with it, never committed without the trigger.
     bool triggerDropped = false;
     auto begin = [&]() {
         slices.begin();
-        if (!triggerDropped)
-            triggerDropped = Database::dropDbTriggersOnWeightTable_UpdateDeleteTreatmentTrigger();
-        return triggerDropped;
+        if (triggerDropped)
+            return true;
+        triggerDropped = true;
+        return Database::dropDbTriggersOnWeightTable_UpdateDeleteTreatmentTrigger();
     };
     auto commit = [&]() {
-        bool ok = true;
         if (triggerDropped) {
-            ok = Database::createDbTriggersOnWeightTable_UpdateDeleteTreatmentTrigger();
             triggerDropped = false;
+            if (!Database::createDbTriggersOnWeightTable_UpdateDeleteTreatmentTrigger()) {
+                slices.rollback();
+                return false;
+            }
         }
-        return slices.commit() && ok;
+        return slices.commit();
     };
-    const int total = m_animalIds.size() + 1;
+    int total = m_animalIds.size() + 1;
     // A group of animals a slice: the slice is the group's unit, so that a
     // failing statement leaves every animal of the group as it was.
     AnimalStatements animals{qint64(m_sessionId)};
@@ -258,33 +265,47 @@ bool DeleteSessionAndAnimalsUtils::runSlices()
     slices.turnLoop();
     int done = 0;
     int groupSize = nextGroupSize(slices.sliceMs(), 0, 0);
-    while (ok && done < m_animalIds.size()) {
-        const int count = std::min(groupSize, int(m_animalIds.size()) - done);
-        const qint64 startNs = deleteSessionThreadCpuNs();
-        ok = begin() && slices.runUnit([&]() { return animals.run(m_animalIds, done, count); }) && commit();
-        if (ok) {
-            done += count;
-            emit progressed(done, total);
-            groupSize = nextGroupSize(slices.sliceMs(), count, deleteSessionThreadCpuNs() - startNs);
-            slices.turnLoop();
+    while (ok) {
+        while (ok && done < m_animalIds.size()) {
+            const int count = std::min(groupSize, int(m_animalIds.size()) - done);
+            const qint64 startNs = deleteSessionThreadCpuNs();
+            ok = begin() && slices.runUnit([&]() { return animals.run(m_animalIds, done, count); }) && commit();
+            if (ok) {
+                done += count;
+                emit progressed(done, total);
+                groupSize = nextGroupSize(slices.sliceMs(), count, deleteSessionThreadCpuNs() - startNs);
+                slices.turnLoop();
+            }
         }
-    }
-    int deleted = kRecordsPerStatement;
-    while (ok && deleted > 0) {
-        ok = begin() && slices.runUnit([&]() { return deleteRecordGroup(&deleted); });
-        if (ok && deleted > 0 && slices.isSliceUsedUp()) {
+        int deleted = kRecordsPerStatement;
+        while (ok && deleted > 0) {
+            ok = begin() && slices.runUnit([&]() { return deleteRecordGroup(&deleted); });
+            if (ok && deleted > 0 && slices.isSliceUsedUp()) {
+                ok = commit();
+                slices.turnLoop();
+            }
+        }
+        // The session's rows go in a slice of their own, so that the turn
+        // that reports the end holds them and what follows, not the last
+        // records too.
+        if (ok) {
             ok = commit();
             slices.turnLoop();
         }
+        // Animals weighed into the session while it went (a web write, the
+        // weighing's own record between slices) go as the others did: the
+        // turns let them in, and the session's rows would take their
+        // records and leave the animals. None comes in between this read
+        // and the session's slice.
+        QVector<qint64> later;
+        ok = ok && readAnimalIds(&later);
+        if (!ok || later.isEmpty())
+            break;
+        m_animalIds += later;
+        total += later.size();
     }
-    // The session's rows go in a slice of their own, so that the turn that
-    // reports the end holds them and what follows, not the last records too.
     // That slice keeps the treatment trigger: its records are gone, and one
     // written since is deleted as any other record is.
-    if (ok) {
-        ok = commit();
-        slices.turnLoop();
-    }
     if (ok) {
         slices.begin();
         ok = slices.runUnit([&]() { return deleteSessionRows(); });
@@ -309,7 +330,7 @@ bool DeleteSessionAndAnimalsUtils::run()
         return sessionId == current || hasRecordInSession(animalId);
     });
     if (ok)
-        ok = readAnimalIds() && runSlices();
+        ok = readAnimalIds(&m_animalIds) && runSlices();
     if (ok) {
         if (sessionId == current && CurrentSessionModel::_instance) {
             CurrentSessionModel* model = CurrentSessionModel::_instance;

@@ -66,11 +66,12 @@ private:
     // slice has time at all.
     static int nextGroupSize(int sliceMs, int lastSize, qint64 lastNs);
 
-    bool readAnimalIds();
+    // The animals with a record in the session, by id.
+    bool readAnimalIds(QVector<qint64>* ids) const;
     // Whether the animal has a record in the session.
     bool hasRecordInSession(qint64 animalId) const;
-    // Up to kRecordsPerStatement of the session's remaining records (those
-    // without animal, or written meanwhile); *deleted their number.
+    // Up to kRecordsPerStatement of the session's records without animal;
+    // *deleted their number.
     bool deleteRecordGroup(int* deleted);
     // The session's own rows, last.
     bool deleteSessionRows();

@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 
@@ -42,13 +43,17 @@ int journalWriteBelow(JournalFile* journal, const void* data, int amount, sqlite
     return journal->below->pMethods->xWrite(journal->below, data, amount, offset);
 }
 
+// A write the file system refuses (the storage full) leaves the gathered
+// bytes gathered: SQLite was told they were written, and undoing the
+// transaction reads them back. They are written again at the next flush.
 int journalFlush(JournalFile* journal)
 {
     if (journal->used == 0)
         return SQLITE_OK;
-    const int used = journal->used;
-    journal->used = 0;
-    return journalWriteBelow(journal, journal->buffer, used, journal->start);
+    const int rc = journalWriteBelow(journal, journal->buffer, journal->used, journal->start);
+    if (rc == SQLITE_OK)
+        journal->used = 0;
+    return rc;
 }
 
 int journalClose(sqlite3_file* file)
@@ -58,14 +63,47 @@ int journalClose(sqlite3_file* file)
     const int closed = journal->below->pMethods ? journal->below->pMethods->xClose(journal->below) : SQLITE_OK;
     sqlite3_free(journal->buffer);
     journal->buffer = nullptr;
+    journal->used = 0;
     return flushed != SQLITE_OK ? flushed : closed;
 }
 
+// The journal's size: the file's, or the end of what is gathered when the
+// file system refused it.
+int journalFileSize(sqlite3_file* file, sqlite3_int64* size)
+{
+    JournalFile* journal = journalOf(file);
+    const int flushed = journalFlush(journal);
+    const int rc = journal->below->pMethods->xFileSize(journal->below, size);
+    if (rc == SQLITE_OK && flushed != SQLITE_OK)
+        *size = std::max<sqlite3_int64>(*size, journal->start + journal->used);
+    return rc;
+}
+
+// What SQLite reads back is what it wrote: the file's bytes, with those
+// still gathered over them when the file system refused them.
 int journalRead(sqlite3_file* file, void* data, int amount, sqlite3_int64 offset)
 {
     JournalFile* journal = journalOf(file);
-    const int rc = journalFlush(journal);
-    return rc != SQLITE_OK ? rc : journal->below->pMethods->xRead(journal->below, data, amount, offset);
+    if (journalFlush(journal) == SQLITE_OK)
+        return journal->below->pMethods->xRead(journal->below, data, amount, offset);
+    const int rc = journal->below->pMethods->xRead(journal->below, data, amount, offset);
+    if (rc != SQLITE_OK && rc != SQLITE_IOERR_SHORT_READ)
+        return rc;
+    const sqlite3_int64 end = journal->start + journal->used;
+    const sqlite3_int64 from = std::max(offset, journal->start);
+    const sqlite3_int64 to = std::min(offset + amount, end);
+    if (from < to)
+        std::memcpy(static_cast<char*>(data) + (from - offset), journal->buffer + (from - journal->start),
+                    size_t(to - from));
+    if (rc == SQLITE_OK)
+        return SQLITE_OK;
+    // Short in the file: whole when the gathered bytes reach the end.
+    sqlite3_int64 fileSize = 0;
+    if (journal->below->pMethods->xFileSize(journal->below, &fileSize) != SQLITE_OK)
+        return rc;
+    return offset + amount <= std::max(fileSize, end) && (fileSize >= journal->start || from <= offset)
+        ? SQLITE_OK
+        : rc;
 }
 
 int journalWrite(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset)
@@ -101,6 +139,11 @@ int journalWrite(sqlite3_file* file, const void* data, int amount, sqlite3_int64
 int journalTruncate(sqlite3_file* file, sqlite3_int64 size)
 {
     JournalFile* journal = journalOf(file);
+    // Gathered bytes past the new end go unwritten.
+    if (journal->used > 0 && size <= journal->start)
+        journal->used = 0;
+    else if (journal->used > 0 && size < journal->start + journal->used)
+        journal->used = int(size - journal->start);
     const int rc = journalFlush(journal);
     return rc != SQLITE_OK ? rc : journal->below->pMethods->xTruncate(journal->below, size);
 }
@@ -110,13 +153,6 @@ int journalSync(sqlite3_file* file, int flags)
     JournalFile* journal = journalOf(file);
     const int rc = journalFlush(journal);
     return rc != SQLITE_OK ? rc : journal->below->pMethods->xSync(journal->below, flags);
-}
-
-int journalFileSize(sqlite3_file* file, sqlite3_int64* size)
-{
-    JournalFile* journal = journalOf(file);
-    const int rc = journalFlush(journal);
-    return rc != SQLITE_OK ? rc : journal->below->pMethods->xFileSize(journal->below, size);
 }
 
 int journalLock(sqlite3_file* file, int level)

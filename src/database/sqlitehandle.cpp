@@ -51,6 +51,12 @@ bool SqliteHandle::isInTransaction(const QSqlDatabase& db)
     return handle && sqlite3_get_autocommit(handle) == 0;
 }
 
+long long SqliteHandle::rowsChanged()
+{
+    sqlite3* handle = of(QSqlDatabase::database());
+    return handle ? sqlite3_total_changes(handle) : -1;
+}
+
 sqlite3_stmt* SqliteHandle::prepare(const QString& sql, const QList<QVariant>& values)
 {
     sqlite3* handle = of(QSqlDatabase::database());

@@ -4,6 +4,7 @@
 #include "database/database.h"
 #include "database/idleslices.h"
 #include "database/sessiontablemodel.h"
+#include "database/sqlitehandle.h"
 #include "database/weighttablemodel.h"
 #include "fieldlayout/tablecolumns.h"
 #include "database/preparedstatements.h"
@@ -45,8 +46,17 @@ struct Survey
     QStringList columns;
     QSet<QString> withData;
     qint64 after = 0;
+    // The rows the connection had changed when the first slice read: a
+    // record changed later that the slices had already read may have gained
+    // a value of a column found empty.
+    qint64 changesAtFirstSlice = -1;
+    // Reads again from the first record so far; a few at most, so that
+    // writes in every turn cannot hold the correction back for good.
+    int rereads = 0;
     std::function<void(bool, const QSet<QString>&)> done;
 };
+
+constexpr int kSurveyRereads = 3;
 
 // One slice: the next records of the session by id, whether each column
 // still unfound holds a value on one of them. True once done was called.
@@ -62,6 +72,8 @@ bool surveyNextSlice(const std::shared_ptr<Survey>& survey)
     }
     bool ok = true;
     qint64 read = 0;
+    if (survey->after == 0)
+        survey->changesAtFirstSlice = SqliteHandle::rowsChanged();
     if (!unfound.isEmpty()) {
         const QString statement =
             QStringLiteral("SELECT COUNT(*), MAX(%1), %2 FROM (SELECT * FROM %3 WHERE %4 = ? AND %1 > ? ORDER BY %1 LIMIT ?)")
@@ -82,6 +94,16 @@ bool surveyNextSlice(const std::shared_ptr<Survey>& survey)
     }
     if (ok && read == kSurveyRecordsPerSlice && survey->withData.size() < survey->columns.size())
         return false;
+    // A column found empty is hidden: when anything was written between
+    // the slices, the session is read again from its first record (what
+    // the slices found stays found), as one read in a turn would have seen
+    // the change.
+    if (ok && survey->withData.size() < survey->columns.size() && survey->after > 0
+        && survey->rereads < kSurveyRereads && SqliteHandle::rowsChanged() != survey->changesAtFirstSlice) {
+        ++survey->rereads;
+        survey->after = 0;
+        return false;
+    }
     if (!ok)
         QLOG(Log::Error | Log::Sql) << "layoutservices::surveySessionWeightColumns - cannot read the session"
                                     << survey->sessionId;

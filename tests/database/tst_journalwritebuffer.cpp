@@ -12,6 +12,9 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -48,6 +51,101 @@ QByteArray journalChanged(int rows)
         + QByteArray::number(rows);
 }
 
+// The write or deletion of a file numbered s_cutAt since the cut was armed
+// ends the process before it is done (as the unit's power goes); with
+// s_cutFull the storage is full from that write on: a write that would
+// make a file longer is refused, one within a file's bytes is done.
+int s_cutAt = -1;
+int s_cutCalls = 0;
+bool s_cutFull = false;
+int s_cutRefusals = 0;
+sqlite3_syscall_ptr s_pwrite = nullptr;
+sqlite3_syscall_ptr s_pwrite64 = nullptr;
+sqlite3_syscall_ptr s_write = nullptr;
+sqlite3_syscall_ptr s_unlink = nullptr;
+
+// True when the write of bytes at offset (-1: where the file stands) is
+// refused; fd -1 for a deletion.
+bool cutWhenDue(int fd, long long offset, size_t bytes)
+{
+    if (s_cutAt <= 0)
+        return false;
+    ++s_cutCalls;
+    if (!s_cutFull) {
+        if (s_cutCalls == s_cutAt)
+            _exit(3);
+        return false;
+    }
+    struct stat file{};
+    if (fd < 0 || s_cutCalls < s_cutAt || fstat(fd, &file) != 0)
+        return false;
+    if (offset < 0)
+        offset = lseek(fd, 0, SEEK_CUR);
+    if (offset + (long long)bytes <= (long long)file.st_size)
+        return false;
+    ++s_cutRefusals;
+    errno = ENOSPC;
+    return true;
+}
+
+ssize_t cutPwrite(int fd, const void* data, size_t bytes, off_t offset)
+{
+    if (cutWhenDue(fd, offset, bytes))
+        return -1;
+    return reinterpret_cast<ssize_t (*)(int, const void*, size_t, off_t)>(s_pwrite)(fd, data, bytes, offset);
+}
+
+ssize_t cutPwrite64(int fd, const void* data, size_t bytes, off64_t offset)
+{
+    if (cutWhenDue(fd, offset, bytes))
+        return -1;
+    return reinterpret_cast<ssize_t (*)(int, const void*, size_t, off64_t)>(s_pwrite64)(fd, data, bytes, offset);
+}
+
+ssize_t cutWrite(int fd, const void* data, size_t bytes)
+{
+    if (cutWhenDue(fd, -1, bytes))
+        return -1;
+    return reinterpret_cast<ssize_t (*)(int, const void*, size_t)>(s_write)(fd, data, bytes);
+}
+
+int cutUnlink(const char* path)
+{
+    cutWhenDue(-1, 0, 0);
+    return reinterpret_cast<int (*)(const char*)>(s_unlink)(path);
+}
+
+// Arms the cut in SQLite's file system, beneath the layer, which hands the
+// calls on (at -1: disarmed); the system calls of its build that it has.
+bool cutArm(int at, bool full = false)
+{
+    sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    if (!vfs || !vfs->xSetSystemCall)
+        return false;
+    struct Call
+    {
+        const char* name;
+        sqlite3_syscall_ptr* original;
+        sqlite3_syscall_ptr cut;
+    };
+    const Call calls[] = {{"pwrite", &s_pwrite, reinterpret_cast<sqlite3_syscall_ptr>(&cutPwrite)},
+                          {"pwrite64", &s_pwrite64, reinterpret_cast<sqlite3_syscall_ptr>(&cutPwrite64)},
+                          {"write", &s_write, reinterpret_cast<sqlite3_syscall_ptr>(&cutWrite)},
+                          {"unlink", &s_unlink, reinterpret_cast<sqlite3_syscall_ptr>(&cutUnlink)}};
+    s_cutAt = at;
+    s_cutCalls = 0;
+    s_cutFull = full;
+    s_cutRefusals = 0;
+    int armed = 0;
+    for (const Call& call : calls) {
+        if (!*call.original)
+            *call.original = vfs->xGetSystemCall(vfs, call.name);
+        if (*call.original && vfs->xSetSystemCall(vfs, call.name, at > 0 ? call.cut : nullptr) == SQLITE_OK)
+            ++armed;
+    }
+    return s_unlink && armed >= 2;
+}
+
 } // namespace
 
 class TestJournalWriteBuffer : public QObject
@@ -65,6 +163,10 @@ private slots:
     void undoReadsWhatWasGathered_data();
     void undoReadsWhatWasGathered();
     void endedProcessLeavesAJournalThatUndoesItsWrites();
+    void endedAtEachWriteLeavesAllOrNothing_data();
+    void endedAtEachWriteLeavesAllOrNothing();
+    void fullAtEachWriteUndoesTheCommit_data();
+    void fullAtEachWriteUndoesTheCommit();
 
 private:
     sqlite3* open();
@@ -234,6 +336,113 @@ void TestJournalWriteBuffer::endedProcessLeavesAJournalThatUndoesItsWrites()
     m_handle = open();
     QVERIFY(m_handle);
     QCOMPARE(journalValue(m_handle, "SELECT count(*) FROM t WHERE mark = 'y'"), qint64(0));
+    QCOMPARE(journalValue(m_handle, "SELECT count(*) FROM pragma_integrity_check WHERE integrity_check != 'ok'"),
+             qint64(0));
+}
+
+// The process ends before each write of a commit to the journal or the
+// file, and before the journal's deletion: the next connection finds every
+// change or none, and a sound file. With a cache of a few pages SQLite
+// writes pages to the file before the commit, after a sync of the journal.
+void TestJournalWriteBuffer::endedAtEachWriteLeavesAllOrNothing_data()
+{
+    QTest::addColumn<int>("cachePages");
+    QTest::newRow("commit") << 2000;
+    QTest::newRow("pages written before the commit") << 10;
+}
+
+void TestJournalWriteBuffer::endedAtEachWriteLeavesAllOrNothing()
+{
+    QFETCH(int, cachePages);
+    const int changed = 60;
+    sqlite3_close(m_handle);
+    m_handle = nullptr;
+    const QString pristine = QFile::decodeName(m_path) + QStringLiteral(".pristine");
+    QVERIFY(QFile::copy(QFile::decodeName(m_path), pristine));
+    int cuts = 0;
+    for (int at = 1;; ++at) {
+        QFile::remove(QFile::decodeName(m_path));
+        QVERIFY(QFile::copy(pristine, QFile::decodeName(m_path)));
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            sqlite3* handle = open();
+            const bool written = handle && cutArm(at)
+                && journalExec(handle, "PRAGMA cache_size = " + QByteArray::number(cachePages))
+                && journalExec(handle, "BEGIN") && journalExec(handle, journalChanged(changed))
+                && journalExec(handle, "COMMIT");
+            _exit(written ? 0 : 1);
+        }
+        int status = -1;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QVERIFY2(WEXITSTATUS(status) != 1, qPrintable(QStringLiteral("failed with the cut at %1").arg(at)));
+        m_handle = open();
+        QVERIFY(m_handle);
+        const qint64 marked = journalValue(m_handle, "SELECT count(*) FROM t WHERE mark = 'y'");
+        QVERIFY2(marked == 0 || marked == changed,
+                 qPrintable(QStringLiteral("%1 rows changed with the cut at %2").arg(marked).arg(at)));
+        QVERIFY2(journalValue(m_handle, "SELECT count(*) FROM pragma_integrity_check WHERE integrity_check != 'ok'")
+                     == 0,
+                 qPrintable(QStringLiteral("unsound with the cut at %1").arg(at)));
+        sqlite3_close(m_handle);
+        m_handle = nullptr;
+        if (WEXITSTATUS(status) == 0) {
+            QCOMPARE(marked, qint64(changed));
+            break;
+        }
+        ++cuts;
+        QVERIFY(at < 10000);
+    }
+    // The journal's parts, its syncs' header, the file's pages, the deletion.
+    QVERIFY2(cuts > changed, qPrintable(QStringLiteral("%1 cuts").arg(cuts)));
+    m_handle = open();
+}
+
+// The storage fills at each write of a commit (a part of the journal the
+// layer gathered, the file's pages): the commit is refused as SQLite's own
+// "full" and undone whole, the file stays sound, and once there is room
+// again the same commit goes through.
+void TestJournalWriteBuffer::fullAtEachWriteUndoesTheCommit_data()
+{
+    endedAtEachWriteLeavesAllOrNothing_data();
+}
+
+void TestJournalWriteBuffer::fullAtEachWriteUndoesTheCommit()
+{
+    QFETCH(int, cachePages);
+    const int changed = 60;
+    QVERIFY(journalExec(m_handle, "PRAGMA cache_size = " + QByteArray::number(cachePages)));
+    int refusals = 0;
+    for (int at = 1;; ++at) {
+        QVERIFY(cutArm(at, true));
+        int rc = SQLITE_OK;
+        for (const QByteArray& statement : {QByteArray("BEGIN"), journalChanged(changed), QByteArray("COMMIT")}) {
+            rc = sqlite3_exec(m_handle, statement.constData(), nullptr, nullptr, nullptr);
+            if (rc != SQLITE_OK)
+                break;
+        }
+        const int extended = sqlite3_extended_errcode(m_handle);
+        const bool refused = s_cutRefusals > 0;
+        QVERIFY(cutArm(-1));
+        if (!refused) {
+            QCOMPARE(rc, SQLITE_OK);
+            break;
+        }
+        ++refusals;
+        QVERIFY2(rc == SQLITE_FULL, qPrintable(QStringLiteral("result %1 (%2) with the write %3 refused")
+                                                   .arg(rc)
+                                                   .arg(extended)
+                                                   .arg(at)));
+        if (!sqlite3_get_autocommit(m_handle))
+            QVERIFY(journalExec(m_handle, "ROLLBACK"));
+        QCOMPARE(journalValue(m_handle, "SELECT count(*) FROM t WHERE mark = 'y'"), qint64(0));
+        QCOMPARE(journalValue(m_handle, "SELECT count(*) FROM pragma_integrity_check WHERE integrity_check != 'ok'"),
+                 qint64(0));
+        QVERIFY(at < 10000);
+    }
+    QVERIFY(refusals > 0);
+    QCOMPARE(journalValue(m_handle, "SELECT count(*) FROM t WHERE mark = 'y'"), qint64(changed));
     QCOMPARE(journalValue(m_handle, "SELECT count(*) FROM pragma_integrity_check WHERE integrity_check != 'ok'"),
              qint64(0));
 }

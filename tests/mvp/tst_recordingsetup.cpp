@@ -383,13 +383,17 @@ void TestRecordingSetup::firstShownColumnMeasuredAfterTheRecord()
 void TestRecordingSetup::hideReadsTheSessionInSlices_data()
 {
     QTest::addColumn<bool>("fleeceOnLast");
-    QTest::newRow("no fleece weight") << false;
-    QTest::newRow("a fleece weight on the last record") << true;
+    QTest::addColumn<bool>("fleeceMeanwhile");
+    QTest::newRow("no fleece weight") << false << false;
+    QTest::newRow("a fleece weight on the last record") << true << false;
+    // Given to a record the first slice read, between two slices.
+    QTest::newRow("a fleece weight on the first record meanwhile") << false << true;
 }
 
 void TestRecordingSetup::hideReadsTheSessionInSlices()
 {
     QFETCH(bool, fleeceOnLast);
+    QFETCH(bool, fleeceMeanwhile);
     RecordingSetupModel* model = m_fixture->db().app()->recordingSetupModel();
     FieldLayoutSetupModel* layouts = m_fixture->db().layouts();
     DatabaseTableEventPublisher* weights = Database::m_instance->m_weightTablePublisher;
@@ -397,7 +401,8 @@ void TestRecordingSetup::hideReadsTheSessionInSlices()
     const QString fleece = QStringLiteral("fleeceweight");
     layouts->setFieldVisible(fleece, true);
     QVERIFY(shownIn(layouts, table, fleece));
-    // Two slices of records and the new one.
+    // No fleece weight of an earlier row; two slices of records and the new one.
+    QVERIFY(TestSql::exec(QStringLiteral("UPDATE WeightTable SET fleeceweight = NULL")));
     QVERIFY(TestSql::exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
                                          "INSERT INTO WeightTable (sessionid, weight) SELECT 1, 100 FROM n"),
                           {2 * layoutservices::kSurveyRecordsPerSlice}));
@@ -409,20 +414,30 @@ void TestRecordingSetup::hideReadsTheSessionInSlices()
     int turns = 0;
     QTimer turn;
     turn.setInterval(0);
-    connect(&turn, &QTimer::timeout, [&turns] { ++turns; });
     StatementLog log;
     const auto slices = [&log] { return log.statements().filter(QStringLiteral("MAX(fleeceweight IS NOT NULL)")).size(); };
+    bool given = false;
+    connect(&turn, &QTimer::timeout, [&] {
+        ++turns;
+        if (fleeceMeanwhile && !given && slices() == 1) {
+            given = true;
+            QVERIFY(TestSql::exec(QStringLiteral("UPDATE WeightTable SET fleeceweight = 2.5 WHERE weightid = (SELECT "
+                                                 "min(weightid) FROM WeightTable WHERE sessionid = 1)")));
+        }
+    });
     weights->raiseRowInserted(last);
     QCOMPARE(slices(), 0);
     turn.start();
     // The layouts change in the turn of the last slice.
     QTRY_VERIFY(!model->isLayoutCorrectionPending());
     QVERIFY(slices() >= 3);
-    QCOMPARE(slices(), records / layoutservices::kSurveyRecordsPerSlice + 1);
+    QCOMPARE(given, fleeceMeanwhile);
+    if (!fleeceMeanwhile)
+        QCOMPARE(slices(), records / layoutservices::kSurveyRecordsPerSlice + 1);
     // The layouts took what the slices found: no question read the session again.
     QCOMPARE(log.statements().filter(QStringLiteral("IS NOT NULL LIMIT 1")), QStringList());
     QVERIFY2(turns >= slices() - 1, qPrintable(QStringLiteral("%1 turns").arg(turns)));
-    QCOMPARE(shownIn(layouts, table, fleece), fleeceOnLast);
+    QCOMPARE(shownIn(layouts, table, fleece), fleeceOnLast || fleeceMeanwhile);
 }
 
 void TestRecordingSetup::damFieldsShownOnlyInOffspringPairing()

@@ -142,6 +142,9 @@ private slots:
     void largeDeletionTurnsTheLoopBetweenSlices();
     void progressPaintedBetweenSlices();
     void firstTurnAfterOneReadOfTheAnimals();
+    void triggerNotMadeAgainUndoesTheSlice();
+    void animalWeighedMeanwhileGoesToo_data();
+    void animalWeighedMeanwhileGoesToo();
     void cutShortLeavesWholeAnimals_data();
     void cutShortLeavesWholeAnimals();
     void treatedAnimalsCostTheSameEach();
@@ -633,6 +636,79 @@ void TestDeleteSession::firstTurnAfterOneReadOfTheAnimals()
 // a lost supply): the animals of the committed slices are gone whole, their
 // records in session 1 kept without animal; the rest, the session with
 // them, is as it was, and nothing refers to what went.
+// A slice that cannot make the treatment trigger again (the storage full at
+// that statement, say) is undone with its drop: the table never keeps a
+// slice committed without the trigger.
+void TestDeleteSession::triggerNotMadeAgainUndoesTheSlice()
+{
+    const QString triggers = QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'trigger' AND name IN "
+                                            "('weightUpdateTreatmentTrigger', 'animaltable_slaughterdates_DELETE')");
+    QCOMPARE(deleteCount(triggers), 2);
+    const int animals = deleteCount(QStringLiteral("SELECT count(*) FROM AnimalTable"));
+    sqlite3* handle = SqliteHandle::of(QSqlDatabase::database());
+    QVERIFY(handle);
+    sqlite3_set_authorizer(
+        handle,
+        [](void*, int action, const char*, const char*, const char*, const char*) {
+            return action == SQLITE_CREATE_TRIGGER ? SQLITE_DENY : SQLITE_OK;
+        },
+        nullptr);
+    const bool ok = DeleteSessionAndAnimalsUtils::getInstance(2)->run();
+    sqlite3_set_authorizer(handle, nullptr, nullptr);
+    DeleteSessionAndAnimalsUtils::removeInstance(2);
+    QVERIFY(!ok);
+    QCOMPARE(deleteCount(triggers), 2);
+    QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM AnimalTable")), animals);
+    QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM SessionTable WHERE sessionid = 2")), 1);
+    QVERIFY(deleteReferencesHold());
+}
+
+// An animal weighed into the session while it goes (a web write or the
+// weighing's record in a turn between slices) goes with it, as those read at
+// the start: none is left behind without its records.
+void TestDeleteSession::animalWeighedMeanwhileGoesToo_data()
+{
+    QTest::addColumn<QString>("when");
+    QTest::newRow("before the first slice") << "first turn";
+    QTest::newRow("between the animals' slices") << "after a slice";
+    QTest::newRow("once the session's animals are gone") << "no animal left";
+}
+
+void TestDeleteSession::animalWeighedMeanwhileGoesToo()
+{
+    QFETCH(QString, when);
+    addAnimalsInBothSessions(12);
+    const int previousSliceMs = SqlSlicedWork::setDefaultSliceMs(0);
+    DeleteSessionAndAnimalsUtils* utils = DeleteSessionAndAnimalsUtils::getInstance(2);
+    bool sliced = false;
+    connect(utils, &DeleteSessionAndAnimalsUtils::progressed, utils, [&sliced] { sliced = true; });
+    qint64 weighed = -1;
+    QTimer turn;
+    turn.setInterval(0);
+    connect(&turn, &QTimer::timeout, [&] {
+        const bool now = when == QLatin1String("first turn")
+            || (when == QLatin1String("after a slice") && sliced)
+            || (when == QLatin1String("no animal left")
+                && deleteCount(QStringLiteral("SELECT count(*) FROM WeightTable WHERE sessionid = 2 AND animalid "
+                                              "IS NOT NULL")) == 0);
+        if (weighed < 0 && now) {
+            weighed = ModelsFixture::addAnimal(QStringLiteral("982000000000777"));
+            ModelsFixture::addRecord(weighed, 2, 450.0);
+        }
+    });
+    turn.start();
+    const bool ok = utils->run();
+    turn.stop();
+    SqlSlicedWork::setDefaultSliceMs(previousSliceMs);
+    DeleteSessionAndAnimalsUtils::removeInstance(2);
+    QVERIFY(ok);
+    QVERIFY(weighed > 0);
+    QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM AnimalTable WHERE animalid = ?"), {weighed}), 0);
+    QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM WeightTable WHERE sessionid = 2")), 0);
+    QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM SessionTable WHERE sessionid = 2")), 0);
+    QVERIFY(deleteReferencesHold());
+}
+
 void TestDeleteSession::cutShortLeavesWholeAnimals_data()
 {
     // The refused animal, counted in id order among session 2's; one animal
