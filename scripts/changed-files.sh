@@ -16,8 +16,12 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
 
+# Every file but the build directories beside the sources (build, build-*),
+# not the sources' own build* files and directories (tests/build).
 everything() {
-  find "$root" \( -name .git -o -name 'build*' \) -prune -o -type f -print | sort
+  find . \( -path ./.git -o -path './build*' \) -prune -o -type f -print | sort | while IFS= read -r file; do
+    printf '%s/%s\n' "$root" "${file#./}"
+  done
 }
 
 if ! git rev-parse --verify -q HEAD >/dev/null 2>&1; then

@@ -53,22 +53,27 @@ void TestChangedFiles::initTestCase()
 
 void TestChangedFiles::listsTheChangedFilesThatExist_data()
 {
-    // The repository's base commit holds src/a.cpp, src/m.cpp and src/z.cpp;
-    // a.cpp is changed after it, and z.cpp, which sorts last, deleted.
+    // The repository's base commit holds src/a.cpp, src/m.cpp, src/z.cpp and
+    // tests/build/tst_x.cpp; a.cpp is changed after it, and z.cpp, which
+    // sorts last, deleted.
     QTest::addColumn<bool>("committed"); // the deletion, else left in the worktree
     QTest::addColumn<bool>("knownBase");
+    QTest::addColumn<bool>("repository"); // else the checkout's git directory is gone
     QTest::addColumn<QStringList>("listed");
-    QTest::newRow("deleted in a commit") << true << true << QStringList{"src/a.cpp"};
-    QTest::newRow("deleted in the worktree") << false << true << QStringList{"src/a.cpp"};
+    QTest::newRow("deleted in a commit") << true << true << true << QStringList{"src/a.cpp"};
+    QTest::newRow("deleted in the worktree") << false << true << true << QStringList{"src/a.cpp"};
     // Every tracked file: git still tracks the deleted one.
-    QTest::newRow("base not in the checkout")
-        << false << false << QStringList{"scripts/changed-files.sh", "src/a.cpp", "src/m.cpp"};
+    const QStringList every{"scripts/changed-files.sh", "src/a.cpp", "src/m.cpp", "tests/build/tst_x.cpp"};
+    QTest::newRow("base not in the checkout") << false << false << true << every;
+    // Every file, but none of the build directory beside the sources.
+    QTest::newRow("not a git checkout") << false << false << false << every;
 }
 
 void TestChangedFiles::listsTheChangedFilesThatExist()
 {
     QFETCH(bool, committed);
     QFETCH(bool, knownBase);
+    QFETCH(bool, repository);
     QFETCH(QStringList, listed);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -77,6 +82,7 @@ void TestChangedFiles::listsTheChangedFilesThatExist()
     QVERIFY(QFile::copy(m_script, root + QStringLiteral("/scripts/changed-files.sh")));
     for (const char* name : {"a", "m", "z"})
         QVERIFY(changedWrite(root + QStringLiteral("/src/%1.cpp").arg(QLatin1String(name)), "int x;\n"));
+    QVERIFY(changedWrite(root + QStringLiteral("/tests/build/tst_x.cpp"), "int x;\n"));
     QVERIFY(changedGit(root, {"init", "-q"}));
     QVERIFY(changedGit(root, {"add", "-A"}));
     QVERIFY(changedGit(root, {"commit", "-q", "-m", "base"}));
@@ -86,6 +92,10 @@ void TestChangedFiles::listsTheChangedFilesThatExist()
         QVERIFY(changedGit(root, {"rm", "-q", "src/z.cpp"}) && changedGit(root, {"commit", "-q", "-m", "removal"}));
     else
         QVERIFY(QFile::remove(root + QStringLiteral("/src/z.cpp")));
+    if (!repository) {
+        QVERIFY(QDir(root + QStringLiteral("/.git")).removeRecursively());
+        QVERIFY(changedWrite(root + QStringLiteral("/build/src/a.cpp.o"), "object"));
+    }
 
     QProcess lister;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
