@@ -2,7 +2,8 @@
 # function: tests/common/testmain.h makes main a macro in every test file, and
 # a local variable, parameter or helper called main would fail to compile with
 # an error about the macro's expansion, far from the cause. Comments (line and
-# block) and string literals (raw ones too) are not code and may say "main".
+# block), string literals (raw ones too) and character literals are not code
+# and may say "main".
 #
 # tests/CMakeLists.txt includes this file and calls the function at
 # configuration; run alone it checks the files of -DQUORVEL_CHECK_FILES=a;b:
@@ -42,14 +43,15 @@ function(quorvel_check_test_main_name)
           set(raw_end "")
           continue()
         endif()
-        # Whichever comes first of a string, a line comment and a block
-        # comment: a "//" or "/*" in a string opens no comment, a quote in a
-        # comment opens no string.
+        # Whichever comes first of a string, a character, a line comment and
+        # a block comment: a "//" or "/*" in a string opens no comment, a
+        # quote in a comment or a character ('"') opens no string.
         string(FIND "${rest}" "\"" quote)
+        string(FIND "${rest}" "'" apostrophe)
         string(FIND "${rest}" "//" line_comment)
         string(FIND "${rest}" "/*" block)
         set(first -1)
-        foreach(position ${quote} ${line_comment} ${block})
+        foreach(position ${quote} ${apostrophe} ${line_comment} ${block})
           if(position GREATER_EQUAL 0 AND (first LESS 0 OR position LESS first))
             set(first ${position})
           endif()
@@ -66,6 +68,16 @@ function(quorvel_check_test_main_name)
         elseif(first EQUAL block)
           string(SUBSTRING "${rest}" 2 -1 rest)
           set(in_comment TRUE)
+        elseif(first EQUAL apostrophe)
+          # A character, unless the apostrophe follows a digit or a name
+          # other than a character's prefix (a digit separator, 1'000).
+          if((NOT part MATCHES "[A-Za-z0-9_]$" OR part MATCHES "(^|[^A-Za-z0-9_])(u8|u|U|L)$")
+             AND rest MATCHES "^'([^'\\\\]|\\\\.)+'")
+            string(LENGTH "${CMAKE_MATCH_0}" length)
+          else()
+            set(length 1)
+          endif()
+          string(SUBSTRING "${rest}" ${length} -1 rest)
         elseif(part MATCHES "R$" AND rest MATCHES "^\"([^ ()\\\t]*)\\(")
           # A raw string, R"delimiter( ... )delimiter", over lines or not:
           # quotes in it end nothing.
