@@ -51,6 +51,9 @@ void TestClassFilesCheck::classHasItsOwnHeader_data()
     QTest::newRow("a class with an attribute") << "scale/weighthing.h"
                                                << own + "class [[nodiscard]] WeighResult\n{\n};\n" << QByteArray()
                                                << "src/scale/weighthing.h defines WeighResult";
+    QTest::newRow("a class behind a macro") << "scale/weighthing.h"
+                                           << own + "class WEIGH_API WeighPart : public WeighThing\n{\n};\n"
+                                           << QByteArray() << "src/scale/weighthing.h defines WeighPart";
     QTest::newRow("a commented declaration and a variable")
         << "scale/weighthing.h" << "class Other; // defined elsewhere\nstruct stat info;\n" + own << QByteArray()
         << QString();
