@@ -75,8 +75,8 @@ constexpr int kUnmarkedHomeMs = 10000;
 constexpr int kStraceStartMs = 5000;
 constexpr int kStraceAttachMs = 500;
 constexpr int kFilesListed = 8;
-// How far up the processes that started the benchmark the processors it was
-// given are looked for.
+// How far up the processes that started the benchmark inside the program's
+// group the tool that started them is looked for.
 constexpr int kAncestorsLooked = 8;
 // How long the work after the home screen is waited for at most (a build
 // that does not log its end is asked for that long).
@@ -270,25 +270,37 @@ public:
     }
 
 private:
-    // The processors of the nearest process above the benchmark that may run
-    // on more than the group's: the tool pins the command it starts to the
-    // group's processor and keeps those of its caller. Empty when none may.
+    // The processors the benchmark was given: those of the tool that started
+    // it (the nearest process above it outside the program's group; the tool
+    // pins what it starts in the group to the group's processor and keeps
+    // its caller's), less the group's. Empty when the tool had only the
+    // group's: the probes then stay there rather than go to the processors
+    // of a process further up, which its caller was kept off.
     cpu_set_t givenProcessors() const
     {
         cpu_set_t given;
         CPU_ZERO(&given);
         qint64 pid = ::getppid();
-        for (int level = 0; level < kAncestorsLooked && pid > 1; ++level) {
-            cpu_set_t cpus;
-            CPU_ZERO(&cpus);
-            if (::sched_getaffinity(pid_t(pid), sizeof cpus, &cpus) != 0)
-                break;
-            CPU_AND(&given, &cpus, &m_othersAllowed);
-            if (CPU_COUNT(&given) > 0)
-                return given;
+        for (int level = 0; level < kAncestorsLooked && pid > 1 && inGroup(pid); ++level)
             pid = parentOf(pid);
-        }
+        cpu_set_t cpus;
+        CPU_ZERO(&cpus);
+        if (pid > 1 && !inGroup(pid) && ::sched_getaffinity(pid_t(pid), sizeof cpus, &cpus) == 0)
+            CPU_AND(&given, &cpus, &m_othersAllowed);
         return given;
+    }
+
+    bool inGroup(qint64 pid) const
+    {
+        QFile cgroup(QStringLiteral("/proc/%1/cgroup").arg(pid));
+        if (!cgroup.open(QIODevice::ReadOnly))
+            return false;
+        for (const QByteArray& line : cgroup.readAll().split('\n')) {
+            const QList<QByteArray> parts = line.split(':');
+            if (parts.size() >= 3 && QString::fromLatin1(parts.at(2)) == m_name)
+                return true;
+        }
+        return false;
     }
 
     static qint64 parentOf(qint64 pid)

@@ -16,8 +16,12 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$root"
 
+# Every file but the build directories beside the sources (build, build-*),
+# not the sources' own build* files and directories (tests/build).
 everything() {
-  find "$root" \( -name .git -o -name 'build*' \) -prune -o -type f -print | sort
+  find . \( -path ./.git -o -path './build*' \) -prune -o -type f -print | sort | while IFS= read -r file; do
+    printf '%s/%s\n' "$root" "${file#./}"
+  done
 }
 
 if ! git rev-parse --verify -q HEAD >/dev/null 2>&1; then
@@ -37,20 +41,22 @@ if [ -z "$base" ] && [ -f scripts/checked-base ]; then
 fi
 if [ -z "$base" ] || ! git merge-base --is-ancestor "$base" HEAD 2>/dev/null; then
   echo "changed-files: the base '${base}' is not an ancestor of HEAD: listing every tracked file" >&2
-  git ls-files | while IFS= read -r file; do
-    if [ -f "$file" ]; then printf '%s/%s\n' "$root" "$file"; fi
-  done
-  git ls-files --others --exclude-standard | while IFS= read -r file; do
+  {
+    git ls-files -z
+    git ls-files -z --others --exclude-standard
+  } | while IFS= read -r -d '' file; do
     if [ -f "$file" ]; then printf '%s/%s\n' "$root" "$file"; fi
   done
   exit 0
 fi
 
+# Separated by NULs, so that git gives every name as it is, not quoted (a
+# name outside ASCII would be, and then taken for a file that is gone).
 {
-  git diff --name-only "$base" HEAD
-  git diff --name-only HEAD
-  git ls-files --others --exclude-standard
-} | sort -u | while IFS= read -r file; do
+  git diff -z --name-only "$base" HEAD
+  git diff -z --name-only HEAD
+  git ls-files -z --others --exclude-standard
+} | sort -zu | while IFS= read -r -d '' file; do
   if [ -n "$file" ] && [ -f "$file" ]; then printf '%s/%s\n' "$root" "$file"; fi
 done
 exit 0

@@ -4,8 +4,9 @@
 # weighscalefacade.h; a simulated device's in simulatedeeprom_sim.h, a board's
 # in <name>_am335x.h; underscores do not count), unless the header is one of
 # those listed in scripts/class-files.txt, which hold a family of classes that
-# belong together. Forward declarations, nested classes and enums are not
-# classes of the header.
+# belong together. A class template, a class with attributes or an export
+# macro and a class defined on one line count; forward declarations, nested
+# classes and enums are not classes of the header.
 #
 #   cmake -DQUORVEL_SOURCE_DIR=DIR [-DQUORVEL_CLASS_FILES=LIST] -P scripts/check-class-files.cmake
 #
@@ -59,12 +60,30 @@ foreach(header IN LISTS headers)
   string(REGEX REPLACE "_(sim|am335x)$" "" own "${own}")
   string(REPLACE "_" "" own "${own}")
   string(TOLOWER "${own}" own)
-  file(STRINGS "${QUORVEL_SOURCE_DIR}/src/${header}" definitions REGEX "^(class|struct)[ \t]+[A-Za-z_]")
+  file(STRINGS "${QUORVEL_SOURCE_DIR}/src/${header}" definitions
+       REGEX "^(template[ \t]*<.*>[ \t]*)?(class|struct)[ \t]+[A-Za-z_[]")
+  # Square brackets would join list elements when the list is split.
+  string(REPLACE "[" "<" definitions "${definitions}")
+  string(REPLACE "]" ">" definitions "${definitions}")
   foreach(line IN LISTS definitions)
-    if(line MATCHES ";[ \t]*$")
+    # A template's parameters, attributes before the name and a trailing
+    # comment do not count.
+    string(REGEX REPLACE "//.*$" "" line "${line}")
+    string(REGEX REPLACE "^template[ \t]*<.*>[ \t]*" "" line "${line}")
+    string(REGEX REPLACE "^(class|struct)[ \t]+((<<[^>]*>>|alignas[ \t]*\\([^)]*\\))[ \t]*)*" "\\1 " line "${line}")
+    # An upper-case macro before the name (an export marker, EXPORT_API)
+    # does not name the class.
+    if(line MATCHES "^(class|struct) [A-Z][A-Z0-9]*_[A-Z0-9_]*[ \t]+([A-Za-z_][A-Za-z0-9_]*)"
+       AND NOT CMAKE_MATCH_2 STREQUAL "final")
+      string(REGEX REPLACE "^(class|struct) [A-Z][A-Z0-9]*_[A-Z0-9_]*[ \t]+" "\\1 " line "${line}")
+    endif()
+    # A definition names the class, then its bases, its body (on this line
+    # or the next) or nothing more; "class Name;" only declares it, and
+    # "struct stat info;" is a variable.
+    if(NOT line MATCHES "^(class|struct) ([A-Za-z_][A-Za-z0-9_]*)([ \t]+final)?[ \t]*(:[^:]|:$|{|$)")
       continue()
     endif()
-    string(REGEX REPLACE "^(class|struct)[ \t]+([A-Za-z_][A-Za-z0-9_]*).*$" "\\2" name "${line}")
+    set(name "${CMAKE_MATCH_2}")
     string(REPLACE "_" "" key "${name}")
     string(TOLOWER "${key}" key)
     if(NOT key STREQUAL own)

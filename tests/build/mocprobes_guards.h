@@ -9,6 +9,7 @@
 
 #include <QObject>
 
+#include <botan/build.h>
 #include <sqlite3.h>
 
 // Invokables and signals that stand under the preprocessor forms moc has to
@@ -32,8 +33,9 @@ public:
     Q_INVOKABLE int debugBuild() const { return 2; }
 #endif
 
-    // The library's marker of its interface, empty or an attribute.
+    // The libraries' markers of their interface, empty or an attribute.
     Q_INVOKABLE SQLITE_API int behindLibraryMacro() const { return SQLITE_OK + 3; }
+    Q_INVOKABLE BOTAN_DLL int behindAttributeMacro() const { return 8; }
 
 signals:
 #ifndef SQLITE_OK

@@ -39,6 +39,8 @@ void TestMocProbes::everyMethodIsThere_data()
 #endif
     QTest::newRow("library macro in the class body") << QByteArray("guards") << QByteArray("behindLibraryMacro()")
                                                      << QMetaMethod::Method << 3;
+    QTest::newRow("attribute macro in the class body") << QByteArray("guards") << QByteArray("behindAttributeMacro()")
+                                                       << QMetaMethod::Method << 8;
     QTest::newRow("signal after a guard-shaped block") << QByteArray("guards") << QByteArray("withSqlite(int)")
                                                        << QMetaMethod::Signal << 0;
     QTest::newRow("CRLF: after a directive") << QByteArray("crlf") << QByteArray("afterCrlfDirective()")

@@ -43,6 +43,20 @@ void TestClassFilesCheck::classHasItsOwnHeader_data()
                                   << QByteArray() << QString();
     QTest::newRow("a second class") << "scale/weighthing.h" << own + "struct WeighPart\n{\n};\n" << QByteArray()
                                     << "src/scale/weighthing.h defines WeighPart";
+    QTest::newRow("a struct defined on one line") << "scale/weighthing.h" << own + "struct WeighPart { int grams; };\n"
+                                                  << QByteArray() << "src/scale/weighthing.h defines WeighPart";
+    QTest::newRow("a class template on one line")
+        << "scale/weighthing.h" << own + "template <typename T> class WeighHolder\n{\n};\n" << QByteArray()
+        << "src/scale/weighthing.h defines WeighHolder";
+    QTest::newRow("a class with an attribute") << "scale/weighthing.h"
+                                               << own + "class [[nodiscard]] WeighResult\n{\n};\n" << QByteArray()
+                                               << "src/scale/weighthing.h defines WeighResult";
+    QTest::newRow("a class behind a macro") << "scale/weighthing.h"
+                                           << own + "class WEIGH_API WeighPart : public WeighThing\n{\n};\n"
+                                           << QByteArray() << "src/scale/weighthing.h defines WeighPart";
+    QTest::newRow("a commented declaration and a variable")
+        << "scale/weighthing.h" << "class Other; // defined elsewhere\nstruct stat info;\n" + own << QByteArray()
+        << QString();
     QTest::newRow("a class of another name") << "scale/things.h" << own << QByteArray()
                                              << "src/scale/things.h defines WeighThing";
     QTest::newRow("a listed family's header")

@@ -35,7 +35,13 @@ void TestMainNameCheck::namesOnlyTheMainFunction_data()
     QTest::newRow("string") << QByteArray("const char* s = \"main\";\n") << true;
     QTest::newRow("block comment") << QByteArray("/* the main window */ int x;\n") << true;
     QTest::newRow("block comment over lines") << QByteArray("/*\n * the main window,\n * main screen\n */\n") << true;
+    QTest::newRow("raw string with quotes") << QByteArray("const char* t = R\"(<a name=\"main\"/>)\";\n") << true;
+    QTest::newRow("raw string over lines") << QByteArray("const char* t = R\"x(\n<main/>\n)x\";\n") << true;
+    QTest::newRow("quote in a character") << QByteArray("const char q = '\"'; const char* s = \"main\";\n") << true;
+    QTest::newRow("digit separator") << QByteArray("int x = 1'000; const char* s = \"it's main\";\n") << true;
     QTest::newRow("variable") << QByteArray("int main = 3;\n") << false;
+    QTest::newRow("after a quote in a character") << QByteArray("const char q = '\"'; int main = 3;\n") << false;
+    QTest::newRow("after a raw string") << QByteArray("const char* t = R\"(\")\"; int main = 3;\n") << false;
     QTest::newRow("after a block comment") << QByteArray("/* x */ int main = 3;\n") << false;
     QTest::newRow("after a block comment over lines") << QByteArray("/* x\n y */ auto main = 3;\n") << false;
     QTest::newRow("between two block comments") << QByteArray("/* a */ int main /* b */ = 3;\n") << false;
