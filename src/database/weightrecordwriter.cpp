@@ -9,6 +9,7 @@
 #include "database/sqlutils.h"
 #include "database/weighttablemodel.h"
 #include "features/storedweightgains.h"
+#include "features/weightgainrule.h"
 #include "logging/debuglogger.h"
 #include "weighscale/weighscaleprivate/wsp_stubs.h"
 
@@ -288,19 +289,17 @@ void WeightRecordWriter::noteStored(const AVMap& stored)
     const qint64 sessionId = stored.value(WeightTableModel::kSessionIdColumnName).toLongLong(&isSession);
     auto start = m_sessionStarts.constFind(sessionId);
     if (start == m_sessionStarts.cend()) {
-        static const QString text = QStringLiteral("SELECT CAST(%1 AS int) FROM %2 WHERE %3 = ?")
+        static const QString text = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
                                         .arg(SessionTableModel::kSessionStartDateColumnName,
                                              Database::kSessionTableName, SessionTableModel::kSessionIdColumnName);
-        // A session not found (or without a start) counts as -1.
+        // A session not found (or without a start that reads) counts as -1,
+        // as the gains place its records.
         qint64 seconds = -1;
         if (QSqlQuery* query = statement(text)) {
             query->addBindValue(sessionId);
-            if (query->exec() && query->next()) {
-                bool isNumber = false;
-                const qint64 value = query->value(0).toString().toLongLong(&isNumber);
-                if (isNumber)
-                    seconds = value;
-            }
+            qint64 read = 0;
+            if (query->exec() && query->next() && WeightGainRule::readSessionStart(query->value(0), &read))
+                seconds = read;
             query->finish();
         }
         start = m_sessionStarts.insert(sessionId, seconds);
