@@ -273,7 +273,11 @@ int AnimalModifier::finishWeightRows(int failureCode)
 bool AnimalModifier::changedAfterDocument(qint64 weightId) const
 {
     // With If-Match the session's tag already tells whether anything changed.
-    if (m_documentWriteStamp < 0 || !m_expectedTags.isEmpty())
+    if (!m_expectedTags.isEmpty())
+        return false;
+    if (m_documentUnplaced)
+        return true;
+    if (m_documentWriteStamp < 0)
         return false;
     if (m_recordStampsRead)
         return m_recordStamps.value(weightId, 0) > m_documentWriteStamp;
@@ -289,13 +293,13 @@ int AnimalModifier::refuseChangedAfterDocument(qint64 weightId)
         if (animal.isEmpty())
             animal = AnimalTableModel::m_instance->getOneField(animalId, AnimalTableModel::kVIDColumnName).toString();
     }
+    // A document whose read cannot be placed may be older than any change.
+    const QString when = m_documentUnplaced ? QStringLiteral("differs from the document, whose read the unit cannot "
+                                                             "place")
+                                            : QStringLiteral("was changed on the unit after the document was read");
     m_refusal = animal.isEmpty()
-        ? QStringLiteral("Record %1 was changed on the unit after the document was read: read the session again")
-              .arg(weightId)
-        : QStringLiteral("Record %1 (animal %2) was changed on the unit after the document was read: read the "
-                         "session again")
-              .arg(weightId)
-              .arg(animal);
+        ? QStringLiteral("Record %1 %2: read the session again").arg(weightId).arg(when)
+        : QStringLiteral("Record %1 (animal %2) %3: read the session again").arg(weightId).arg(animal, when);
     QLOG(kAnimalModifierWarning) << "AnimalModifier::refuseChangedAfterDocument -" << m_refusal;
     return AnimalModifierResult::kChangedAfterRead;
 }

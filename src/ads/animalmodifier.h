@@ -80,6 +80,11 @@ public:
     // that the document would rewrite or drop fails the whole document with
     // kChangedAfterRead, naming it in refusal(). -1 (the default): unknown.
     void setDocumentWriteStamp(qint64 stamp) { m_documentWriteStamp = stamp; }
+    // Replacing without If-Match a document whose read the unit cannot place
+    // (made at a time of no document it sent): every stored record counts
+    // as written after the read, so that the document changes none that
+    // differs from it (kChangedAfterRead naming it).
+    void setDocumentUnplaced() { m_documentUnplaced = true; }
     // Replacing a document whose age is not known: no stored record that it
     // does not name is deleted.
     void setKeepUnnamedRecords(bool keep) { m_keepUnnamedRecords = keep; }
@@ -350,6 +355,7 @@ private:
     QHash<QString, QStringList> m_tableColumns;
     qint64 m_documentLastRecordId = -1;
     qint64 m_documentWriteStamp = -1;
+    bool m_documentUnplaced = false;
     QString m_refusal;
     // Every weight row of the request is written through it.
     std::unique_ptr<WeightRecordWriter> m_writer;

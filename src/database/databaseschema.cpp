@@ -5,6 +5,7 @@
 #include "database/databaseschemaupgrader.h"
 #include "database/databaseschemaupgraders.h"
 #include "database/ifieldattributetable.h"
+#include "database/sessionrecordversions.h"
 #include "database/sessiontablemodel.h"
 #include "database/sqltransaction.h"
 #include "database/sqlutils.h"
@@ -381,7 +382,7 @@ bool DatabaseSchema::InstallSchema()
             return false;
         }
     }
-    return true;
+    return SessionRecordVersions::createTables();
 }
 
 bool DatabaseSchema::SettingsTableExists(bool* readable)

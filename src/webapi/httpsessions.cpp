@@ -306,7 +306,7 @@ void HttpSessions::continueExport()
             exporter.startXML(kExportRowsPerStep);
             // The list names no records: a document put back is one session's.
             if (current.sessionId != -1)
-                rememberDocument(exporter.dateTimeCreated(), lastRecordId, writeStamp);
+                SessionRecordVersions::rememberDocument(exporter.dateTimeCreated(), lastRecordId, writeStamp);
             ++m_nextExport;
             return; // the next step on the next turn
         }
@@ -415,30 +415,8 @@ bool HttpSessions::handlePutRequest(Pillow::HttpConnection* connection)
     return true;
 }
 
-void HttpSessions::rememberDocument(const QString& dateTimeCreated, qint64 lastRecordId, qint64 writeStamp)
-{
-    if (dateTimeCreated.isEmpty() || lastRecordId < 0 || writeStamp < 0)
-        return;
-    const auto known = m_documentLastRecords.find(dateTimeCreated);
-    if (known != m_documentLastRecords.end()) {
-        // Two reads within one second with a record written between: which
-        // of them a document is cannot be told.
-        if (known.value() != lastRecordId || m_documentWriteStamps.value(dateTimeCreated) != writeStamp)
-            known.value() = -1;
-        return;
-    }
-    m_documentLastRecords.insert(dateTimeCreated, lastRecordId);
-    m_documentWriteStamps.insert(dateTimeCreated, writeStamp);
-    m_documentOrder.push_back(dateTimeCreated);
-    while (m_documentOrder.size() > std::size_t(kDocumentsRemembered)) {
-        m_documentLastRecords.remove(m_documentOrder.front());
-        m_documentWriteStamps.remove(m_documentOrder.front());
-        m_documentOrder.pop_front();
-    }
-}
-
 void HttpSessions::limitReplacement(Pillow::HttpConnection* connection, const QDomDocument& document,
-                                    AnimalModifier& modifier) const
+                                    AnimalModifier& modifier)
 {
     const QByteArray ifMatch = connection->requestHeaderValue(QByteArrayLiteral("If-Match")).trimmed();
     if (!ifMatch.isEmpty()) {
@@ -456,15 +434,19 @@ void HttpSessions::limitReplacement(Pillow::HttpConnection* connection, const QD
     // Without a creation time the document is as new as its request.
     if (created.isEmpty())
         return;
-    const auto known = m_documentLastRecords.constFind(created);
-    if (known != m_documentLastRecords.cend() && known.value() >= 0) {
-        modifier.setDocumentLastRecordId(known.value());
-        modifier.setDocumentWriteStamp(m_documentWriteStamps.value(created, -1));
+    qint64 lastRecordId = -1;
+    qint64 writeStamp = -1;
+    if (SessionRecordVersions::documentRead(created, &lastRecordId, &writeStamp)) {
+        modifier.setDocumentLastRecordId(lastRecordId);
+        modifier.setDocumentWriteStamp(writeStamp);
         return;
     }
-    QLOG(Log::Warning | Log::Scp) << "HttpSessions::limitReplacement - the age of a document made at" << created
-                                  << "is not known here: records it does not name are kept";
+    // Not a document this unit sent (or one long forgotten): it may add
+    // records, but it neither drops one nor changes one that differs from it.
+    QLOG(Log::Warning | Log::Scp) << "HttpSessions::limitReplacement - the read of a document made at" << created
+                                  << "is not known here: it changes no stored record";
     modifier.setKeepUnnamedRecords(true);
+    modifier.setDocumentUnplaced();
 }
 
 bool HttpSessions::handleDeleteRequest(Pillow::HttpConnection* connection)

@@ -61,9 +61,6 @@ public:
     static constexpr int kExportRowsPerStep = 10;
     // Each read in progress holds its document, up to a few MB.
     static constexpr int kExportsBuiltAtOnce = 4;
-    // The documents given out whose age a PUT can tell, the oldest forgotten
-    // first: some 64 bytes each.
-    static constexpr int kDocumentsRemembered = 512;
     // A write of this many records takes some 0.1 s at the unit's speed.
     static constexpr int kRecordsInOneTransaction = 20;
     // For tests: the records a write takes in one transaction from now on
@@ -103,16 +100,11 @@ private:
         // The session's tag as the read began.
         QByteArray entityTag;
     };
-    // Notes the highest record id of a document of one session given out,
-    // under its creation time; -1 when two given out within one second had
-    // different ones.
-    // The records' write stamp is noted with it: a PUT without If-Match
-    // rewrites no record written after the read.
-    void rememberDocument(const QString& dateTimeCreated, qint64 lastRecordId, qint64 writeStamp);
     // What the PUT's document may replace: the If-Match tags it gives, and
-    // the records as old as the document.
-    void limitReplacement(Pillow::HttpConnection* connection, const QDomDocument& document,
-                          AnimalModifier& modifier) const;
+    // the records as old as the document's read (SessionRecordVersions
+    // remembers the documents sent).
+    static void limitReplacement(Pillow::HttpConnection* connection, const QDomDocument& document,
+                                 AnimalModifier& modifier);
     // Builds the next step of the first read; answers it when it is complete.
     void continueExport();
 
@@ -121,9 +113,6 @@ private:
     std::size_t m_nextExport = 0;
     // Runs the next step while a read is in progress.
     QTimer m_exportStep;
-    QHash<QString, qint64> m_documentLastRecords;
-    QHash<QString, qint64> m_documentWriteStamps;
-    std::deque<QString> m_documentOrder;
 };
 
 // "/merge/sessions": merges posted sessions into the stored ones (POST only);

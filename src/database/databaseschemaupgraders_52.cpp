@@ -1,0 +1,33 @@
+// The schema upgrade step 52. As with the earlier steps, the statements are
+// the schema's history and name tables and columns as they were.
+
+#include "database/databaseschemaupgraders.h"
+
+#include <QRandomGenerator>
+#include <QSqlQuery>
+#include <QStringList>
+
+bool DatabaseSchemaVersion_52::upgradeSchema()
+{
+    // The record versions and the documents sent are kept in the file, so
+    // that a restart forgets neither. A record written before has version 0.
+    // The clock's origin is a random number, bound.
+    const QStringList tables{
+        QStringLiteral("CREATE TABLE IF NOT EXISTS RecordVersionClock (id INTEGER PRIMARY KEY, version INTEGER NOT "
+                       "NULL, origin INTEGER NOT NULL)"),
+        QStringLiteral("CREATE TABLE IF NOT EXISTS RecordVersion (weightid INTEGER PRIMARY KEY, version INTEGER NOT "
+                       "NULL)"),
+        QStringLiteral("CREATE TABLE IF NOT EXISTS SessionRecordVersion (sessionid INTEGER PRIMARY KEY, version "
+                       "INTEGER NOT NULL)"),
+        QStringLiteral("CREATE TABLE IF NOT EXISTS SessionDocumentRead (created TEXT NOT NULL PRIMARY KEY, "
+                       "lastrecordid INTEGER NOT NULL, version INTEGER NOT NULL)"),
+    };
+    for (const QString& statement : tables) {
+        if (!exec(statement))
+            return false;
+    }
+    QSqlQuery clock;
+    clock.prepare(QStringLiteral("INSERT OR IGNORE INTO RecordVersionClock (id, version, origin) VALUES (0, 0, ?)"));
+    clock.addBindValue(qint64(QRandomGenerator::global()->generate()));
+    return exec(clock);
+}
