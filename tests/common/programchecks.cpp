@@ -36,6 +36,7 @@ const QList<ProgramChecks::Entry>& ProgramChecks::all()
 {
     static const QList<Entry> checks {
         {"loop", &ProgramChecks::loopTurnsCheck},
+        {"records", &ProgramChecks::recordsCheck},
     };
     return checks;
 }

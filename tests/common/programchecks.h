@@ -45,4 +45,11 @@ bool faultedOutsideTests();
 // bound (QUORVEL_TEST_LOOP_BOUND_MS, 1000 unless set), but those the test
 // expects (TestBoard::expectLongTurn).
 QStringList loopTurnsCheck(const TestBoard& board);
+
+// The records (recordscheck.cpp): every weighed record's previous weight,
+// gains, daily gains and day counts are what its animal's records give, its
+// daily gain is its gain over its gain days, no weighed record lacks its
+// animal (but one a deletion of its animal left behind) or its session's
+// start date, and no session names two units.
+QStringList recordsCheck(const TestBoard& board);
 } // namespace ProgramChecks
