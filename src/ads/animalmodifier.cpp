@@ -719,7 +719,7 @@ int AnimalModifier::checkImport(QList<AVMap>& records, const QList<QList<AVMap>>
             sessionIds.insert(id);
         }
         m_valueRefused = false;
-        if (buildInsertQuery(Database::kSessionTableName, session).isEmpty())
+        if (buildInsertQuery(Database::kSessionTableName, sessionWithStart(session, weightList.value(i))).isEmpty())
             return m_valueRefused ? int(AnimalModifierResult::kInvalid) : int(AnimalModifierResult::kCreateFailed);
         for (const AVMap& weight : weightList.value(i)) {
             if (m_planSteps)
@@ -749,8 +749,42 @@ int AnimalModifier::checkImport(QList<AVMap>& records, const QList<QList<AVMap>>
     return AnimalModifierResult::kSuccess;
 }
 
-int AnimalModifier::insertSession(const AVMap& session, qint64* sessionId)
+AVMap AnimalModifier::sessionWithStart(const AVMap& session, const QList<AVMap>& weightRecords) const
 {
+    using S = SessionTableModel;
+    if (!session.value(S::kSessionStartDateColumnName).toString().trimmed().isEmpty())
+        return session;
+    // The gains count days between the sessions' dates: a session takes the
+    // day of its earliest dated record (its time with it, when the document
+    // gives no start time), else the moment it is made, as the unit's own
+    // sessions do.
+    QDate day;
+    QString time;
+    for (const AVMap& weight : weightRecords) {
+        const QString text = weight.value(WeightTableModel::kDateStampColumnName).toString().trimmed();
+        const QDate date =
+            text.isEmpty() ? QDate() : InterOpUtils::getDateFromAnyFormats(text, m_regionalSettings).date();
+        const QString at = weight.value(WeightTableModel::kTimeStampColumnName).toString().trimmed();
+        if (date.isValid() && (!day.isValid() || date < day || (date == day && !at.isEmpty() && at < time))) {
+            day = date;
+            time = at;
+        }
+    }
+    if (!day.isValid()) {
+        const QDateTime now = QDateTime::currentDateTime();
+        day = now.date();
+        time = now.time().toString(QStringLiteral("HH:mm:ss"));
+    }
+    AVMap started = session;
+    started.insert(S::kSessionStartDateColumnName, day.toString(Qt::ISODate));
+    if (started.value(S::kSessionStartTimeColumnName).toString().trimmed().isEmpty() && !time.isEmpty())
+        started.insert(S::kSessionStartTimeColumnName, time);
+    return started;
+}
+
+int AnimalModifier::insertSession(const AVMap& posted, const QList<AVMap>& weightRecords, qint64* sessionId)
+{
+    const AVMap session = sessionWithStart(posted, weightRecords);
     const QString statement = buildInsertQuery(Database::kSessionTableName, session);
     const int inserted = runBuilt(statement, AnimalModifierResult::kCreateFailed);
     if (inserted != AnimalModifierResult::kSuccess)
@@ -797,7 +831,7 @@ int AnimalModifier::insertSession(const AVMap& session, qint64* sessionId)
 int AnimalModifier::addSessionRecord(const AVMap& session, const QList<AVMap>& weightRecords)
 {
     qint64 newId = -1;
-    const int inserted = insertSession(session, &newId);
+    const int inserted = insertSession(session, weightRecords, &newId);
     if (inserted != AnimalModifierResult::kSuccess)
         return inserted;
     for (const AVMap& weight : weightRecords) {
@@ -1703,7 +1737,7 @@ int AnimalModifier::importSessionsInSlices(const QList<AVMap>& records, const QL
         if (!slices.open())
             return slices.fail(AnimalModifierResult::kCreateFailed);
         qint64 sessionId = -1;
-        int code = insertSession(records.at(i), &sessionId);
+        int code = insertSession(records.at(i), weightList.at(i), &sessionId);
         if (code != AnimalModifierResult::kSuccess)
             return slices.fail(code);
         slices.noteSession(sessionId, true);

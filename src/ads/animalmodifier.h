@@ -270,7 +270,9 @@ private:
     // that do not read, records without an animal.
     int checkImport(QList<AVMap>& records, const QList<QList<AVMap>>& weightList);
     // The new session's row and its layouts, its id noted in sessionIds().
-    int insertSession(const AVMap& session, qint64* sessionId);
+    // A session without a start date takes one (sessionWithStart()).
+    int insertSession(const AVMap& session, const QList<AVMap>& weightRecords, qint64* sessionId);
+    AVMap sessionWithStart(const AVMap& session, const QList<AVMap>& weightRecords) const;
     int importSessionsInSlices(const QList<AVMap>& records, const QList<QList<AVMap>>& weightList);
     // A document written in slices: each slice's records, their animals'
     // gains and, in the last slice, the statistics of every session written

@@ -29,5 +29,19 @@ bool DatabaseSchemaVersion_52::upgradeSchema()
     QSqlQuery clock;
     clock.prepare(QStringLiteral("INSERT OR IGNORE INTO RecordVersionClock (id, version, origin) VALUES (0, 0, ?)"));
     clock.addBindValue(qint64(QRandomGenerator::global()->generate()));
-    return exec(clock);
+    if (!exec(clock))
+        return false;
+    // A session posted without a start date counted in no record's gains:
+    // it starts on its earliest dated record's day (at that record's time
+    // when it names no start time). Its records' stored gains are left as
+    // they are; they are worked out again when their animal's records next
+    // change. A session without a dated record keeps no start.
+    const QString earliest = QStringLiteral("(SELECT %1 FROM WeightTable w WHERE w.sessionid = SessionTable.sessionid "
+                                            "AND ifnull(w.datestamp, '') <> '' ORDER BY CAST(w.datestamp AS int), "
+                                            "w.timestamp LIMIT 1)");
+    return exec(QStringLiteral("UPDATE SessionTable SET sessionstarttime = CASE WHEN ifnull(sessionstarttime, '') = "
+                               "'' THEN %2 ELSE sessionstarttime END, sessionstartdate = %1 WHERE "
+                               "ifnull(sessionstartdate, '') = '' AND %1 IS NOT NULL")
+                    .arg(earliest.arg(QStringLiteral("CAST(w.datestamp AS int)")),
+                         earliest.arg(QStringLiteral("w.timestamp"))));
 }
