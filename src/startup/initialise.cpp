@@ -1076,17 +1076,20 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     // the old unit, with a message.
     initialiseCheck(QObject::connect(app->regionalSettingsModel(), &RegionalSettingsModel::weightUnitsUpdated,
                                      CurrentSessionModel::_instance, &CurrentSessionModel::eh_weightUnitsChanged));
+    // Both stay until acknowledged: the user must know where records go.
+    const auto unitsPopup = [](const QString& text, bool done) {
+        if (!INamingService::isActive() || !INamingService::instance()->resolve(QStringLiteral("MainWindow")))
+            return;
+        auto* popup = new InfoPopup(text, 0, true);
+        popup->setIcon(QIcon(done ? QStringLiteral(":/images/tick_icon_33x33px.png")
+                                  : QStringLiteral(":/images/yellow_alert_icon_48x48px.png")));
+    };
     initialiseCheck(QObject::connect(CurrentSessionModel::_instance, &CurrentSessionModel::sessionEndedByWeightUnits,
-                                     parent, [](const QString& text, qint64 newSessionId) {
-                                         if (!INamingService::isActive()
-                                             || !INamingService::instance()->resolve(QStringLiteral("MainWindow")))
-                                             return;
-                                         // Stays until acknowledged: the user must know where records go.
-                                         auto* popup = new InfoPopup(text, 0, true);
-                                         popup->setIcon(QIcon(newSessionId == -1
-                                                                  ? QStringLiteral(":/images/yellow_alert_icon_48x48px.png")
-                                                                  : QStringLiteral(":/images/tick_icon_33x33px.png")));
+                                     parent, [unitsPopup](const QString& text, qint64 newSessionId) {
+                                         unitsPopup(text, newSessionId != -1);
                                      }));
+    initialiseCheck(QObject::connect(CurrentSessionModel::_instance, &CurrentSessionModel::weightUnitsNotChanged, parent,
+                                     [unitsPopup](const QString& text) { unitsPopup(text, false); }));
     CurrentSessionModel::_instance->eh_weightUnitsChanged();
 
     // The weighing settings are pushed to the running engine once more; the
