@@ -176,6 +176,9 @@ void WeightGainModel::eh_animalID(qint64 id)
     // one here (its record deleted, ...): nothing of the last one's earlier
     // weighings or gains may stay for an animal that has none.
     resetForAnotherAnimal();
+    // The session's start is read again: a session started without one takes
+    // it with its first record, and the record's stored gains count from it.
+    _updateCurrentSessionDate(currentSessionId());
     updatePrevWeightAndWeightGain();
 }
 
