@@ -1128,10 +1128,13 @@ int AnimalModifier::updateSessionRecord(const AVMap& session, const QList<AVMap>
     const AVMap condition{{SessionTableModel::kSessionIdColumnName, plan.sessionId}};
     // Merge or replace, the session keeps its row: its layouts and treatments
     // hang on it. The posted columns are written into it.
+    const bool restarted = restartsSession(plan.sessionId, session);
     code = runBuilt(buildUpdateQuery(Database::kSessionTableName, session, condition, true),
                     AnimalModifierResult::kUpdateFailed);
     if (code != AnimalModifierResult::kSuccess)
         return code;
+    if (restarted && !m_writer->noteSessionStart(plan.sessionId))
+        return AnimalModifierResult::kUpdateFailed;
     m_sessionIds << plan.sessionId;
     for (const WeightOperation& operation : qAsConst(plan.operations)) {
         code = runWeightOperation(plan, operation);
@@ -1141,6 +1144,22 @@ int AnimalModifier::updateSessionRecord(const AVMap& session, const QList<AVMap>
     if (!SessionTableModel::_instance || !SessionTableModel::_instance->resetSessionStatistcsColumns(plan.sessionId))
         return AnimalModifierResult::kUpdateFailed;
     return AnimalModifierResult::kSuccess;
+}
+
+bool AnimalModifier::restartsSession(qint64 sessionId, const AVMap& session)
+{
+    const auto posted = session.constFind(SessionTableModel::kSessionStartDateColumnName);
+    if (posted == session.cend())
+        return false;
+    QVariant start;
+    if (!storedValue(SessionTableModel::kSessionStartDateColumnName, posted.value(), true, &start)) {
+        m_valueRefused = false;
+        return false; // refused when it is written
+    }
+    const QVariant stored = SessionTableModel::_instance
+        ? SessionTableModel::_instance->getOneField(sessionId, SessionTableModel::kSessionStartDateColumnName)
+        : QVariant();
+    return stored.isNull() != start.isNull() || stored.toString() != start.toString();
 }
 
 AVMap AnimalModifier::comparableWeightValues(const AVMap& values)
@@ -1801,11 +1820,14 @@ int AnimalModifier::updateSessionsInSlices(const QList<AVMap>& records, const QL
     for (const SessionPlan& plan : qAsConst(plans)) {
         if (!slices.open())
             return slices.fail(AnimalModifierResult::kUpdateFailed);
+        const bool restarted = restartsSession(plan.sessionId, plan.session);
         code = runBuilt(buildUpdateQuery(Database::kSessionTableName, plan.session,
                                          AVMap{{SessionTableModel::kSessionIdColumnName, plan.sessionId}}, true),
                         AnimalModifierResult::kUpdateFailed);
         if (code != AnimalModifierResult::kSuccess)
             return slices.fail(code);
+        if (restarted && !m_writer->noteSessionStart(plan.sessionId))
+            return slices.fail(AnimalModifierResult::kUpdateFailed);
         slices.noteSession(plan.sessionId, false);
         m_sessionIds << plan.sessionId;
         for (const WeightOperation& operation : plan.operations) {

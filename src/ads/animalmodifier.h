@@ -314,6 +314,9 @@ private:
     // How a posted record without a weight id is matched to a stored record
     // of its animal, in the order tried.
     enum class MatchRule { Equal, SameTime, Next };
+    // Whether the posted session gives the stored one another start date:
+    // its records' gains count other days then.
+    bool restartsSession(qint64 sessionId, const AVMap& session);
     // A posted record's values that name stored columns, in stored form,
     // without the ones a replace does not take from it.
     AVMap comparableWeightValues(const AVMap& values);

@@ -343,6 +343,31 @@ void WeightRecordWriter::noteAnimal(qint64 animalId)
     }
 }
 
+bool WeightRecordWriter::noteSessionStart(qint64 sessionId)
+{
+    static const QString text = QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %3 = ? AND %1 IS NOT NULL AND "
+                                               "abs(%4) > 0")
+                                    .arg(WeightTableModel::kAnimalIdColumnName, Database::kWeightTableName,
+                                         WeightTableModel::kSessionIdColumnName, WeightTableModel::kWeightColumnName);
+    QSqlQuery* query = statement(text);
+    if (!query)
+        return false;
+    query->addBindValue(sessionId);
+    if (!query->exec()) {
+        QLOG(Log::Error | Log::Data) << "WeightRecordWriter::noteSessionStart - the animals of session" << sessionId
+                                     << "were not read" << query->lastError().text();
+        query->finish();
+        return false;
+    }
+    QList<qint64> animals;
+    while (query->next())
+        animals << query->value(0).toLongLong();
+    query->finish();
+    for (const qint64 animalId : qAsConst(animals))
+        noteAnimal(animalId);
+    return true;
+}
+
 bool WeightRecordWriter::weightChangeAllowed(qint64 weightId, const AVMap& stored, const QVariant* newWeight,
                                              bool removal)
 {

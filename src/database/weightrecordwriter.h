@@ -65,6 +65,11 @@ public:
     // it, so that the animals of both states are worked out again.
     void noteRecord(qint64 weightId);
     void noteAnimal(qint64 animalId);
+    // The session's start date changed (by a statement of the caller): its
+    // weighed records count other days, and are counted so. Every animal
+    // weighed in it is worked out again. False (logged) when they cannot be
+    // read.
+    bool noteSessionStart(qint64 sessionId);
 
     // Works out again the gains of every noted animal's weighed records,
     // earliest first. False (logged) when one could not be written.
