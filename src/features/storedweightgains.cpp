@@ -104,7 +104,7 @@ bool StoredWeightGains::refreshRecord(qint64 weightId, const AVMap& stored, cons
 bool StoredWeightGains::refreshAnimal(qint64 animalId, const QSet<qint64>& alsoRecords, const Place& first,
                                       bool announce, WeightGainModel::Lookups* lookups)
 {
-    if (animalId <= 0 || !WeightTableModel::_instance)
+    if (animalId <= 0)
         return true;
     // The animal's records, each with its session's start as stored and its
     // own values and stored gains (recordColumns()).
