@@ -27,6 +27,7 @@
 #include "logging/debuglogger.h"
 #include "mvp/currentsession/currentsessionmodel.h"
 #include "startup/quorvelapp.h"
+#include "weighscale/scalerange.h"
 
 #include <QDateTime>
 #include <QScopeGuard>
@@ -628,6 +629,19 @@ int AnimalModifier::readSessionsDocument(const QDomDocument& document, SessionsD
         for (const AVMap& weight : weights) {
             if (!FieldValidator::validate(weight))
                 return AnimalModifierResult::kInvalid;
+            // A weight the scale cannot weigh is refused as the unit's own
+            // edit refuses it.
+            bool isNumber = false;
+            const QString given = weight.value(WeightTableModel::kWeightColumnName).toString().trimmed();
+            const double kg = given.toDouble(&isNumber);
+            if (isNumber && !ScaleRange::contains(kg)) {
+                m_refusedName = WeightTableModel::kWeightColumnName;
+                m_refusal = QStringLiteral("%1 is outside the scale's range, 0 to %2")
+                                .arg(given)
+                                .arg(ScaleRange::capacity());
+                QLOG(kAnimalModifierWarning) << "AnimalModifier::readSessionsDocument - refused:" << m_refusal;
+                return AnimalModifierResult::kInvalid;
+            }
             if (steps)
                 turnLoopInSteps(steps, false);
         }
