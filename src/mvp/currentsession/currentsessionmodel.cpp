@@ -261,9 +261,10 @@ void CurrentSessionModel::eh_weightUnitsChanged()
 
 void CurrentSessionModel::announceWeightUnitsNotChanged(const QString& reason)
 {
-    QLOG(Log::Warning | Log::Data) << "CurrentSessionModel::announceWeightUnitsNotChanged -" << reason;
-    emit weightUnitsNotChanged(
-        QCoreApplication::translate("Session_NewSession", "Weight units not changed: %1", "Popup").arg(reason));
+    const QString text =
+        QCoreApplication::translate("Session_NewSession", "Weight units not changed: %1", "Popup").arg(reason);
+    QLOG(Log::System | Log::Data) << "CurrentSessionModel::announceWeightUnitsNotChanged -" << text;
+    emit weightUnitsNotChanged(text);
 }
 
 bool CurrentSessionModel::prepareWeightUnitsChange(units::weight::WeightUnits before, units::weight::WeightUnits now,
