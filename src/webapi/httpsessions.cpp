@@ -4,6 +4,8 @@
 #include "ads/animalexporter.h"
 #include "ads/animalmodifier.h"
 #include "ads/domdocprocessor.h"
+#include "ads/sessiondocumentwriter.h"
+#include "ads/sessionimportwriter.h"
 #include "database/sessionrecordversions.h"
 #include "database/sessiontablemodel.h"
 #include "logging/debuglogger.h"
@@ -176,7 +178,10 @@ bool sessionsParse(Pillow::HttpConnection* connection, QDomDocument* document,
     return AnimalModifier::parsePostedInSteps(connection->requestContent(), kSessionsBytesInOneStep, document, mark);
 }
 
-// A modifier for one request, with the application's fields and regional settings.
+// A writer for one request, with the application's fields and regional
+// settings: of new sessions (SessionImportWriter), or of stored ones
+// (SessionDocumentWriter).
+template <typename Writer>
 struct SessionsModifier
 {
     SessionsModifier()
@@ -184,7 +189,7 @@ struct SessionsModifier
                    Singleton<QuorvelApp>::instance().regionalSettingsModel())
     {
     }
-    AnimalModifier modifier;
+    Writer modifier;
 };
 } // namespace
 
@@ -347,8 +352,8 @@ bool HttpSessions::handlePostRequest(Pillow::HttpConnection* connection)
     const bool parsed = sessionsParse(connection, &document, &mark);
     if (!client)
         return true;
-    SessionsModifier made;
-    AnimalModifier& modifier = made.modifier;
+    SessionsModifier<SessionImportWriter> made;
+    SessionImportWriter& modifier = made.modifier;
     if (!parsed) {
         sessionsReplyFailure(connection, modifier, sessionsCreateFailure(DomDocProcessor::kInvalid),
                              DomDocProcessor::kInvalid, "HttpSessions::handlePostRequest");
@@ -396,8 +401,8 @@ bool HttpSessions::handlePutRequest(Pillow::HttpConnection* connection)
     const bool parsed = sessionsParse(connection, &document, &mark);
     if (!client)
         return true;
-    SessionsModifier made;
-    AnimalModifier& modifier = made.modifier;
+    SessionsModifier<SessionDocumentWriter> made;
+    SessionDocumentWriter& modifier = made.modifier;
     if (!parsed) {
         sessionsReplyFailure(connection, modifier, sessionsUpdateFailure(DomDocProcessor::kInvalid),
                              DomDocProcessor::kInvalid, "HttpSessions::handlePutRequest");
@@ -416,7 +421,7 @@ bool HttpSessions::handlePutRequest(Pillow::HttpConnection* connection)
 }
 
 void HttpSessions::limitReplacement(Pillow::HttpConnection* connection, const QDomDocument& document,
-                                    AnimalModifier& modifier)
+                                    SessionDocumentWriter& modifier)
 {
     const QByteArray ifMatch = connection->requestHeaderValue(QByteArrayLiteral("If-Match")).trimmed();
     if (!ifMatch.isEmpty()) {
@@ -454,8 +459,8 @@ bool HttpSessions::handleDeleteRequest(Pillow::HttpConnection* connection)
     QDomDocument document;
     // An unreadable body leaves the document empty: the path names the session.
     (void)ADSDocument::parsePostedBody(connection->requestContent(), &document);
-    SessionsModifier made;
-    AnimalModifier& modifier = made.modifier;
+    SessionsModifier<SessionDocumentWriter> made;
+    SessionDocumentWriter& modifier = made.modifier;
     QList<AVMap> records;
     const int result = document.documentElement().tagName() == ADSDocument::kBody
                            ? modifier.deleteSessionsFromXML(document, records)
@@ -528,7 +533,7 @@ bool HttpMergeSessions::handlePostRequest(Pillow::HttpConnection* connection)
     (void)sessionsParse(connection, &document, &mark);
     if (!client)
         return true;
-    SessionsModifier made;
+    SessionsModifier<SessionDocumentWriter> made;
     if (sessionsRefusedWhileWeighing(connection, document, "HttpMergeSessions::handlePostRequest"))
         return true;
     made.modifier.setSlicedAbove(g_sessionsRecordsInOneTransaction);

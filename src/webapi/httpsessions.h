@@ -12,6 +12,7 @@
 
 class AnimalExporter;
 class AnimalModifier;
+class SessionDocumentWriter;
 class QDomDocument;
 
 // "/sessions": lists sessions or reads one with its weight records (GET),
@@ -44,9 +45,10 @@ class QDomDocument;
 // Retry-After while an animal is being weighed. Otherwise a POST, PUT or
 // merge of more than kRecordsInOneTransaction records is checked whole, then
 // written in slices with the loop turning between them
-// (AnimalModifier::importSessionsFromXML, updateSessionsFromXML):
-// reads are answered meanwhile, other writes of records answered 503, and
-// the reply goes when the last slice is committed. A record the unit writes
+// (SessionImportWriter::importSessionsFromXML,
+// SessionDocumentWriter::updateSessionsFromXML): reads are answered
+// meanwhile, other writes of records answered 503, and the reply goes when
+// the last slice is committed. A record the unit writes
 // between slices is kept as the unit wrote it: the reply is 409 (code 2015)
 // naming it. A failure after some slices were committed is answered 507 (no
 // room) or 500 (code 2016) saying how many records were written.
@@ -104,7 +106,7 @@ private:
     // the records as old as the document's read (SessionRecordVersions
     // remembers the documents sent).
     static void limitReplacement(Pillow::HttpConnection* connection, const QDomDocument& document,
-                                 AnimalModifier& modifier);
+                                 SessionDocumentWriter& modifier);
     // Builds the next step of the first read; answers it when it is complete.
     void continueExport();
 
