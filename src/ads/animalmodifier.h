@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ads/adsdocument.h"
+#include "database/documentwritemark.h"
 #include "database/idatabasetable.h"
 
 #include <QDomDocument>
@@ -55,6 +56,13 @@ public:
     // own transactions, the event loop turning between them; -1 (the
     // default): in one transaction.
     void setSlicedAbove(int records) { m_slicedAbove = records; }
+    // The posted body and its request ("POST /sessions"): a write in slices
+    // is marked with its digest while it lasts (DocumentWriteMark).
+    void setPostedDocument(const QByteArray& body, const QString& request)
+    {
+        m_postedDigest = DocumentWriteMark::digestOf(body);
+        m_postedRequest = request;
+    }
     // Whether a document is being written in slices: another document
     // must not be written between them.
     static bool isSlicedWriteRunning();
@@ -178,6 +186,13 @@ protected:
                              QList<AVMap>& records, QElapsedTimer* steps);
     // Whether the column is a Date field, its values stored as local midnights.
     bool isDateColumn(const QString& column);
+    // A write in slices of the posted document begins: its mark is noted
+    // with each slice (recordsToWrite() records in all).
+    void markSlicedWrite()
+    {
+        if (!m_postedDigest.isEmpty())
+            m_writeMark = DocumentWriteMark(m_postedDigest, m_postedRequest, m_recordsToWrite);
+    }
     // A document written in slices: each slice's records, their animals'
     // gains and, in the last slice, the statistics of every session written
     // go in one transaction; the loop turns between slices
@@ -196,6 +211,10 @@ protected:
     // Every weight row of the request is written through it.
     std::unique_ptr<WeightRecordWriter> m_writer;
     int m_slicedAbove = -1;
+    QByteArray m_postedDigest;
+    QString m_postedRequest;
+    // The mark of a write in slices of the posted document.
+    DocumentWriteMark m_writeMark;
     int m_recordsWritten = 0;
     int m_recordsToWrite = 0;
     QList<qint64> m_recordsKeptAsChanged;

@@ -5,12 +5,14 @@
 
 #include "ads/animalmodifier.h"
 #include "ads/animalmodifiersupport.h"
+#include "database/documentwritemark.h"
 #include "database/sessiontablemodel.h"
 #include "database/sqlslicedwork.h"
 #include "database/weightrecordwriter.h"
 #include "features/weightgainmodel.h"
 
 #include <QSet>
+#include <QStringList>
 
 #include <memory>
 
@@ -88,6 +90,8 @@ public:
         m_modifier.m_writer = std::make_unique<WeightRecordWriter>(WeightRecordWriter::Route::Document);
         for (const qint64 id : qAsConst(m_created))
             m_modifier.m_sessionIds.removeAll(id);
+        // The failure is answered: the document is no write a power cut left.
+        m_modifier.m_writeMark.forget();
         m_modifier.forgetAfterRollback(m_created);
         m_created.clear();
         if (m_anyCommitted)
@@ -104,6 +108,15 @@ private:
                 ok = ok && SessionTableModel::_instance
                     && SessionTableModel::_instance->resetSessionStatistcsColumns(id);
         }
+        // Each commit says how far the document came; the last one that it
+        // is whole.
+        QStringList made;
+        for (const qint64 id : qAsConst(m_modifier.m_sessionIds))
+            made << QString::number(id);
+        DocumentWriteMark& mark = m_modifier.m_writeMark;
+        ok = ok
+            && (last ? mark.done()
+                     : mark.note(m_modifier.m_recordsWritten + m_records, made.join(QStringLiteral(", "))));
         if (!ok || !m_work.commit())
             return false;
         m_changesAtCommit = animalModifierAllRowsChanged();

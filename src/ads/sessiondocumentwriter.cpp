@@ -621,6 +621,7 @@ int SessionDocumentWriter::updateSessionsInSlices(const QList<AVMap>& records, c
         return code;
 
     // Each slice is whole, as an import's (importSessionsInSlices).
+    markSlicedWrite();
     emit sessionsAboutToUpdate();
     for (const SessionPlan& plan : qAsConst(plans)) {
         if (!slices.open())

@@ -264,6 +264,7 @@ int SessionImportWriter::importSessionsInSlices(const QList<AVMap>& records, con
     // so that a slice costs no change of the schema, and so that the unit's
     // own records between slices keep theirs) its sessions' statistics.
     Slices slices(*this, "AnimalModifier::importSessionsInSlices", &AnimalModifier::sessionsInserted);
+    markSlicedWrite();
     emit sessionsAboutToInsert();
     for (int i = 0; i < records.size(); ++i) {
         if (!slices.open())

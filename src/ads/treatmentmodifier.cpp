@@ -172,6 +172,9 @@ int TreatmentModifier::writeInSlices(const char* method, int failureCode, const 
     m_drugsWritten = 0;
     m_drugsInDocument = records.size();
     SqlSlicedWork work(QString::fromLatin1(method));
+    DocumentWriteMark mark = m_postedDigest.isEmpty()
+        ? DocumentWriteMark()
+        : DocumentWriteMark(m_postedDigest, m_postedRequest, records.size());
     // The settings that the committed slices changed are saved once, on
     // every way out: a large catalogue's settings take a turn of their own.
     m_drugManager->beginSlicedDocument();
@@ -200,6 +203,7 @@ int TreatmentModifier::writeInSlices(const char* method, int failureCode, const 
             m_drugManager->endDocument(false);
             work.rollback();
             AdsCatalogueReload::reloadAfterRollback();
+            mark.forget();
             return code;
         }
         ++inSlice;
@@ -220,8 +224,12 @@ int TreatmentModifier::writeInSlices(const char* method, int failureCode, const 
             AdsCatalogueReload::reloadAfterRollback();
             return failureCode;
         }
-        if (!work.commit()) {
+        // Each commit says how far the document came; the last one that it
+        // is whole.
+        if (!(last ? mark.done() : mark.note(m_drugsWritten + inSlice, QString())) || !work.commit()) {
+            work.rollback();
             AdsCatalogueReload::reloadAfterRollback();
+            mark.forget();
             return failureCode;
         }
         m_drugsWritten += inSlice;

@@ -4,6 +4,7 @@
 #include "database/database.h"
 #include "database/databaseschemaupgrader.h"
 #include "database/databaseschemaupgraders.h"
+#include "database/documentwritemark.h"
 #include "database/ifieldattributetable.h"
 #include "database/sessionrecordversions.h"
 #include "database/sessiontablemodel.h"
@@ -382,7 +383,7 @@ bool DatabaseSchema::InstallSchema()
             return false;
         }
     }
-    return SessionRecordVersions::createTables();
+    return SessionRecordVersions::createTables() && DocumentWriteMark::createTable();
 }
 
 bool DatabaseSchema::SettingsTableExists(bool* readable)

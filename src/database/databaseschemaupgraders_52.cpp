@@ -21,6 +21,10 @@ bool DatabaseSchemaVersion_52::upgradeSchema()
                        "INTEGER NOT NULL)"),
         QStringLiteral("CREATE TABLE IF NOT EXISTS SessionDocumentRead (created TEXT NOT NULL PRIMARY KEY, "
                        "lastrecordid INTEGER NOT NULL, version INTEGER NOT NULL)"),
+        // The large documents being written in slices: a power cut leaves
+        // the mark of the one it ended.
+        QStringLiteral("CREATE TABLE IF NOT EXISTS DocumentWrite (digest TEXT NOT NULL PRIMARY KEY, request TEXT, "
+                       "total INTEGER NOT NULL, written INTEGER NOT NULL, made TEXT, cut INTEGER NOT NULL DEFAULT 0)"),
     };
     for (const QString& statement : tables) {
         if (!exec(statement))

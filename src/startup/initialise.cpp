@@ -6,6 +6,7 @@
 #include "abstractfeature/fieldvaluemodel.h"
 #include "database/animaltablemodel.h"
 #include "database/database.h"
+#include "database/documentwritemark.h"
 #include "database/databasetableeventpublisher.h"
 #include "database/ifieldattributetable.h"
 #include "database/sqlitehandle.h"
@@ -1091,6 +1092,20 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     initialiseCheck(QObject::connect(CurrentSessionModel::_instance, &CurrentSessionModel::weightUnitsNotChanged, parent,
                                      [unitsPopup](const QString& text) { unitsPopup(text, false); }));
     CurrentSessionModel::_instance->eh_weightUnitsChanged();
+
+    // A document written in slices when the power went is told once, when
+    // the window shows: the client learns what is stored when it sends it
+    // again.
+    const QStringList cut = DocumentWriteMark::reportCutWrites();
+    if (!cut.isEmpty())
+        QTimer::singleShot(0, parent, [cut] {
+            if (INamingService::isActive() && INamingService::instance()->resolve(QStringLiteral("MainWindow")))
+                new InfoPopup(QCoreApplication::translate("WebApi", "A document being written over the web API was "
+                                                                    "cut by a power loss: %1",
+                                                          "Popup")
+                                  .arg(cut.join(QStringLiteral("; "))),
+                              0, true);
+        });
 
     // The weighing settings are pushed to the running engine once more; the
     // backlight takes the restored backlight mode.

@@ -359,13 +359,15 @@ bool HttpSessions::handlePostRequest(Pillow::HttpConnection* connection)
                              DomDocProcessor::kInvalid, "HttpSessions::handlePostRequest");
         return true;
     }
-    if (sessionsRefusedWhileWeighing(connection, document, "HttpSessions::handlePostRequest"))
+    if (sessionsRefusedWhileWeighing(connection, document, "HttpSessions::handlePostRequest")
+        || replyCutWrite(connection, modifier, ADSDocument::kSessionsResponse, "HttpSessions::handlePostRequest"))
         return true;
     // A large import is marked as a sliced write until it is answered, even
     // when its body was small enough to be read in one go.
     if (!mark && AnimalModifier::sessionRecordCount(document) > g_sessionsRecordsInOneTransaction)
         mark = std::make_unique<AnimalModifier::SlicedWriteMark>();
     modifier.setSlicedAbove(g_sessionsRecordsInOneTransaction);
+    modifier.setPostedDocument(connection->requestContent(), QStringLiteral("POST ") + requestPath(connection));
     QList<AVMap> records;
     const int result = modifier.importSessionsFromXML(document, records);
     // A sliced import turns the loop: the client may be gone at its end.
@@ -408,10 +410,12 @@ bool HttpSessions::handlePutRequest(Pillow::HttpConnection* connection)
                              DomDocProcessor::kInvalid, "HttpSessions::handlePutRequest");
         return true;
     }
-    if (sessionsRefusedWhileWeighing(connection, document, "HttpSessions::handlePutRequest"))
+    if (sessionsRefusedWhileWeighing(connection, document, "HttpSessions::handlePutRequest")
+        || replyCutWrite(connection, modifier, ADSDocument::kSessionsResponse, "HttpSessions::handlePutRequest"))
         return true;
     limitReplacement(connection, document, modifier);
     modifier.setSlicedAbove(g_sessionsRecordsInOneTransaction);
+    modifier.setPostedDocument(connection->requestContent(), QStringLiteral("PUT ") + requestPath(connection));
     QList<AVMap> records;
     // A sliced write turns the loop: the client may be gone at its end.
     const int result = modifier.updateSessionsFromXML(requestPath(connection), document, false, records);
@@ -534,9 +538,12 @@ bool HttpMergeSessions::handlePostRequest(Pillow::HttpConnection* connection)
     if (!client)
         return true;
     SessionsModifier<SessionDocumentWriter> made;
-    if (sessionsRefusedWhileWeighing(connection, document, "HttpMergeSessions::handlePostRequest"))
+    if (sessionsRefusedWhileWeighing(connection, document, "HttpMergeSessions::handlePostRequest")
+        || replyCutWrite(connection, made.modifier, ADSDocument::kSessionsResponse,
+                         "HttpMergeSessions::handlePostRequest"))
         return true;
     made.modifier.setSlicedAbove(g_sessionsRecordsInOneTransaction);
+    made.modifier.setPostedDocument(connection->requestContent(), QStringLiteral("POST ") + requestPath(connection));
     QList<AVMap> records;
     const int result = made.modifier.updateSessionsFromXML(requestPath(connection), document, true, records);
     if (client)

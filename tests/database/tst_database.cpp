@@ -113,7 +113,8 @@ void TestDatabase::freshDatabaseGetsCurrentSchema()
                  "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY rowid")),
              (QStringList{"AnimalTable", "SessionTable", "WeightTable", "FieldAttributeTable", "SettingTable",
                           "FieldLayoutTable", "DrugAttributeTable", "TreatmentTable", "RoleTable", "UserTable",
-                          "RecordVersionClock", "RecordVersion", "SessionRecordVersion", "SessionDocumentRead"}));
+                          "RecordVersionClock", "RecordVersion", "SessionRecordVersion", "SessionDocumentRead",
+                          "DocumentWrite"}));
     QCOMPARE(TestDb::value(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'view'")).toInt(), 0);
     QCOMPARE(Settings().getSetting(QStringLiteral("Database_SchemaVersion")).toString(), QStringLiteral("52"));
     QCOMPARE(TestDb::value(QStringLiteral("SELECT value FROM SettingTable WHERE key = 'Database_SchemaVersion'"))
