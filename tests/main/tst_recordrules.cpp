@@ -34,6 +34,8 @@ constexpr int kRulesAnimalCapacity = 100000;
 // settings document: the document can be saved, the sessions' change not.
 constexpr int kRulesOlderSessions = 150;
 constexpr qint64 kRulesRoomBeyondSettings = 40 * 1024;
+// The animals of the document whose write the power cuts.
+constexpr int kRulesCutAnimals = 1000;
 
 QByteArray rulesDocument(const QByteArray& tag, const QByteArray& content)
 {
@@ -172,6 +174,7 @@ private slots:
     void weightOutsideTheScalesRangeIsRefused_data();
     void weightOutsideTheScalesRangeIsRefused();
     void recordKeyAtTheAnimalCapacityWritesNothing();
+    void slicedWriteCutByAPowerLossIsToldAndNotWrittenTwice();
     void unitChangeOnAFullNandIsWholeOrNothing();
 
 private:
@@ -558,6 +561,56 @@ void TestRecordRules::recordKeyAtTheAnimalCapacityWritesNothing()
     QCOMPARE(app.dbValue(QStringLiteral("SELECT count(*) FROM AnimalTable")).toInt(), kRulesAnimalCapacity);
     QCOMPARE(app.dbValue(QStringLiteral("SELECT count(*) FROM WeightTable WHERE abs(weight) > 0")).toInt(), 0);
     app.kill();
+}
+
+void TestRecordRules::slicedWriteCutByAPowerLossIsToldAndNotWrittenTwice()
+{
+    TestBoard board;
+    const quint16 port = sessionProgramSetUpBoard(board);
+    QVERIFY(port != 0);
+    auto app = std::make_unique<SessionProgram>(board);
+    QVERIFY(startProgram(*app));
+    // A thousand animals, and a session of four records of each.
+    QByteArray animals;
+    QByteArray records;
+    for (int i = 0; i < kRulesCutAnimals; ++i) {
+        const QByteArray eid = "9820002" + QByteArray::number(i).rightJustified(8, '0');
+        animals += "<ads:animal><ads:eid>" + eid + "</ads:eid></ads:animal>";
+        records += rulesRecord(eid, QByteArray::number(300 + i % 90), 3);
+    }
+    QCOMPARE(web("POST", "/animals", rulesDocument("animals", animals), {}, port).status, 200);
+    const QByteArray document = rulesDocument("sessions", rulesSession("Cut", 3, records.repeated(4)));
+    const QString stored = QStringLiteral("SELECT count(*) FROM WeightTable w JOIN SessionTable s ON s.sessionid = "
+                                          "w.sessionid WHERE s.sessionname = 'Cut'");
+    // The power goes once some of its slices are written.
+    WebApiClient writer(port);
+    QVERIFY(writer.connectToServer());
+    writer.send(WebApiClient::requestBytes("POST", "/sessions", {"Content-Type: application/xml"}, document));
+    int written = 0;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            written = app->dbValue(stored).toInt();
+            return written > 0;
+        },
+        kRulesWaitMs));
+    app->kill();
+    written = SessionDbReader(board.path(QStringLiteral("/mnt/nand/db"))).value(stored).toInt();
+    QVERIFY2(written > 0 && written < 4 * kRulesCutAnimals, qPrintable(QString::number(written)));
+
+    // The next start tells of it; the same document sent again is answered
+    // with what is stored, and nothing more is written.
+    app = std::make_unique<SessionProgram>(board);
+    QVERIFY(startProgram(*app));
+    QVERIFY(app->runLog().contains("a sliced write was cut"));
+    QVERIFY2(app->runLog().contains(QByteArray::number(written) + " of " + QByteArray::number(4 * kRulesCutAnimals)),
+             "the start does not say how much was stored");
+    const WebApiReply again = web("POST", "/sessions", document, {}, port);
+    QCOMPARE(again.status, 409);
+    QVERIFY2(again.body.contains("written in part") && again.body.contains(QByteArray::number(written) + " of "),
+             again.body.constData());
+    QCOMPARE(app->dbValue(stored).toInt(), written);
+    QCOMPARE(app->dbValue(QStringLiteral("SELECT count(*) FROM SessionTable WHERE sessionname = 'Cut'")).toInt(), 1);
+    app->kill();
 }
 
 void TestRecordRules::unitChangeOnAFullNandIsWholeOrNothing()
