@@ -75,6 +75,9 @@ constexpr int kUnmarkedHomeMs = 10000;
 constexpr int kStraceStartMs = 5000;
 constexpr int kStraceAttachMs = 500;
 constexpr int kFilesListed = 8;
+// How far up the processes that started the benchmark the processors it was
+// given are looked for.
+constexpr int kAncestorsLooked = 8;
 // How long the work after the home screen is waited for at most (a build
 // that does not log its end is asked for that long).
 constexpr double kAfterHomeBoundS = 180;
@@ -234,6 +237,12 @@ public:
         }
         CPU_ZERO(&m_cpus);
         ::sched_getaffinity(0, sizeof m_cpus, &m_cpus);
+        // Every processor but the group's.
+        CPU_ZERO(&m_othersAllowed);
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+            if (!CPU_ISSET(cpu, &m_cpus))
+                CPU_SET(cpu, &m_othersAllowed);
+        }
     }
 
     // Puts the processes in the group and on its processor, then takes the
@@ -247,20 +256,61 @@ public:
         bool held = true;
         for (const qint64 pid : pids)
             held = moveTo(m_procs, pid) && ::sched_setaffinity(pid_t(pid), sizeof m_cpus, &m_cpus) == 0 && held;
-        cpu_set_t others;
-        CPU_ZERO(&others);
-        for (int cpu = 0; cpu < int(::sysconf(_SC_NPROCESSORS_ONLN)) && cpu < CPU_SETSIZE; ++cpu) {
-            if (!CPU_ISSET(cpu, &m_cpus))
-                CPU_SET(cpu, &others);
-        }
+        // The probes go to the other processors of those the benchmark was
+        // given (the caller's, before the tool narrowed them to the group's
+        // one), not to every processor of the machine: CI's or another
+        // user's cores stay theirs.
+        const cpu_set_t others = givenProcessors();
         const bool left = moveTo(m_outside, ::getpid());
         const bool elsewhere = CPU_COUNT(&others) > 0 && ::sched_setaffinity(0, sizeof others, &others) == 0;
-        printf("probes: %s the program's group %s (program %s), %s its processor\n",
+        printf("probes: %s the program's group %s (program %s), %s its processor%s%s\n",
                left ? "sent from outside" : "still inside", qPrintable(m_name), held ? "held there" : "NOT held there",
-               elsewhere ? "not on" : "still on");
+               elsewhere ? "not on" : "still on", elsewhere ? ", on processors " : "",
+               elsewhere ? processorList(others).constData() : "");
     }
 
 private:
+    // The processors of the nearest process above the benchmark that may run
+    // on more than the group's: the tool pins the command it starts to the
+    // group's processor and keeps those of its caller. Empty when none may.
+    cpu_set_t givenProcessors() const
+    {
+        cpu_set_t given;
+        CPU_ZERO(&given);
+        qint64 pid = ::getppid();
+        for (int level = 0; level < kAncestorsLooked && pid > 1; ++level) {
+            cpu_set_t cpus;
+            CPU_ZERO(&cpus);
+            if (::sched_getaffinity(pid_t(pid), sizeof cpus, &cpus) != 0)
+                break;
+            CPU_AND(&given, &cpus, &m_othersAllowed);
+            if (CPU_COUNT(&given) > 0)
+                return given;
+            pid = parentOf(pid);
+        }
+        return given;
+    }
+
+    static qint64 parentOf(qint64 pid)
+    {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            return 0;
+        // "pid (name) state ppid ...": the name may hold spaces.
+        const QByteArray text = stat.readAll();
+        return text.mid(text.lastIndexOf(')') + 2).split(' ').value(1).toLongLong();
+    }
+
+    static QByteArray processorList(const cpu_set_t& cpus)
+    {
+        QByteArrayList listed;
+        for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu) {
+            if (CPU_ISSET(cpu, &cpus))
+                listed << QByteArray::number(cpu);
+        }
+        return listed.join(',');
+    }
+
     static bool moveTo(const QString& procs, qint64 pid)
     {
         QFile file(procs);
@@ -272,6 +322,7 @@ private:
     QString m_procs;
     QString m_outside;
     cpu_set_t m_cpus;
+    cpu_set_t m_othersAllowed;
 };
 
 bool runOnce(const Options& options, const UnitSpeedGroup& group, const char* title, int records)

@@ -73,6 +73,20 @@ inline void stopWeighingThread()
     delete WeighScalePortPrivate::SpiDeviceAd779x::instance;
 }
 
+// The leak check of the end of the run, made before exit takes the program's
+// start-up objects apart: exit destroys the function-static registries that
+// hold them (the prepared statements, the profilers), and the sanitizer's own
+// check, which comes last, then reported whatever they held as a leak at the
+// end of every run, whatever the inputs. Made here, a leak it reports is one:
+// memory that nothing the program holds reaches. A weak reference: the seed
+// runner of the ordinary build has no sanitizer.
+extern "C" void __lsan_do_leak_check() __attribute__((weak));
+inline void checkLeaksWhileTheProgramLives()
+{
+    if (&__lsan_do_leak_check)
+        __lsan_do_leak_check();
+}
+
 inline QObject* program(int* argc, char*** argv, const char* target)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -86,6 +100,8 @@ inline QObject* program(int* argc, char*** argv, const char* target)
     // Registered after everything the thread uses was made: exit runs it
     // before their destructors.
     std::atexit(stopWeighingThread);
+    // Registered last, so run first.
+    std::atexit(checkLeaksWhileTheProgramLives);
     return program;
 }
 

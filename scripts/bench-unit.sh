@@ -11,7 +11,7 @@
 # folder under /tmp) keeps each benchmark's output and the filled database, which a later run with the same
 # --out starts from again. N pins the tool's processor (default: the tool's own choice); pick an idle one on a
 # shared machine. NAMES (comma-separated: startup, idle, weighingscreen, webapi, animallist, sessionscreens,
-# hostileinput)
+# hostileinput, favouritedrugs)
 # runs only those; --table-only prints the table of the outputs already in --out. The full-capacity database is filled once at full speed, outside the tool, for the
 # benchmarks that start the program; the others fill their own database inside the tool, which takes long.
 set -euo pipefail
@@ -50,7 +50,7 @@ bench="$build/benchmarks"
 [ -n "$program" ] || program="$build/src/QuorvelQtApp"
 [ -x "$program" ] || program=$(find "$build" -name QuorvelQtApp -type f -perm -u+x | head -1)
 wanted() { [ -z "$only" ] || [[ ",$only," == *",$1,"* ]]; }
-for name in startup idle weighingscreen webapi animallist sessionscreens hostileinput; do
+for name in startup idle weighingscreen webapi animallist sessionscreens hostileinput favouritedrugs; do
   b=bench_$name
   wanted "$name" || continue
   [ -x "$bench/$b" ] || { echo "bench-unit: $bench/$b is not built (configure with -DQUORVEL_BUILD_BENCHMARKS=ON)" >&2; exit 2; }
@@ -124,6 +124,9 @@ fi
 # The web server's loop while a 1 MiB hostile document is refused and a listing of 200 favourites is served.
 wanted hostileinput && at_unit_speed hostileinput "$bench/bench_hostileinput" --dir "$out" --favourites 200 \
   --listings 5
+# The program's loop while a favourite that carries a catalogue of 200 drugs is used by keys.
+wanted favouritedrugs && at_unit_speed favouritedrugs env QT_QPA_PLATFORM=offscreen "$bench/bench_favouritedrugs" \
+  --dir "$out" --drugs 200 --program "$program"
 
 # --- the table ------------------------------------------------------------------------------------------------
 rows=()
@@ -239,6 +242,13 @@ if [ -f "$out/hostileinput.txt" ] && wanted hostileinput; then
   row "listing 200 favourites (first and later): longest loop gap" 200 \
     "$(grep -m1 '^listing of' "$out/hostileinput.txt" | grep -o 'longest loop gap [0-9.]*' | tail -1 \
       | grep -o '[0-9.]*$')" ms
+fi
+if [ -f "$out/favouritedrugs.txt" ] && wanted favouritedrugs; then
+  line=$(grep -m1 '^favourite of' "$out/favouritedrugs.txt" || true)
+  row "favourite of 200 drugs used by keys: longest loop gap" 200 "$(echo "$line" | number_after 'longest loop gap')" ms
+  row "  another client's longest wait meanwhile" - \
+    "$(echo "$line" | number_after 'longest answer to another client')" ms
+  row "  Use to the weighing screen (seconds)" - "$(echo "$line" | number_after 'weighing screen')" s
 fi
 printf '\n%-58s %10s %14s %7s\n' "what (unit speed: $share % of one processor)" "goal" "figure" "ratio"
 printf '%s\n' "${rows[@]}"

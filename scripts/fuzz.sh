@@ -22,7 +22,8 @@
 # 0 when nothing was found.
 #
 # Prints one line per target: inputs run, coverage (cov: edges, ft:
-# features), corpus size and the findings.
+# features), corpus size and the findings, and the run's exit status when it
+# ended non-zero without an input to keep (a leak found at the end of the run).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -102,10 +103,12 @@ run_target() {
   local summary="$build_dir/fuzz/$name.summary"
   mkdir -p "$corpus" "$artifacts"
   # The seeds are read, never written: new inputs go to the working corpus.
+  # A run that ends non-zero is a finding to report, not the end of the
+  # campaign (the script runs under set -e).
+  local rc=0
   ("${pin[@]}" "$build_dir/fuzz/$name" -fork="$jobs" -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 \
     -max_total_time="$seconds" -timeout="$timeout" -malloc_limit_mb=256 -rss_limit_mb=2048 -print_final_stats=1 \
-    -artifact_prefix="$artifacts/" "$corpus" "$seeds") > "$log" 2>&1
-  local rc=$?
+    -artifact_prefix="$artifacts/" "$corpus" "$seeds") > "$log" 2>&1 || rc=$?
   # The fork mode's last progress line: "#N: cov: C ft: F corp: K exec/s ...
   # oom/timeout/crash: O/T/X time: ...".
   local last found
@@ -121,9 +124,13 @@ run_target() {
   ft="$(sed -E 's/.* ft: ([0-9]+).*/\1/' <<< "$last")"
   corp="$(sed -E 's/.* corp: ([0-9]+).*/\1/' <<< "$last")"
   bad="$(sed -nE 's/.* oom\/timeout\/crash: ([0-9]+\/[0-9]+\/[0-9]+).*/\1/p' <<< "$last")"
+  # A finding without an input to keep (a leak the end of the run found)
+  # shows as the run's exit status only; its report is in the log.
+  local ended=""
+  [ "$rc" -eq 0 ] || ended=", ended with exit $rc (see $log)"
   echo "$name: inputs $inputs, cov $cov, ft $ft, corpus $corp, oom/timeout/crash ${bad:-0/0/0}," \
-    "findings $found in $artifacts" | tee "$summary"
-  [ "$found" -eq 0 ] || return 2
+    "findings $found in $artifacts$ended" | tee "$summary"
+  [ "$found" -eq 0 ] && [ "$rc" -eq 0 ] || return 2
 }
 
 # QUORVEL_FUZZ_PARALLEL targets at once (default 1), sharing the cores above.

@@ -18,7 +18,12 @@ bash scripts/install-deps.sh || exit 1
 QUORVEL_BUILD_TARGETS=program bash scripts/build.sh || exit 1
 
 build_dir="${QUORVEL_BUILD_DIR:-build}"
-program="$PWD/$build_dir/src/QuorvelQtApp"
+# Relative to the checkout, or absolute.
+case "$build_dir" in
+  /*) ;;
+  *) build_dir="$PWD/$build_dir" ;;
+esac
+program="$build_dir/src/QuorvelQtApp"
 root="${QUORVEL_BOARD_ROOT:-$PWD/board}"
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then

@@ -6387,6 +6387,16 @@ Abbrechen drücken und dann ungenutzte Felder löschen.</translation>
             <translation>Werkseinstellungen können nicht wiederhergestellt werden, solange ein Eichmodus eingestellt ist: die Kalibrierung bleibt.</translation>
         </message>
         <message>
+            <source>Demonstration mode cannot be entered while a Weights and Measures mode is set: the records stay.</source>
+            <comment>Error message</comment>
+            <translation>Der Demomodus kann nicht aufgerufen werden, solange ein Eichmodus eingestellt ist: die Datensätze bleiben.</translation>
+        </message>
+        <message>
+            <source>The first-time setup cannot be opened again while a Weights and Measures mode is set.</source>
+            <comment>Error message</comment>
+            <translation>Die Ersteinrichtung kann nicht erneut geöffnet werden, solange ein Eichmodus eingestellt ist.</translation>
+        </message>
+        <message>
             <source>Trade rules are not in force: the load cell is not span-calibrated. Calibrate it before trade use.</source>
             <comment>Error message</comment>
             <translation>Eichregeln nicht wirksam: die Wägezelle ist nicht spannenkalibriert. Vor dem eichpflichtigen Einsatz kalibrieren.</translation>
@@ -6556,6 +6566,21 @@ Abbrechen drücken und dann ungenutzte Felder löschen.</translation>
             <source>You can use the Korvath Quaylet&lt;sup&gt;TM&lt;/sup&gt; application on your PC to transfer information on or off your weigh scale.</source>
             <comment>Label</comment>
             <translation>Mit der Anwendung Korvath Quaylet&lt;sup&gt;TM&lt;/sup&gt; auf Ihrem PC können Sie Informationen auf die Waage oder von ihr übertragen.</translation>
+        </message>
+        <message>
+            <source>the database is on the USB disk while the PC holds it</source>
+            <comment>Reason</comment>
+            <translation>die Datenbank liegt auf dem USB-Laufwerk, solange der PC es hält</translation>
+        </message>
+        <message>
+            <source>The database from the USB disk was not taken: the unit&apos;s database changed while the PC held the disk</source>
+            <comment>Error message</comment>
+            <translation>Die Datenbank vom USB-Laufwerk wurde nicht übernommen: die Datenbank der Waage hat sich geändert, während der PC das Laufwerk hielt</translation>
+        </message>
+        <message>
+            <source>The database from the USB disk was not taken: it adds, changes or removes weight records of this trade-approved scale</source>
+            <comment>Error message</comment>
+            <translation>Die Datenbank vom USB-Laufwerk wurde nicht übernommen: sie fügt Gewichtsdatensätze dieser geeichten Waage hinzu, ändert oder entfernt sie</translation>
         </message>
     </context>
     <context>
@@ -6816,6 +6841,10 @@ Abbrechen drücken und dann ungenutzte Felder löschen.</translation>
         <message>
             <source>Record %1 holds a weight of %2 recorded on a trade-approved scale: it cannot be changed or removed</source>
             <translation>Datensatz %1 enthält ein Gewicht von %2, erfasst auf einer geeichten Waage: er kann nicht geändert oder entfernt werden</translation>
+        </message>
+        <message>
+            <source>The new record of animal %1 holds a weight of %2: a trade-approved scale records only what its own load cell weighed</source>
+            <translation>Der neue Datensatz von Tier %1 enthält ein Gewicht von %2: eine geeichte Waage speichert nur, was ihre eigene Wägezelle gewogen hat</translation>
         </message>
     </context>
     <context>

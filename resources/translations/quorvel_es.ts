@@ -6387,6 +6387,16 @@ Pulse Cancelar y borre algunos campos sin uso.</translation>
             <translation>No se pueden restaurar los valores de fábrica mientras haya un modo de Pesas y Medidas: la calibración se mantiene.</translation>
         </message>
         <message>
+            <source>Demonstration mode cannot be entered while a Weights and Measures mode is set: the records stay.</source>
+            <comment>Error message</comment>
+            <translation>No se puede entrar en el modo de demostración mientras haya un modo de Pesas y Medidas: los registros se mantienen.</translation>
+        </message>
+        <message>
+            <source>The first-time setup cannot be opened again while a Weights and Measures mode is set.</source>
+            <comment>Error message</comment>
+            <translation>La configuración inicial no se puede abrir de nuevo mientras haya un modo de Pesas y Medidas.</translation>
+        </message>
+        <message>
             <source>Trade rules are not in force: the load cell is not span-calibrated. Calibrate it before trade use.</source>
             <comment>Error message</comment>
             <translation>Las reglas comerciales no están en vigor: la celda de carga no tiene calibración de rango. Calíbrela antes del uso comercial.</translation>
@@ -6556,6 +6566,21 @@ Pulse Cancelar y borre algunos campos sin uso.</translation>
             <source>You can use the Korvath Quaylet&lt;sup&gt;TM&lt;/sup&gt; application on your PC to transfer information on or off your weigh scale.</source>
             <comment>Label</comment>
             <translation>Con la aplicación Korvath Quaylet&lt;sup&gt;TM&lt;/sup&gt; en su PC puede transferir información a su báscula o desde ella.</translation>
+        </message>
+        <message>
+            <source>the database is on the USB disk while the PC holds it</source>
+            <comment>Reason</comment>
+            <translation>la base de datos está en el disco USB mientras el PC lo tiene</translation>
+        </message>
+        <message>
+            <source>The database from the USB disk was not taken: the unit&apos;s database changed while the PC held the disk</source>
+            <comment>Error message</comment>
+            <translation>No se tomó la base de datos del disco USB: la base de datos de la báscula cambió mientras el PC tenía el disco</translation>
+        </message>
+        <message>
+            <source>The database from the USB disk was not taken: it adds, changes or removes weight records of this trade-approved scale</source>
+            <comment>Error message</comment>
+            <translation>No se tomó la base de datos del disco USB: añade, cambia o elimina registros de peso de esta báscula aprobada para comercio</translation>
         </message>
     </context>
     <context>
@@ -6816,6 +6841,10 @@ Pulse Cancelar y borre algunos campos sin uso.</translation>
         <message>
             <source>Record %1 holds a weight of %2 recorded on a trade-approved scale: it cannot be changed or removed</source>
             <translation>El registro %1 tiene un peso de %2 registrado en una báscula aprobada para comercio: no se puede cambiar ni eliminar</translation>
+        </message>
+        <message>
+            <source>The new record of animal %1 holds a weight of %2: a trade-approved scale records only what its own load cell weighed</source>
+            <translation>El nuevo registro del animal %1 tiene un peso de %2: una báscula aprobada para comercio solo registra lo que pesó su propia celda de carga</translation>
         </message>
     </context>
     <context>

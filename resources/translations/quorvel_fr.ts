@@ -6387,6 +6387,16 @@ Appuyez sur Annuler, puis supprimez des champs inutilisés.</translation>
             <translation>Impossible de rétablir les réglages d'usine tant qu'un mode Poids et Mesures est actif : l'étalonnage est conservé.</translation>
         </message>
         <message>
+            <source>Demonstration mode cannot be entered while a Weights and Measures mode is set: the records stay.</source>
+            <comment>Error message</comment>
+            <translation>Impossible de passer en mode démonstration tant qu'un mode Poids et Mesures est actif : les enregistrements sont conservés.</translation>
+        </message>
+        <message>
+            <source>The first-time setup cannot be opened again while a Weights and Measures mode is set.</source>
+            <comment>Error message</comment>
+            <translation>La configuration initiale ne peut pas être rouverte tant qu'un mode Poids et Mesures est actif.</translation>
+        </message>
+        <message>
             <source>Trade rules are not in force: the load cell is not span-calibrated. Calibrate it before trade use.</source>
             <comment>Error message</comment>
             <translation>Les règles commerciales ne s'appliquent pas : le capteur n'a pas d'étalonnage de portée. Étalonnez-le avant l'usage commercial.</translation>
@@ -6556,6 +6566,21 @@ Appuyez sur Annuler, puis supprimez des champs inutilisés.</translation>
             <source>You can use the Korvath Quaylet&lt;sup&gt;TM&lt;/sup&gt; application on your PC to transfer information on or off your weigh scale.</source>
             <comment>Label</comment>
             <translation>L'application Korvath Quaylet&lt;sup&gt;TM&lt;/sup&gt; sur votre PC permet de transférer des informations vers ou depuis votre bascule.</translation>
+        </message>
+        <message>
+            <source>the database is on the USB disk while the PC holds it</source>
+            <comment>Reason</comment>
+            <translation>la base de données est sur le disque USB tant que le PC le détient</translation>
+        </message>
+        <message>
+            <source>The database from the USB disk was not taken: the unit&apos;s database changed while the PC held the disk</source>
+            <comment>Error message</comment>
+            <translation>La base de données du disque USB n&apos;a pas été reprise : la base de données de la balance a changé pendant que le PC détenait le disque</translation>
+        </message>
+        <message>
+            <source>The database from the USB disk was not taken: it adds, changes or removes weight records of this trade-approved scale</source>
+            <comment>Error message</comment>
+            <translation>La base de données du disque USB n&apos;a pas été reprise : elle ajoute, modifie ou supprime des enregistrements de poids de cette balance approuvée pour le commerce</translation>
         </message>
     </context>
     <context>
@@ -6816,6 +6841,10 @@ Appuyez sur Annuler, puis supprimez des champs inutilisés.</translation>
         <message>
             <source>Record %1 holds a weight of %2 recorded on a trade-approved scale: it cannot be changed or removed</source>
             <translation>L'enregistrement %1 contient un poids de %2 enregistré sur une balance approuvée pour le commerce : il ne peut être ni modifié ni supprimé</translation>
+        </message>
+        <message>
+            <source>The new record of animal %1 holds a weight of %2: a trade-approved scale records only what its own load cell weighed</source>
+            <translation>Le nouvel enregistrement de l'animal %1 contient un poids de %2 : une balance homologuée n'enregistre que ce que sa propre cellule de charge a pesé</translation>
         </message>
     </context>
     <context>

@@ -6385,6 +6385,16 @@ Nyomja meg a Mégse gombot, majd töröljön néhány nem használt mezőt.</tra
             <translation>A gyári beállítások nem állíthatók vissza, amíg hitelesített mód van beállítva: a kalibrálás megmarad.</translation>
         </message>
         <message>
+            <source>Demonstration mode cannot be entered while a Weights and Measures mode is set: the records stay.</source>
+            <comment>Error message</comment>
+            <translation>A bemutató mód nem indítható, amíg hitelesített mód van beállítva: a rekordok megmaradnak.</translation>
+        </message>
+        <message>
+            <source>The first-time setup cannot be opened again while a Weights and Measures mode is set.</source>
+            <comment>Error message</comment>
+            <translation>Az első beállítás nem nyitható meg újra, amíg hitelesített mód van beállítva.</translation>
+        </message>
+        <message>
             <source>Trade rules are not in force: the load cell is not span-calibrated. Calibrate it before trade use.</source>
             <comment>Error message</comment>
             <translation>A kereskedelmi szabályok nincsenek érvényben: a mérőcella nincs méréshatárra kalibrálva. Kereskedelmi használat előtt kalibrálja.</translation>
@@ -6554,6 +6564,21 @@ Nyomja meg a Mégse gombot, majd töröljön néhány nem használt mezőt.</tra
             <source>You can use the Korvath Quaylet&lt;sup&gt;TM&lt;/sup&gt; application on your PC to transfer information on or off your weigh scale.</source>
             <comment>Label</comment>
             <translation>A PC-n futó Korvath Quaylet&lt;sup&gt;TM&lt;/sup&gt; alkalmazással adatokat vihet át a mérlegre vagy onnan.</translation>
+        </message>
+        <message>
+            <source>the database is on the USB disk while the PC holds it</source>
+            <comment>Reason</comment>
+            <translation>az adatbázis az USB-lemezen van, amíg a számítógép használja</translation>
+        </message>
+        <message>
+            <source>The database from the USB disk was not taken: the unit&apos;s database changed while the PC held the disk</source>
+            <comment>Error message</comment>
+            <translation>Az USB-lemez adatbázisa nem lett átvéve: a mérleg adatbázisa megváltozott, amíg a számítógép használta a lemezt</translation>
+        </message>
+        <message>
+            <source>The database from the USB disk was not taken: it adds, changes or removes weight records of this trade-approved scale</source>
+            <comment>Error message</comment>
+            <translation>Az USB-lemez adatbázisa nem lett átvéve: ennek a hitelesített mérlegnek a súlyrekordjait hozzáadja, módosítja vagy törli</translation>
         </message>
     </context>
     <context>
@@ -6814,6 +6839,10 @@ Nyomja meg a Mégse gombot, majd töröljön néhány nem használt mezőt.</tra
         <message>
             <source>Record %1 holds a weight of %2 recorded on a trade-approved scale: it cannot be changed or removed</source>
             <translation>A(z) %1 rekord hitelesített mérlegen rögzített %2 súlyt tartalmaz: nem módosítható és nem törölhető</translation>
+        </message>
+        <message>
+            <source>The new record of animal %1 holds a weight of %2: a trade-approved scale records only what its own load cell weighed</source>
+            <translation>A(z) %1 állat új rekordja %2 súlyt tartalmaz: a hitelesített mérleg csak azt rögzíti, amit a saját mérőcellája mért</translation>
         </message>
     </context>
     <context>

@@ -6385,6 +6385,16 @@ Press Cancel, then delete some unused fields.</source>
             <translation>計量法モードの設定中は工場出荷時設定に戻せません。校正は保持されます。</translation>
         </message>
         <message>
+            <source>Demonstration mode cannot be entered while a Weights and Measures mode is set: the records stay.</source>
+            <comment>Error message</comment>
+            <translation>計量法モードの設定中はデモモードに入れません。記録は保持されます。</translation>
+        </message>
+        <message>
+            <source>The first-time setup cannot be opened again while a Weights and Measures mode is set.</source>
+            <comment>Error message</comment>
+            <translation>計量法モードの設定中は初期設定をもう一度開けません。</translation>
+        </message>
+        <message>
             <source>Trade rules are not in force: the load cell is not span-calibrated. Calibrate it before trade use.</source>
             <comment>Error message</comment>
             <translation>取引ルールは無効です：ロードセルがスパン校正されていません。取引使用前に校正してください。</translation>
@@ -6554,6 +6564,21 @@ Press Cancel, then delete some unused fields.</source>
             <source>You can use the Korvath Quaylet&lt;sup&gt;TM&lt;/sup&gt; application on your PC to transfer information on or off your weigh scale.</source>
             <comment>Label</comment>
             <translation>PC の Korvath Quaylet&lt;sup&gt;TM&lt;/sup&gt; アプリで計量器との間で情報を転送できます。</translation>
+        </message>
+        <message>
+            <source>the database is on the USB disk while the PC holds it</source>
+            <comment>Reason</comment>
+            <translation>PC が USB ディスクを使用している間、データベースはそのディスク上にあります</translation>
+        </message>
+        <message>
+            <source>The database from the USB disk was not taken: the unit&apos;s database changed while the PC held the disk</source>
+            <comment>Error message</comment>
+            <translation>USB ディスクのデータベースは取り込まれませんでした。PC がディスクを使用している間に本機のデータベースが変更されました</translation>
+        </message>
+        <message>
+            <source>The database from the USB disk was not taken: it adds, changes or removes weight records of this trade-approved scale</source>
+            <comment>Error message</comment>
+            <translation>USB ディスクのデータベースは取り込まれませんでした。この検定済みはかりの体重記録を追加、変更または削除します</translation>
         </message>
     </context>
     <context>
@@ -6814,6 +6839,10 @@ Press Cancel, then delete some unused fields.</source>
         <message>
             <source>Record %1 holds a weight of %2 recorded on a trade-approved scale: it cannot be changed or removed</source>
             <translation>記録 %1 には検定済みはかりで記録された体重 %2 が含まれています。変更も削除もできません</translation>
+        </message>
+        <message>
+            <source>The new record of animal %1 holds a weight of %2: a trade-approved scale records only what its own load cell weighed</source>
+            <translation>動物 %1 の新しい記録は重量 %2 を含みます。検定済みのはかりは自身のロードセルで計量したものだけを記録します</translation>
         </message>
     </context>
     <context>

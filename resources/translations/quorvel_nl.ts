@@ -6387,6 +6387,16 @@ Druk op Annuleren en verwijder enkele ongebruikte velden.</translation>
             <translation>Fabrieksinstellingen kunnen niet worden hersteld zolang een ijkmodus is ingesteld: de kalibratie blijft.</translation>
         </message>
         <message>
+            <source>Demonstration mode cannot be entered while a Weights and Measures mode is set: the records stay.</source>
+            <comment>Error message</comment>
+            <translation>De demonstratiemodus kan niet worden gestart zolang een ijkmodus is ingesteld: de gegevens blijven.</translation>
+        </message>
+        <message>
+            <source>The first-time setup cannot be opened again while a Weights and Measures mode is set.</source>
+            <comment>Error message</comment>
+            <translation>De eerste installatie kan niet opnieuw worden geopend zolang een ijkmodus is ingesteld.</translation>
+        </message>
+        <message>
             <source>Trade rules are not in force: the load cell is not span-calibrated. Calibrate it before trade use.</source>
             <comment>Error message</comment>
             <translation>Handelsregels niet van kracht: de weegcel is niet bereik-gekalibreerd. Kalibreer hem vóór handelsgebruik.</translation>
@@ -6556,6 +6566,21 @@ Druk op Annuleren en verwijder enkele ongebruikte velden.</translation>
             <source>You can use the Korvath Quaylet&lt;sup&gt;TM&lt;/sup&gt; application on your PC to transfer information on or off your weigh scale.</source>
             <comment>Label</comment>
             <translation>Met de toepassing Korvath Quaylet&lt;sup&gt;TM&lt;/sup&gt; op uw pc zet u informatie naar of van uw weegschaal.</translation>
+        </message>
+        <message>
+            <source>the database is on the USB disk while the PC holds it</source>
+            <comment>Reason</comment>
+            <translation>de database staat op de USB-schijf zolang de pc die vasthoudt</translation>
+        </message>
+        <message>
+            <source>The database from the USB disk was not taken: the unit&apos;s database changed while the PC held the disk</source>
+            <comment>Error message</comment>
+            <translation>De database van de USB-schijf is niet overgenomen: de database van de weegschaal is gewijzigd terwijl de pc de schijf vasthield</translation>
+        </message>
+        <message>
+            <source>The database from the USB disk was not taken: it adds, changes or removes weight records of this trade-approved scale</source>
+            <comment>Error message</comment>
+            <translation>De database van de USB-schijf is niet overgenomen: die voegt gewichtsrecords van deze geijkte weegschaal toe, wijzigt of verwijdert ze</translation>
         </message>
     </context>
     <context>
@@ -6816,6 +6841,10 @@ Druk op Annuleren en verwijder enkele ongebruikte velden.</translation>
         <message>
             <source>Record %1 holds a weight of %2 recorded on a trade-approved scale: it cannot be changed or removed</source>
             <translation>Record %1 bevat een gewicht van %2, vastgelegd op een geijkte weegschaal: het kan niet worden gewijzigd of verwijderd</translation>
+        </message>
+        <message>
+            <source>The new record of animal %1 holds a weight of %2: a trade-approved scale records only what its own load cell weighed</source>
+            <translation>Het nieuwe record van dier %1 bevat een gewicht van %2: een geijkte weegschaal registreert alleen wat de eigen weegcel heeft gewogen</translation>
         </message>
     </context>
     <context>

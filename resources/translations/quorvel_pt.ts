@@ -6387,6 +6387,16 @@ Pressione Cancelar e apague alguns campos sem uso.</translation>
             <translation>Não é possível restaurar as configurações de fábrica enquanto um modo de Pesos e Medidas estiver ativo: a calibração é mantida.</translation>
         </message>
         <message>
+            <source>Demonstration mode cannot be entered while a Weights and Measures mode is set: the records stay.</source>
+            <comment>Error message</comment>
+            <translation>Não é possível entrar no modo de demonstração enquanto um modo de Pesos e Medidas estiver ativo: os registros são mantidos.</translation>
+        </message>
+        <message>
+            <source>The first-time setup cannot be opened again while a Weights and Measures mode is set.</source>
+            <comment>Error message</comment>
+            <translation>A configuração inicial não pode ser aberta novamente enquanto um modo de Pesos e Medidas estiver ativo.</translation>
+        </message>
+        <message>
             <source>Trade rules are not in force: the load cell is not span-calibrated. Calibrate it before trade use.</source>
             <comment>Error message</comment>
             <translation>As regras comerciais não estão em vigor: a célula de carga não tem calibração de amplitude. Calibre-a antes do uso comercial.</translation>
@@ -6556,6 +6566,21 @@ Pressione Cancelar e apague alguns campos sem uso.</translation>
             <source>You can use the Korvath Quaylet&lt;sup&gt;TM&lt;/sup&gt; application on your PC to transfer information on or off your weigh scale.</source>
             <comment>Label</comment>
             <translation>Com o aplicativo Korvath Quaylet&lt;sup&gt;TM&lt;/sup&gt; no seu PC você transfere informações para a balança ou dela.</translation>
+        </message>
+        <message>
+            <source>the database is on the USB disk while the PC holds it</source>
+            <comment>Reason</comment>
+            <translation>a base de dados está no disco USB enquanto o PC o tem</translation>
+        </message>
+        <message>
+            <source>The database from the USB disk was not taken: the unit&apos;s database changed while the PC held the disk</source>
+            <comment>Error message</comment>
+            <translation>A base de dados do disco USB não foi aceita: a base de dados da balança mudou enquanto o PC tinha o disco</translation>
+        </message>
+        <message>
+            <source>The database from the USB disk was not taken: it adds, changes or removes weight records of this trade-approved scale</source>
+            <comment>Error message</comment>
+            <translation>A base de dados do disco USB não foi aceita: ela adiciona, altera ou remove registros de peso desta balança aprovada para comércio</translation>
         </message>
     </context>
     <context>
@@ -6816,6 +6841,10 @@ Pressione Cancelar e apague alguns campos sem uso.</translation>
         <message>
             <source>Record %1 holds a weight of %2 recorded on a trade-approved scale: it cannot be changed or removed</source>
             <translation>O registro %1 tem um peso de %2 registrado numa balança aprovada para comércio: não pode ser alterado nem removido</translation>
+        </message>
+        <message>
+            <source>The new record of animal %1 holds a weight of %2: a trade-approved scale records only what its own load cell weighed</source>
+            <translation>O novo registro do animal %1 contém um peso de %2: uma balança aprovada para comércio registra apenas o que sua própria célula de carga pesou</translation>
         </message>
     </context>
     <context>

@@ -6385,6 +6385,16 @@ Press Cancel, then delete some unused fields.</source>
             <translation>设置计量模式时无法恢复出厂设置：校准保持不变。</translation>
         </message>
         <message>
+            <source>Demonstration mode cannot be entered while a Weights and Measures mode is set: the records stay.</source>
+            <comment>Error message</comment>
+            <translation>设置计量模式时无法进入演示模式：记录保持不变。</translation>
+        </message>
+        <message>
+            <source>The first-time setup cannot be opened again while a Weights and Measures mode is set.</source>
+            <comment>Error message</comment>
+            <translation>设置计量模式时无法再次打开首次设置。</translation>
+        </message>
+        <message>
             <source>Trade rules are not in force: the load cell is not span-calibrated. Calibrate it before trade use.</source>
             <comment>Error message</comment>
             <translation>贸易规则未生效：称重传感器未进行量程校准。请在贸易使用前校准。</translation>
@@ -6554,6 +6564,21 @@ Press Cancel, then delete some unused fields.</source>
             <source>You can use the Korvath Quaylet&lt;sup&gt;TM&lt;/sup&gt; application on your PC to transfer information on or off your weigh scale.</source>
             <comment>Label</comment>
             <translation>您可以用电脑上的 Korvath Quaylet&lt;sup&gt;TM&lt;/sup&gt; 应用在秤与电脑之间传输信息。</translation>
+        </message>
+        <message>
+            <source>the database is on the USB disk while the PC holds it</source>
+            <comment>Reason</comment>
+            <translation>PC 占用 USB 磁盘期间，数据库在该磁盘上</translation>
+        </message>
+        <message>
+            <source>The database from the USB disk was not taken: the unit&apos;s database changed while the PC held the disk</source>
+            <comment>Error message</comment>
+            <translation>未采用 USB 磁盘中的数据库：PC 占用磁盘期间，本秤的数据库已更改</translation>
+        </message>
+        <message>
+            <source>The database from the USB disk was not taken: it adds, changes or removes weight records of this trade-approved scale</source>
+            <comment>Error message</comment>
+            <translation>未采用 USB 磁盘中的数据库：它会添加、更改或删除本计量认证秤的体重记录</translation>
         </message>
     </context>
     <context>
@@ -6814,6 +6839,10 @@ Press Cancel, then delete some unused fields.</source>
         <message>
             <source>Record %1 holds a weight of %2 recorded on a trade-approved scale: it cannot be changed or removed</source>
             <translation>记录 %1 含有在计量认证秤上记录的体重 %2：不能更改或删除</translation>
+        </message>
+        <message>
+            <source>The new record of animal %1 holds a weight of %2: a trade-approved scale records only what its own load cell weighed</source>
+            <translation>动物 %1 的新记录包含重量 %2：经检定的秤只记录其自身称重传感器称得的重量</translation>
         </message>
     </context>
     <context>

@@ -517,8 +517,11 @@ int SessionDocumentWriter::checkPlanOperations(const SessionPlan& plan, QList<co
         const int code = storedWeightValues("AnimalModifier::checkPlan", weight, &stored);
         if (code != AnimalModifierResult::kSuccess)
             return code;
-        if (operation.kind == Kind::Insert)
+        if (operation.kind == Kind::Insert) {
+            if (!m_writer->allowsInsert(stored))
+                return writerFailure(AnimalModifierResult::kUpdateFailed);
             continue;
+        }
         const auto newWeight = stored.constFind(WeightTableModel::kWeightColumnName);
         // A replace clears a weight the document does not give.
         const QVariant cleared;

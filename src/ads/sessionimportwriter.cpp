@@ -150,6 +150,8 @@ int SessionImportWriter::checkImport(QList<AVMap>& records, const QList<QList<AV
                 return code;
             if (stored.isEmpty())
                 return AnimalModifierResult::kCreateFailed;
+            if (!m_writer->allowsInsert(stored))
+                return writerFailure(AnimalModifierResult::kCreateFailed);
         }
     }
     return AnimalModifierResult::kSuccess;

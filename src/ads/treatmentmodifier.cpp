@@ -1,33 +1,22 @@
 #include "ads/treatmentmodifier.h"
 
-#include "ads/adscataloguereload.h"
 #include "ads/domdocprocessor.h"
 #include "ads/drugsdomdocprocessor.h"
 #include "ads/fieldvalidator.h"
 #include "database/database.h"
-#include "database/sqlitehandle.h"
-#include "database/sqlslicedwork.h"
 #include "database/sqlutils.h"
 #include "drugs/drug.h"
 #include "drugs/drugattributetablemodel.h"
+#include "drugs/drugdocumentwriter.h"
 #include "drugs/idrugmanager.h"
 #include "logging/debuglogger.h"
 
-#include <QElapsedTimer>
-#include <QScopeGuard>
 #include <QUrl>
 
 #include <QSet>
-#include <QSqlDatabase>
 
 namespace {
 using TreatmentModColumn = DrugAttributeTableModel;
-
-// What showing or hiding one of a slice's fields took at the end of the last
-// slice that changed any (a first guess before): that work is done for the
-// whole slice after its last drug, and a slice of many drugs ends before it
-// would run past the slice's time.
-double treatmentMsPerFieldShownOrHidden = 1.0;
 
 // Rows of the Drug Attribute Table whose column holds the value, deleted
 // drugs included; the row of exceptId is not counted. -1 when the query fails.
@@ -169,76 +158,13 @@ int TreatmentModifier::checkNames(const QList<QString>& names)
 int TreatmentModifier::writeInSlices(const char* method, int failureCode, const QList<AVMap>& records,
                                      const std::function<int(const AVMap&)>& writeDrug)
 {
-    m_drugsWritten = 0;
     m_drugsInDocument = records.size();
-    SqlSlicedWork work(QString::fromLatin1(method));
-    DocumentWriteMark mark = m_postedDigest.isEmpty()
-        ? DocumentWriteMark()
-        : DocumentWriteMark(m_postedDigest, m_postedRequest, records.size());
-    // The settings that the committed slices changed are saved once, on
-    // every way out: a large catalogue's settings take a turn of their own.
-    m_drugManager->beginSlicedDocument();
-    const auto saveSettings = qScopeGuard([this] { m_drugManager->endSlicedDocument(); });
-    int slices = 0;
-    int inSlice = 0;
-    for (int i = 0; i < records.size(); ++i) {
-        if (!work.ownsTransaction()) {
-            work.begin();
-            if (!work.ownsTransaction()) {
-                QLOG(Log::Error | Log::Scp) << method << "- no transaction for a slice," << m_drugsWritten
-                                            << "drugs written";
-                return failureCode;
-            }
-            m_drugManager->beginDocument();
-        }
-        int code = writeDrug(records.at(i));
-        // SQLite ends the transaction itself on some refusals (a full
-        // database): what followed it is refused (SqlTransaction), and the
-        // slice goes no further. The refusal stays the one reported.
-        if (code == DomDocProcessor::kSuccess && !SqliteHandle::isInTransaction(QSqlDatabase::database())) {
-            QLOG(Log::Error | Log::Scp) << method << "- the database ended the slice's transaction";
-            code = failureCode;
-        }
-        if (code != DomDocProcessor::kSuccess) {
-            m_drugManager->endDocument(false);
-            work.rollback();
-            AdsCatalogueReload::reloadAfterRollback();
-            mark.forget();
-            return code;
-        }
-        ++inSlice;
-        const bool last = i + 1 == records.size();
-        const int fields = m_drugManager->fieldsToShowOrHide();
-        if (!last && !work.isSliceUsedUp(qint64(fields * treatmentMsPerFieldShownOrHidden)))
-            continue;
-        // The slice's fields, layouts and settings go in its own commit, so
-        // that every commit leaves whole drugs.
-        QElapsedTimer flush;
-        flush.start();
-        m_drugManager->endDocument(true);
-        if (fields > 0)
-            treatmentMsPerFieldShownOrHidden = double(flush.nsecsElapsed()) / 1e6 / fields;
-        if (!SqliteHandle::isInTransaction(QSqlDatabase::database())) {
-            QLOG(Log::Error | Log::Scp) << method << "- the database ended the slice's transaction";
-            work.rollback();
-            AdsCatalogueReload::reloadAfterRollback();
-            return failureCode;
-        }
-        // Each commit says how far the document came; the last one that it
-        // is whole.
-        if (!(last ? mark.done() : mark.note(m_drugsWritten + inSlice, QString())) || !work.commit()) {
-            work.rollback();
-            AdsCatalogueReload::reloadAfterRollback();
-            mark.forget();
-            return failureCode;
-        }
-        m_drugsWritten += inSlice;
-        inSlice = 0;
-        ++slices;
-        if (!last || slices > 1)
-            work.turnLoop();
-    }
-    return DomDocProcessor::kSuccess;
+    DrugDocumentWriter writer(m_drugManager, method);
+    if (!m_postedDigest.isEmpty())
+        writer.setMark(DocumentWriteMark(m_postedDigest, m_postedRequest, records.size()));
+    const int code = writer.write(records.size(), failureCode, [&](int index) { return writeDrug(records.at(index)); });
+    m_drugsWritten = writer.drugsWritten();
+    return code;
 }
 
 int TreatmentModifier::processUpdateRequest(const QString& path, const QDomDocument& document, QList<AVMap>& records)

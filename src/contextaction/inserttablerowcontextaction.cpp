@@ -26,8 +26,7 @@ ActionObject* InsertTableRowContextAction::actionImpl() const
 {
     if (!m_view || !m_view->tableHasFocus() || !m_model || m_model->columnCount(QModelIndex()) <= 0)
         return nullptr;
-    const WandMSetupModel* wandm = WandMSetupModel::instance();
-    if (wandm && wandm->isWeightsAndMeasuresOn())
+    if (WandMSetupModel::isTradeProtected())
         return nullptr;
     return m_action;
 }

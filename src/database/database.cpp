@@ -4,6 +4,7 @@
 
 #include "database/alphanumericcollation.h"
 #include "database/animaltablemodel.h"
+#include "database/databaselending.h"
 #include "database/databaseschema.h"
 #include "database/databasetableeventpublisher.h"
 #include "database/idatabasetable.h"
@@ -128,8 +129,12 @@ bool Database::openConnection(QString* reason)
     db.setDatabaseName(kFileName);
     // Another process holding the file is waited for, but not for ever.
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
-    if (db.open())
+    if (db.open()) {
+        // A connection opened while the database is lent refuses writes as
+        // the one it replaces did.
+        DatabaseLending::guardConnection();
         return true;
+    }
     if (reason)
         *reason = db.lastError().text();
     return false;

@@ -1,6 +1,7 @@
 #include "database/returneddatabase.h"
 
 #include "database/database.h"
+#include "database/weighttablemodel.h"
 #include "logging/debuglogger.h"
 
 #include <QFileInfo>
@@ -55,16 +56,19 @@ bool returnedRun(QSqlDatabase& db, const QString& statement, const QVariantList&
 }
 } // namespace
 
-bool ReturnedDatabase::keepUnitAccounts(const QString& returnedPath, const QString& unitPath, QString* reason)
+bool ReturnedDatabase::withUnitAttached(const QString& returnedPath, const QString& unitPath, bool readOnly,
+                                        QString* reason, const std::function<bool(QSqlDatabase&)>& work)
 {
     const QString connection = QString::fromLatin1(kReturnedConnectionName);
-    bool kept = false;
+    bool done = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
         db.setDatabaseName(returnedPath);
         // URIs for the read-only attachment of the unit's database only: a
         // plain file name stays a file name.
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(Database::kBusyTimeoutMs));
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1%2")
+                                 .arg(Database::kBusyTimeoutMs)
+                                 .arg(readOnly ? QStringLiteral(";QSQLITE_OPEN_READONLY") : QString()));
         if (!db.open()) {
             *reason = db.lastError().text();
         } else {
@@ -72,23 +76,15 @@ bool ReturnedDatabase::keepUnitAccounts(const QString& returnedPath, const QStri
             unit.setQuery(QStringLiteral("mode=ro"));
             // Neither a foreign key's action on the dropped tables nor a
             // function called from the returned schema runs here.
-            // The commit is on the disk before the file is renamed for the
+            // A commit is on the disk before the file is renamed for the
             // launcher to install.
-            kept = returnedRun(db, QStringLiteral("PRAGMA foreign_keys = OFF"), {}, reason)
+            done = returnedRun(db, QStringLiteral("PRAGMA foreign_keys = OFF"), {}, reason)
                 && returnedRun(db, QStringLiteral("PRAGMA trusted_schema = OFF"), {}, reason)
                 && returnedRun(db, QStringLiteral("PRAGMA synchronous = FULL"), {}, reason)
                 && returnedRun(db, QStringLiteral("ATTACH DATABASE ? AS %1").arg(QLatin1String(kReturnedUnitSchema)),
                                {unit.toString(QUrl::FullyEncoded)}, reason);
-            if (kept) {
-                if (!db.transaction()) {
-                    *reason = db.lastError().text();
-                    kept = false;
-                } else if (!replaceAccounts(db, reason) || !db.commit()) {
-                    if (reason->isEmpty())
-                        *reason = db.lastError().text();
-                    db.rollback();
-                    kept = false;
-                }
+            if (done) {
+                done = work(db);
                 QString ignored;
                 returnedRun(db, QStringLiteral("DETACH DATABASE %1").arg(QLatin1String(kReturnedUnitSchema)), {},
                             &ignored);
@@ -97,7 +93,64 @@ bool ReturnedDatabase::keepUnitAccounts(const QString& returnedPath, const QStri
         db.close();
     }
     QSqlDatabase::removeDatabase(connection);
-    return kept;
+    return done;
+}
+
+bool ReturnedDatabase::keepUnitAccounts(const QString& returnedPath, const QString& unitPath, QString* reason)
+{
+    return withUnitAttached(returnedPath, unitPath, false, reason, [reason](QSqlDatabase& db) {
+        if (!db.transaction()) {
+            *reason = db.lastError().text();
+            return false;
+        }
+        if (!replaceAccounts(db, reason) || !db.commit()) {
+            if (reason->isEmpty())
+                *reason = db.lastError().text();
+            db.rollback();
+            return false;
+        }
+        return true;
+    });
+}
+
+bool ReturnedDatabase::keepsWeighings(const QString& returnedPath, const QString& unitPath, QString* reason)
+{
+    using W = WeightTableModel;
+    // A record holds a weight when it holds anything but 0 and NULL (a text
+    // there counts, and differs from any number). Each side is read once,
+    // the other looked up by its key; the first difference found is told.
+    // A record without an id in the returned file is one the unit lacks.
+    const QString statement =
+        QStringLiteral("SELECT 'changed', own.%1, own.%2, back.%2 FROM %3.%4 AS own LEFT JOIN main.%4 AS back "
+                       "ON back.%1 = own.%1 AND back.%2 <> 0 WHERE own.%2 <> 0 AND back.%2 IS NOT own.%2 "
+                       "UNION ALL SELECT 'added', back.%1, NULL, back.%2 FROM main.%4 AS back WHERE back.%2 <> 0 "
+                       "AND NOT EXISTS (SELECT 1 FROM %3.%4 AS own WHERE own.%1 = back.%1 AND own.%2 <> 0) "
+                       "UNION ALL SELECT 'repeated', back.%1, NULL, back.%2 FROM main.%4 AS back WHERE back.%2 <> 0 "
+                       "GROUP BY back.%1 HAVING count(*) > 1 "
+                       "LIMIT 1")
+            .arg(W::kWeightIdColumnName, W::kWeightColumnName, QLatin1String(kReturnedUnitSchema),
+                 Database::kWeightTableName);
+    QList<QVariantList> rows;
+    if (!withUnitAttached(returnedPath, unitPath, true, reason,
+                          [&](QSqlDatabase& db) { return returnedRun(db, statement, {}, reason, &rows); }))
+        return false;
+    if (rows.isEmpty())
+        return true;
+    const QVariantList& row = rows.first();
+    const QString kind = row.value(0).toString();
+    const QString id = row.value(1).isNull() ? QStringLiteral("without an id") : row.value(1).toString();
+    if (kind == QLatin1String("added"))
+        *reason = QStringLiteral("record %1 holds %2 in the returned database, not a weighing of the unit")
+                      .arg(id, row.value(3).toString());
+    else if (kind == QLatin1String("repeated"))
+        *reason = QStringLiteral("record %1 is in the returned database more than once").arg(id);
+    else if (row.value(3).isNull())
+        *reason = QStringLiteral("record %1 of %2 is not in the returned database with its weight")
+                      .arg(id, row.value(2).toString());
+    else
+        *reason = QStringLiteral("record %1 holds %2 on the unit and %3 in the returned database")
+                      .arg(id, row.value(2).toString(), row.value(3).toString());
+    return false;
 }
 
 bool ReturnedDatabase::replaceAccounts(QSqlDatabase& db, QString* reason)

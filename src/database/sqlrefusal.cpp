@@ -1,5 +1,6 @@
 #include "database/sqlrefusal.h"
 
+#include "database/databaselending.h"
 #include "database/sqltransaction.h"
 
 #include <sqlite3.h>
@@ -12,6 +13,10 @@ void SqlRefusal::note(const QSqlError& error)
     // statement of its scope is refused as a constraint: the refusal that
     // ended it stays the one to tell.
     if (primaryCode(error) == SQLITE_CONSTRAINT && SqlTransaction::endedByTheDatabase())
+        return;
+    // A statement the lending refused fails again at its execution, with
+    // the driver's words only: the lending stays the reason to tell.
+    if (DatabaseLending::isLent() && DatabaseLending::isRefusal(s_last))
         return;
     s_last = error;
 }

@@ -1,6 +1,7 @@
 #include "database/storagespace.h"
 
 #include "database/database.h"
+#include "database/databaselending.h"
 #include "database/sqlrefusal.h"
 #include "logging/debuglogger.h"
 #include "misc/safefilewriter.h"
@@ -109,6 +110,8 @@ bool StorageSpace::isStorageFull(const QSqlError& error)
 
 QString StorageSpace::refusalReason(const QSqlError& error)
 {
+    if (DatabaseLending::isRefusal(error))
+        return error.databaseText();
     if (isStorageFull(error))
         return QCoreApplication::translate("Storage", "the storage is full", "Reason");
     const QString words = error.databaseText().trimmed();

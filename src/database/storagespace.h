@@ -54,8 +54,9 @@ public:
     // Whether a refused write was refused for want of room: SQLite's "full"
     // result, or the NAND below its margin at the time.
     static bool isStorageFull(const QSqlError& error);
-    // The reason of a refused write as the user reads it: "the storage is
-    // full", or the database's own words.
+    // The reason of a refused write as the user reads it: why the database
+    // is lent (DatabaseLending), "the storage is full", or the database's
+    // own words.
     static QString refusalReason(const QSqlError& error);
 
 public slots:

@@ -397,10 +397,35 @@ bool WeightRecordWriter::allowsWeightChange(qint64 weightId, const QVariant& sto
                                removal);
 }
 
+bool WeightRecordWriter::insertAllowed(const AVMap& values)
+{
+    if (m_route != Route::Document || !tradeProtected())
+        return true;
+    const QVariant weight = values.value(WeightTableModel::kWeightColumnName);
+    if (!weightRecordWriterWeighed(weight))
+        return true;
+    m_refusedForTrade = true;
+    m_refusal = QCoreApplication::translate("WeightRecordWriter",
+                                            "The new record of animal %1 holds a weight of %2: a trade-approved "
+                                            "scale records only what its own load cell weighed")
+                    .arg(values.value(WeightTableModel::kAnimalIdColumnName).toString(), weight.toString());
+    QLOG(Log::Warning | Log::Data) << "WeightRecordWriter::insert - refused:" << m_refusal;
+    return false;
+}
+
+bool WeightRecordWriter::allowsInsert(const AVMap& values)
+{
+    m_refusal.clear();
+    m_refusedForTrade = false;
+    return insertAllowed(values);
+}
+
 qint64 WeightRecordWriter::insert(const AVMap& given)
 {
     m_refusal.clear();
     const AVMap values = m_route == Route::Document ? withoutWorkedOut(given) : given;
+    if (!insertAllowed(values))
+        return -1;
     if (values.isEmpty() || !knownColumns("WeightRecordWriter::insert", values.keys()))
         return -1;
     QStringList columns;

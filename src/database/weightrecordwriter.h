@@ -26,9 +26,10 @@ class QSqlQuery;
 //
 // A writer for outside documents (forDocument()) never takes a worked-out
 // value from a document nor wipes one, and on a trade-protected unit
-// refuses to change, clear or delete a weight that is stored: the whole
-// change is then to be rolled back by the caller, and refusal() names the
-// record.
+// refuses to add a weighed record (a trade unit's weights come only from its
+// own load cell) and to change, clear or delete a weight that is stored:
+// the whole change is then to be rolled back by the caller, and refusal()
+// names the record.
 class WeightRecordWriter
 {
 public:
@@ -81,6 +82,11 @@ public:
     // why) on a trade-protected unit. Checks before a change is written.
     bool allowsWeightChange(qint64 weightId, const QVariant& storedWeight, const QVariant* newWeight, bool removal);
 
+    // Whether a document may add a record of these values (in stored form);
+    // false (refusal() says why) on a trade-protected unit when it holds a
+    // weight. Checks before a change is written.
+    bool allowsInsert(const AVMap& values);
+
     // Why the last write was refused, empty when it was not.
     const QString& refusal() const { return m_refusal; }
     // True when the refusal was that of a trade-protected weight.
@@ -90,6 +96,7 @@ public:
 
 private:
     bool tradeProtected() const;
+    bool insertAllowed(const AVMap& values);
     // Checks a document's change of a stored weight on a trade unit.
     bool weightChangeAllowed(qint64 weightId, const AVMap& stored, const QVariant* newWeight, bool removal);
     bool knownColumns(const char* caller, const QList<QString>& columns);

@@ -3,6 +3,7 @@
 #include "database/database.h"
 #include "database/sqlutils.h"
 #include "drugs/drugattributetablemodel.h"
+#include "drugs/drugdocumentwriter.h"
 #include "drugs/treatmenttablemodel.h"
 #include "field/field.h"
 #include "field/fieldutils.h"
@@ -153,11 +154,6 @@ QList<Drug> DrugManager::allDrugs(bool excludeDeleted)
 
 Drug DrugManager::newDrug()
 {
-    const qint64 id = Singleton<DrugAttributeTableModel>::instance().addRecord();
-    if (id < 0) {
-        QLOG(Log::Error | Log::Db) << "DrugManager::newDrug - no row for a new drug";
-        return Drug::null();
-    }
     Drug drug;
     QSet<QString> names;
     for (const Drug& cached : qAsConst(m_cache))
@@ -169,8 +165,21 @@ Drug DrugManager::newDrug()
             break;
         }
     }
+    return makeDrug(drug, nullptr);
+}
+
+Drug DrugManager::makeDrug(Drug drug, bool* saved)
+{
+    const qint64 id = Singleton<DrugAttributeTableModel>::instance().addRecord();
+    if (id < 0) {
+        QLOG(Log::Error | Log::Db) << "DrugManager::newDrug - no row for a new drug";
+        return Drug::null();
+    }
     drug.setDrugId(id);
-    _realizeDrug(drug);
+    drug.setIsDeleted(false);
+    const bool written = _realizeDrug(drug);
+    if (saved)
+        *saved = written;
     return drug;
 }
 
@@ -269,7 +278,7 @@ void DrugManager::endDocument(bool apply)
     }
     if (document.typesChanged)
         drugFieldManager()->emitFieldTypeChanged();
-    if (document.settingsChanged && m_slicedDocument)
+    if (document.settingsChanged && m_slicedDocuments > 0)
         m_slicedSettingsChanged = true;
     else if (document.settingsChanged)
         QuorvelApp::instance().saveCurrentSettings();
@@ -278,14 +287,18 @@ void DrugManager::endDocument(bool apply)
 
 void DrugManager::beginSlicedDocument()
 {
-    m_slicedDocument = true;
-    m_slicedSettingsChanged = false;
+    ++m_slicedDocuments;
 }
 
 void DrugManager::endSlicedDocument()
 {
+    QV_ASSERT(m_slicedDocuments > 0);
+    // A document written while the loop turned between another's slices
+    // (a posted one while a favourite is used) leaves the save to the
+    // outermost.
+    if (m_slicedDocuments <= 0 || --m_slicedDocuments > 0)
+        return;
     const bool save = m_slicedSettingsChanged;
-    m_slicedDocument = false;
     m_slicedSettingsChanged = false;
     if (save)
         QuorvelApp::instance().saveCurrentSettings();
@@ -433,7 +446,7 @@ void DrugManager::setStateMachineAutoCalculation(const Drug& drug, bool autoCalc
         machine->setAutoCalData(AVMap{{drug.dosageField()->name(), autoCalculation}});
 }
 
-void DrugManager::_realizeDrug(const Drug& drug)
+bool DrugManager::_realizeDrug(const Drug& drug)
 {
     QStringList made;
     for (const DrugFieldTemplate& field : drugFieldTemplates()) {
@@ -446,8 +459,9 @@ void DrugManager::_realizeDrug(const Drug& drug)
     // not once for each of its fields (in a document, once for all its drugs).
     if (!deferVisibility(made, true))
         drugFieldManager()->layouts()->setFieldsVisible(made, true);
-    saveDrug(drug);
+    const bool saved = saveDrug(drug);
     emit drugInserted(drug);
+    return saved;
 }
 
 QString DrugManager::_addDrugField(const Drug& drug, const QString& suffix, const QString& label, int type,
@@ -502,44 +516,61 @@ bool DrugManager::load(FavouriteContainer* container, QDomNode node, bool isFavo
 {
     if (!isFavourite)
         return true;
-    for (QDomElement drugs = node.firstChildElement(QStringLiteral("Drugs")); !drugs.isNull();
-         drugs = drugs.nextSiblingElement(QStringLiteral("Drugs"))) {
-        for (QDomElement element = drugs.firstChildElement(QStringLiteral("Drug")); !element.isNull();
-             element = element.nextSiblingElement(QStringLiteral("Drug")))
-            loadFavouriteDrug(container, element);
+    const QList<Drug> drugs = favouriteDrugs(container, node);
+    // The same document path as a posted one: a favourite carries the whole
+    // catalogue of the unit that saved it, and drug by drug each drug read
+    // the catalogue, wrote the layouts and saved the settings, so that a
+    // favourite of a few hundred drugs held the unit for minutes.
+    DrugDocumentWriter writer(this, "DrugManager::load");
+    const int code = writer.write(drugs.size(), 1, [this, &drugs](int index) {
+        Drug loaded = drugs.at(index);
+        // Looked up at its turn: the catalogue may change between slices.
+        Drug existing = getDrug(loaded.name());
+        if (existing.drugId() == -1) {
+            // Made as it is: its fields are labelled and its row written
+            // once, not first as a new drug and then again.
+            bool saved = false;
+            return makeDrug(loaded, &saved).drugId() != -1 && saved ? 0 : 1;
+        }
+        if (!existing.isDeleted())
+            return 0;
+        markDrugAsDeleted(&existing, false);
+        loaded.setDrugId(existing.drugId());
+        loaded.setIsDeleted(false);
+        return saveDrug(loaded) ? 0 : 1;
+    });
+    if (code != 0) {
+        QLOG(Log::Error | Log::Favs) << "DrugManager::load - the favourite's drugs were not all written:"
+                                     << writer.drugsWritten() << "of" << drugs.size();
+        return false;
     }
     return true;
 }
 
-void DrugManager::loadFavouriteDrug(FavouriteContainer* container, const QDomElement& element)
+QList<Drug> DrugManager::favouriteDrugs(FavouriteContainer* container, const QDomNode& node)
 {
-    Drug loaded;
-    if (!loaded.load(container, element, true))
-        return;
-    // A favourite is outside input: the name must suit the screens' editor.
-    loaded.setDrugName(loaded.name().trimmed());
-    if (loaded.name().isEmpty() || loaded.name().size() > kMaxFavouriteNameLength) {
-        QLOG(Log::Warning | Log::Favs) << "DrugManager::load - drug skipped, unusable name" << loaded.name();
-        return;
-    }
-    Drug existing = Drug::null();
-    for (const Drug& drug : allDrugs(false)) {
-        if (drug.name() == loaded.name()) {
-            existing = drug;
-            break;
+    QList<Drug> drugs;
+    QSet<QString> names;
+    for (QDomElement list = node.firstChildElement(QStringLiteral("Drugs")); !list.isNull();
+         list = list.nextSiblingElement(QStringLiteral("Drugs"))) {
+        for (QDomElement element = list.firstChildElement(QStringLiteral("Drug")); !element.isNull();
+             element = element.nextSiblingElement(QStringLiteral("Drug"))) {
+            Drug loaded;
+            if (!loaded.load(container, element, true))
+                continue;
+            // A favourite is outside input: the name must suit the screens'
+            // editor.
+            loaded.setDrugName(loaded.name().trimmed());
+            if (loaded.name().isEmpty() || loaded.name().size() > kMaxFavouriteNameLength) {
+                QLOG(Log::Warning | Log::Favs) << "DrugManager::load - drug skipped, unusable name" << loaded.name();
+                continue;
+            }
+            // A name given again would find the drug its first made.
+            if (names.contains(loaded.name()))
+                continue;
+            names.insert(loaded.name());
+            drugs << loaded;
         }
     }
-    if (existing.drugId() == -1) {
-        const Drug created = newDrug();
-        if (created.drugId() == -1)
-            return;
-        loaded.setDrugId(created.drugId());
-    } else if (existing.isDeleted()) {
-        markDrugAsDeleted(&existing, false);
-        loaded.setDrugId(existing.drugId());
-    } else {
-        return;
-    }
-    loaded.setIsDeleted(false);
-    saveDrug(loaded);
+    return drugs;
 }

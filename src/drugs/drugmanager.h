@@ -73,12 +73,20 @@ signals:
     void documentApplied();
 
 private:
-    void _realizeDrug(const Drug& drug);
+    // Makes the drug's five fields, shows them, saves its definition;
+    // whether the definition was written.
+    bool _realizeDrug(const Drug& drug);
+    // A new row for the drug, made as _realizeDrug() does: Drug::null() when
+    // no row could be made; saved (when given) says whether its definition
+    // was written.
+    Drug makeDrug(Drug drug, bool* saved);
     // The made field's name; empty when none was made.
     QString _addDrugField(const Drug& drug, const QString& suffix, const QString& label, int type, bool repeat);
     void _renameDrugField(const Drug& drug, const QString& suffix, const QString& label);
     void setStateMachineAutoCalculation(const Drug& drug, bool autoCalculation);
-    void loadFavouriteDrug(FavouriteContainer* container, const QDomElement& element);
+    // The favourite's drugs whose names the screens can take, the first of
+    // each name, in the document's order.
+    static QList<Drug> favouriteDrugs(FavouriteContainer* container, const QDomNode& node);
     // In a document: notes the fields to be shown or hidden at its end and
     // returns true; false outside one.
     bool deferVisibility(const QStringList& names, bool visible);
@@ -102,9 +110,10 @@ private:
         bool refused = false;
     };
     Document m_document;
-    // Between beginSlicedDocument() and endSlicedDocument(), and whether a
-    // slice left the settings to be saved.
-    bool m_slicedDocument = false;
+    // Sliced documents begun and not ended (another's may be written while
+    // the loop turns between slices), and whether a slice left the settings
+    // to be saved.
+    int m_slicedDocuments = 0;
     bool m_slicedSettingsChanged = false;
 
     QMap<long long, Drug> m_cache;

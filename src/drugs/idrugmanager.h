@@ -69,7 +69,9 @@ public:
     // A document written in slices, each a transaction with its own
     // beginDocument()/endDocument() pair: the settings, which no transaction
     // holds, are saved once, by endSlicedDocument() after the last slice,
-    // not again at the end of every slice.
+    // not again at the end of every slice. A sliced document written while
+    // the loop turns between another's slices leaves the save to the
+    // outermost.
     virtual void beginSlicedDocument() {}
     virtual void endSlicedDocument() {}
     // How many fields the open document will show or hide at its end.

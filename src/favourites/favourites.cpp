@@ -2,6 +2,7 @@
 
 #include "favourites/favouritefileslist.h"
 #include "favourites/ifavouriteshost.h"
+#include "hardware/keypadhold.h"
 #include "settings/favouritecontainer.h"
 
 #include "logging/debuglogger.h"
@@ -139,7 +140,13 @@ bool Favourites::loadFrom(const QString& name, const QString& filePath)
     }
     const QString previousLastUsed = m_lastUsed;
     FavouriteContainer container(filePath);
-    const bool restored = container.restore(m_host->favouriteClients(), true);
+    bool restored = false;
+    {
+        // The loop turns between the slices of the favourite's drugs: a key
+        // then would act on settings half restored.
+        const KeyPadHold keys;
+        restored = container.restore(m_host->favouriteClients(), true);
+    }
     if (restored) {
         m_lastUsed = name;
         emit favouriteLoaded();
@@ -163,7 +170,7 @@ void Favourites::undoLoad()
 
 bool Favourites::saveFile(const QString& name, const QString& description)
 {
-    if (!isValidName(name)) {
+    if (!isValidName(name) || !nameFits(name)) {
         QLOG(Log::Error | Log::Favs) << "Favourites::saveFile - refused name" << name;
         return false;
     }

@@ -42,6 +42,13 @@ public:
     static QString path();
     // A favourite name is a plain file name in the favourites directory.
     static bool isValidName(const QString& name);
+    // What a new favourite's name may take in UTF-8: a file name holds 255
+    // bytes, and the favourite's file adds its extension (".kvfav") and,
+    // while it is written, the power-safe write's temporary suffix
+    // (".XXXXXX", where the file system cannot make the file unnamed).
+    static constexpr int kMaxNameBytes = 255 - 6 - 7;
+    // Whether a favourite of that name can be stored.
+    static bool nameFits(const QString& name) { return name.toUtf8().size() <= kMaxNameBytes; }
     // True when the favourites directory stays within kMaxStoredFiles and
     // kMaxStoredBytes with the file fileName written with bytes in place of
     // any file of that name.

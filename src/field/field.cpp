@@ -235,8 +235,7 @@ void Field::refresh()
 bool Field::isUserEditable() const
 {
     // A trade scale's weights come from the scale only.
-    const WandMSetupModel* wandm = WandMSetupModel::instance();
-    if (wandm && wandm->isWeightsAndMeasuresOn() && m_dbColumnName == QLatin1String("weight"))
+    if (WandMSetupModel::isTradeProtected() && m_dbColumnName == QLatin1String("weight"))
         return false;
     if (userEditableFields().contains(m_name))
         return true;

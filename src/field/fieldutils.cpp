@@ -49,14 +49,22 @@ IFieldAttributeTable* attributeTable()
 
 // The treatment table's columns without its key and foreign keys, from its
 // table object when one is registered, else as the database describes them.
+// None of them is ever closed: the table's fields are the drugs' fields, kept
+// in its own columns, so the catalogue of closed fields is not read (a form
+// of many drugs read it for each of its fields).
 QList<QString> treatmentColumns()
 {
-    if (Database::m_instance) {
-        if (const IDatabaseTable* table = Database::m_instance->findTable(Database::kTreatmentTableName))
-            return table->availableColumns();
+    QList<QString> whole;
+    QList<QString> columns;
+    const IDatabaseTable* table =
+        Database::m_instance ? Database::m_instance->findTable(Database::kTreatmentTableName) : nullptr;
+    if (table) {
+        whole = table->dbColumnNameWholeList();
+        columns = table->dbColumnNameListWithoutForeignKeys();
+    } else {
+        whole = DatabaseTable::columnNameListFromDB(Database::kTreatmentTableName);
+        columns = DatabaseTable::columnNameListWithoutForeignKeyFromDB(Database::kTreatmentTableName);
     }
-    const QList<QString> whole = DatabaseTable::columnNameListFromDB(Database::kTreatmentTableName);
-    QList<QString> columns = DatabaseTable::columnNameListWithoutForeignKeyFromDB(Database::kTreatmentTableName);
     if (!whole.isEmpty())
         columns.removeOne(whole.first());
     return columns;

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "hardware/ibluetoothmanager.h"
+#include "misc/groupedprocess.h"
 
 #include <QList>
 #include <QObject>
-#include <QProcess>
 #include <QTimer>
 
 #include <functional>
@@ -42,7 +42,7 @@ public:
     {
         QString portName;
         QString assignedMacAddress;
-        QProcess process;
+        GroupedProcess process;
     };
 
     BluetoothAutoConnect(QObject* parent, IBluetoothManager* manager, QList<QString> portNames);

@@ -4,6 +4,7 @@
 
 #include "logging/debuglogger.h"
 #include "logging/telemetrylogger.h"
+#include "misc/groupedprocess.h"
 #include "platform/boardpaths.h"
 #include "platform/boardshell.h"
 
@@ -271,7 +272,7 @@ void BluetoothDiscoveryAgent::_registerPairingPin(const IBluetoothManager::Devic
     for (auto it = m_differentPinModels.cbegin(); it != m_differentPinModels.cend(); ++it) {
         if (!device.name.startsWith(it.key()))
             continue;
-        QProcess pin;
+        GroupedProcess pin;
         pin.setProcessEnvironment(BoardShell::environment());
         pin.start(BoardPaths::path(kAddDevicePinCmd), {device.macAddress, it.value()}, QIODevice::ReadWrite);
         if (pin.waitForFinished(m_toolWaitMs) && pin.exitStatus() == QProcess::NormalExit && pin.exitCode() == 0)
@@ -283,7 +284,7 @@ void BluetoothDiscoveryAgent::_registerPairingPin(const IBluetoothManager::Devic
     }
     if (!restart)
         return;
-    QProcess agent;
+    GroupedProcess agent;
     agent.setProcessEnvironment(BoardShell::environment());
     agent.start(BoardPaths::path(kRestartAgentCmd), QStringList(), QIODevice::ReadWrite);
     if (!agent.waitForFinished(m_toolWaitMs) && agent.state() != QProcess::NotRunning) {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "hardware/ibluetoothmanager.h"
+#include "misc/groupedprocess.h"
 
 #include <QList>
 #include <QMap>
 #include <QObject>
-#include <QProcess>
 
 // Keeps the one list of classic Bluetooth devices and every record in it up
 // to date, from the BlueZ state on flash, the scanner script's output, the
@@ -81,7 +81,7 @@ private:
     void _loadLinkKeys();
 
     QList<IBluetoothManager::Device> m_devices;
-    QProcess m_scanner;
+    GroupedProcess m_scanner;
     QMap<QString, QString> m_differentPinModels = kDifferentPinModelStringMap;
     int m_toolWaitMs = kToolWaitMs;
 };

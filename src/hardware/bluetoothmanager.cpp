@@ -83,7 +83,7 @@ BluetoothManager::BluetoothManager(ISerialPortManager* serialPortManager, QObjec
             if (m_startupProcess->state() == QProcess::NotRunning)
                 return;
             m_startupProcess->disconnect(this);
-            m_startupProcess->killWithItsChildren();
+            m_startupProcess->kill();
         });
     });
 

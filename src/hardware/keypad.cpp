@@ -248,8 +248,38 @@ void KeyPad::timerEvent(QTimerEvent*)
     poll();
 }
 
+void KeyPad::hold()
+{
+    if (m_holds++ == 0)
+        QCoreApplication::instance()->installEventFilter(this);
+}
+
+void KeyPad::release()
+{
+    QV_ASSERT(m_holds > 0);
+    if (m_holds <= 0 || --m_holds > 0)
+        return;
+    QCoreApplication::instance()->removeEventFilter(this);
+    if (m_started)
+        startPolling();
+}
+
+bool KeyPad::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_holds > 0 && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
+        QLOG(Log::Info | Log::Hw) << "KeyPad::eventFilter - a key event dropped while the keypad is held";
+        return true;
+    }
+    return ActiveObject::eventFilter(watched, event);
+}
+
 void KeyPad::poll()
 {
+    // The keys wait; the release polls again.
+    if (m_holds > 0) {
+        stopPolling();
+        return;
+    }
     bool interrupted = false;
     QMutexLocker edgeLock(&m_edgeMutex);
     if (Gpio::readPortPin(kInterruptPin) == 0 && (keypadI2cRead(kKeyPadRegIntStatus) & kKeyPadKeyInterrupt)) {

@@ -95,6 +95,16 @@ public:
     // Whether the 100 ms poll timer runs (it stops while no key can change
     // without a wake-up).
     bool isPolling() const { return m_timerId > 0; }
+    // While held, keys wait in the controller, as they do while a long job
+    // holds the loop, and the key events already posted are dropped when
+    // they come, as keys pressed during a change of screen are: a job that
+    // lets the loop turn between its slices holds the keypad (KeyPadHold),
+    // so that no key acts on what it is half way through changing. The first
+    // poll after the last release comes a poll period later: a change of
+    // screen that ends the job drops the keys that waited. Holds nest.
+    void hold();
+    void release();
+    bool isHeld() const { return m_holds > 0; }
 
 public slots:
     void start() override;
@@ -104,6 +114,7 @@ public slots:
 
 protected:
     void timerEvent(QTimerEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool configureController();
@@ -137,4 +148,6 @@ private:
     qint64 m_edgeMs = -1;
     // When the controller's events were last read.
     qint64 m_lastReadMs = 0;
+    int m_holds = 0;
 };
+

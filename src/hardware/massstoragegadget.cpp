@@ -1,6 +1,7 @@
 #include "hardware/massstoragegadget.h"
 
 #include "database/database.h"
+#include "database/databaselending.h"
 #include "database/returneddatabase.h"
 #include "hardware/am335x_mac_id.h"
 #include "hardware/kernelmoduleload.h"
@@ -8,6 +9,7 @@
 #include "layoutstrategy/usbconnectedlayoutstrategy.h"
 #include "logging/debuglogger.h"
 #include "logging/telemetrylogger.h"
+#include "misc/groupedprocess.h"
 #include "misc/shellscript.h"
 #include "namingservice/inamingservice.h"
 #include "platform/boardpaths.h"
@@ -15,7 +17,9 @@
 #include "powermanagement/ipowersavings.h"
 #include "startup/quorvelapp.h"
 #include "webapi/httpapplicationversion.h"
+#include "weighscale/weighscaleprivate/wsp_stubs.h"
 #include "windowwidgets/aborteddialogbox.h"
+#include "windowwidgets/errorpopup.h"
 #include "windowwidgets/mainwindow.h"
 
 #include <QCoreApplication>
@@ -23,6 +27,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTimer>
 #include <QTimerEvent>
 
 #include <cerrno>
@@ -172,6 +177,9 @@ void MassStorageGadget::stop()
     m_timerId = 0;
     executeShellScript(QStringLiteral("echo > %1 ").arg(massStoragePath(kBackingFile)));
     unloadKernelModule(QString::fromLatin1(kModuleName));
+    // The PC lost the disk: nothing it wrote there comes back.
+    m_diskOffered = false;
+    endLendingUnlessInstalled();
 }
 
 void MassStorageGadget::pause()
@@ -242,7 +250,9 @@ void MassStorageGadget::timerEvent(QTimerEvent* event)
             return;
         m_connected = true;
         emit connectionStatusChanged(true);
-    } else if (!attached && usbConnectedScreenShown()) {
+    } else if (!attached && (usbConnectedScreenShown() || m_diskOffered)) {
+        // The PC let go: its disk comes back even when the screen was left
+        // meanwhile, so that the database is the unit's again.
         runImport();
     }
 }
@@ -302,6 +312,11 @@ bool MassStorageGadget::runConnectedMode()
     }
     executeShellScript(QStringLiteral("if test -e %1; then echo ok; else echo Can not find disk.img; losetup -d %2; fi")
                            .arg(massStoragePath(kDiskImage), massStoragePath(kLoopDevice)));
+    // From the copy on, the database is the one on the disk until its
+    // return is settled: what the unit wrote meanwhile would be lost.
+    DatabaseLending::begin(QCoreApplication::translate("USBConnected",
+                                                       "the database is on the USB disk while the PC holds it",
+                                                       "Reason"));
     const QStringList scripts = fillImageScripts();
     for (int step = 0; step < scripts.size(); ++step) {
         executeShellScript(scripts.at(step));
@@ -339,18 +354,26 @@ void MassStorageGadget::runImport()
     emit statusChanged(QCoreApplication::translate("USBConnected", "Checking for updates..."));
     executeShellScript(QStringLiteral("echo > %1 ").arg(massStoragePath(kBackingFile)));
     // Without a disk the PC had nothing to give back.
+    QString shownRefusal;
     if (m_diskOffered) {
         // A return that a power cut ended is not this one's: its journal
         // would be rolled back into the new file.
         removeReturnedDatabase();
         executeShellScript(QStringLiteral("%1 > %2").arg(massStoragePath(kImportScript), massStoragePath(kImportLog)));
-        checkReturnedDatabase();
+        shownRefusal = checkReturnedDatabase();
     }
     m_diskOffered = false;
+    endLendingUnlessInstalled();
     if (usbConnectedScreenShown() && m_leaveScreen)
         m_leaveScreen();
     m_connected = false;
     emit connectionStatusChanged(false);
+    if (!shownRefusal.isEmpty()) {
+        // Shown once the screen the unit goes back to is there, which would
+        // otherwise close it with the USB-connected one.
+        QTimer::singleShot(0, QCoreApplication::instance(),
+                           [shownRefusal] { ErrorPopup::showIfPossible(shownRefusal); });
+    }
     if (QFileInfo(QString::fromLatin1(kNewDatabaseMarker)).isFile()
         || QFileInfo(QString::fromLatin1(kUpdateMarker)).isDir()) {
         if (IPowerSavings* powerSavings = m_context.resolvedPowerSavings())
@@ -358,15 +381,33 @@ void MassStorageGadget::runImport()
     }
 }
 
-void MassStorageGadget::checkReturnedDatabase()
+QString MassStorageGadget::checkReturnedDatabase()
 {
     const QString returned = QString::fromLatin1(kReturnedDatabase);
     if (!QFileInfo(returned).isFile())
-        return;
+        return QString();
     // The user may have gone while the PC had the disk.
     QString refusal;
+    QString shown;
+    QString how;
     if (!m_context.mayExchangeDatabase()) {
         refusal = QStringLiteral("the logged-on role lacks the rights over the database");
+    } else if (DatabaseLending::fileChangedSinceLent(&how)) {
+        // Taken, the returned file would throw away what the unit wrote
+        // since it was lent: the unit's change is kept instead.
+        refusal = QStringLiteral("the unit's database changed while it was on the disk: ") + how;
+        shown = QCoreApplication::translate("USBConnected",
+                                            "The database from the USB disk was not taken: the unit's database "
+                                            "changed while the PC held the disk",
+                                            "Error message");
+    } else if (WeighScalePortPrivate::WANDM_TradeProtected()
+               && !ReturnedDatabase::keepsWeighings(returned, Database::kFileName, &how)) {
+        // A trade unit records only what its own cell weighed.
+        refusal = QStringLiteral("trade-protected unit: ") + how;
+        shown = QCoreApplication::translate("USBConnected",
+                                            "The database from the USB disk was not taken: it adds, changes or "
+                                            "removes weight records of this trade-approved scale",
+                                            "Error message");
     } else if (!ReturnedDatabase::keepUnitAccounts(returned, Database::kFileName, &refusal)) {
         refusal = QStringLiteral("the unit's accounts could not be kept: ") + refusal;
     } else {
@@ -380,11 +421,20 @@ void MassStorageGadget::checkReturnedDatabase()
         QLOG(Log::System | Log::Msd)
             << "MassStorageGadget::checkReturnedDatabase - the returned database is taken with the unit's users and "
                "roles";
-        return;
+        return QString();
     }
     QLOG(Log::Error | Log::Msd) << "MassStorageGadget::checkReturnedDatabase - the returned database is not taken:"
                                 << refusal;
     removeReturnedDatabase();
+    return shown;
+}
+
+void MassStorageGadget::endLendingUnlessInstalled()
+{
+    // A database the launcher installs at the next start takes the place of
+    // whatever the unit would write until then.
+    if (!QFileInfo(QString::fromLatin1(kNewDatabaseMarker)).isFile())
+        DatabaseLending::end();
 }
 
 void MassStorageGadget::removeReturnedDatabase()
@@ -404,7 +454,7 @@ void MassStorageGadget::executeShellScript(const QString& script)
     const QString shell = QString::fromLatin1(ShellScript::kShell);
     const QStringList arguments{QStringLiteral("-c"), script};
     QLOG(Log::Debug | Log::Msd) << "MassStorageGadget::executeShellScript QProcess starting:" << shell << arguments;
-    QProcess process;
+    GroupedProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.setProcessEnvironment(BoardShell::environment());
     process.start(shell, arguments);

@@ -21,7 +21,9 @@ class QTimerEvent;
 // With security on the disk is offered, and a database taken back, only
 // while a user whose role holds the rights over the whole database is
 // logged on (UsbContext::kDatabaseExchangeRights); a database taken back
-// keeps the unit's own accounts and roles (ReturnedDatabase).
+// keeps the unit's own accounts and roles (ReturnedDatabase). From the copy
+// of the database to the disk until its return is settled, the database is
+// lent (DatabaseLending): nothing writes it.
 class MassStorageGadget : public ActiveObject
 {
     Q_OBJECT
@@ -107,8 +109,14 @@ private:
     void runImport();
     // The database the import left as kReturnedDatabase: given the unit's
     // accounts and roles and renamed to kNewDatabaseMarker, or removed when
-    // it may not be taken.
-    void checkReturnedDatabase();
+    // it may not be taken: the logged-on role lacks the rights, the unit's
+    // database changed since it was lent, or, on a trade unit, it changes
+    // the unit's weighings. Returns what the screen says of a refusal the
+    // user must know of; empty otherwise.
+    QString checkReturnedDatabase();
+    // The database is the unit's again (DatabaseLending::end) unless one
+    // is left for the launcher to install.
+    static void endLendingUnlessInstalled();
     // Removes the returned database and whatever SQLite or the import keep
     // beside it.
     static void removeReturnedDatabase();

@@ -2,6 +2,7 @@
 
 #include "layoutstrategy/abstractlayoutstrategy.h"
 #include "logging/debuglogger.h"
+#include "misc/groupedprocess.h"
 #include "misc/monotonictime.h"
 #include "mvp/savetousbstick/savetousbstickpresenter.h"
 #include "namingservice/inamingservice.h"
@@ -45,7 +46,7 @@ bool executeProcessAndWaitForResult(const QString& program, const QStringList& a
 {
     QLOG(Log::Info | Log::Msd) << "UsbHostPortManager::executeProcessAndWaitForResult doing:"
                                << (QStringList(program) + arguments).join(QLatin1Char(' '));
-    QProcess process;
+    GroupedProcess process;
     process.setProcessEnvironment(BoardShell::environment());
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(usbHostToolPath(program), arguments);

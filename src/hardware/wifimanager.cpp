@@ -5,6 +5,7 @@
 #include "logging/telemetrylogger.h"
 #include "misc/backgroundprocess.h"
 #include "misc/firstscreenhold.h"
+#include "misc/groupedprocess.h"
 #include "platform/boardpaths.h"
 #include "platform/boardshell.h"
 #include "platform/wifiinterface.h"
@@ -15,8 +16,6 @@
 #include <QRegularExpression>
 #include <QTextStream>
 
-#include <csignal>
-#include <unistd.h>
 
 namespace {
 constexpr int kWiFiMacPrefixLength = 6;
@@ -42,18 +41,6 @@ QString wifiBoardPath(const char* path)
 {
     return BoardPaths::path(QString::fromLatin1(path));
 }
-
-// The DHCP client in a process group of its own, so that stopping it also
-// stops the script it runs for a lease: a script left running would set the
-// address again after it was flushed.
-class WiFiDhcpClientProcess : public QProcess
-{
-public:
-    using QProcess::QProcess;
-
-protected:
-    void setupChildProcess() override { ::setpgid(0, 0); }
-};
 } // namespace
 
 WiFiManager::WiFiManager()
@@ -70,7 +57,10 @@ WiFiManager::WiFiManager(const Timing& timing)
     qRegisterMetaType<IWiFiManager::WiFiMode>("IWiFiManager::WiFiMode");
 
     m_initProcess = new BackgroundProcess(this);
-    m_dhcpProcess = new WiFiDhcpClientProcess;
+    // In a process group of its own (GroupedProcess), so that stopping the
+    // DHCP client also stops the script it runs for a lease: a script left
+    // running would set the address again after it was flushed.
+    m_dhcpProcess = new GroupedProcess;
     m_dhcpProcess->setProcessChannelMode(QProcess::MergedChannels);
     m_dhcpProcess->setReadChannel(QProcess::StandardOutput);
     m_dhcpProcess->setProcessEnvironment(BoardShell::environment());
@@ -117,7 +107,7 @@ void WiFiManager::_startInitScript()
         if (m_initProcess->state() == QProcess::NotRunning)
             return;
         m_initProcess->disconnect(this);
-        m_initProcess->killWithItsChildren();
+        m_initProcess->kill();
         m_initFinished = true;
         m_initSucceeded = false;
     });
@@ -254,7 +244,9 @@ bool WiFiManager::_runWiFiCommand(const QString& argument)
         setDiagnosticText(wifiTr(QT_TRANSLATE_NOOP("Settings_Connections", "Error initializing WiFi.")));
         return false;
     }
-    QProcess process;
+    // A script that overran its bound is killed with what it started: left
+    // running, it could still switch the radio after the failure is shown.
+    GroupedProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.setProcessEnvironment(BoardShell::environment());
     const QStringList arguments{QStringLiteral("-c"), wifiBoardPath(kWiFiScript) + QLatin1Char(' ') + argument};
@@ -690,9 +682,6 @@ void WiFiManager::_stopDhcpClient()
 {
     if (m_dhcpProcess->state() == QProcess::NotRunning)
         return;
-    const qint64 group = m_dhcpProcess->processId();
-    if (group > 0)
-        ::kill(static_cast<pid_t>(-group), SIGKILL);
     m_dhcpProcess->kill();
     m_dhcpProcess->waitForFinished(kWiFiKillWaitMs);
 }

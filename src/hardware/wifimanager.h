@@ -7,6 +7,7 @@
 #include <QProcess>
 
 class BackgroundProcess;
+class GroupedProcess;
 #include <QTimer>
 
 #include <functional>
@@ -141,7 +142,7 @@ private:
     bool m_initSucceeded = false;
     WiFiMode m_mode = WIFI_OFF;
     WPASupplicant m_supplicant;
-    QProcess* m_dhcpProcess = nullptr;
+    GroupedProcess* m_dhcpProcess = nullptr;
     QTimer m_connectTimer;
     AccessPoint m_testAP;
     QMap<QString, AccessPoint> m_accessPoints;

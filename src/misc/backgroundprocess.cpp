@@ -137,7 +137,7 @@ BackgroundProcess::BackgroundProcess(QObject* parent, bool lowered)
 BackgroundProcess::~BackgroundProcess()
 {
     if (m_pid > 0) {
-        ::kill(pid_t(m_pid), SIGKILL);
+        kill();
         int status = 0;
         waitForChild(pid_t(m_pid), &status, 0);
         m_pid = 0;
@@ -339,12 +339,6 @@ bool BackgroundProcess::waitForFinished(int msecs)
 }
 
 void BackgroundProcess::kill()
-{
-    if (m_pid > 0)
-        ::kill(pid_t(m_pid), SIGKILL);
-}
-
-void BackgroundProcess::killWithItsChildren()
 {
     if (m_pid <= 0)
         return;

@@ -18,13 +18,14 @@ class QSocketNotifier;
 //
 // The part of QProcess the board's tools use: the output read as it comes,
 // the exit code and status, finished() and errorOccurred() from the event
-// loop, waitForFinished(), kill(). The input is /dev/null.
+// loop, waitForFinished(), kill() (which ends the child's process group with
+// it). The input is /dev/null.
 class BackgroundProcess : public QObject
 {
     Q_OBJECT
 public:
     explicit BackgroundProcess(QObject* parent = nullptr, bool lowered = true);
-    // A child still running is killed and reaped.
+    // A child still running is killed (see kill()) and reaped.
     ~BackgroundProcess() override;
 
     bool lowered() const { return m_lowered; }
@@ -53,11 +54,11 @@ public:
     // is emitted before this returns. False when the child did not start or
     // is still running (then error() is Timedout).
     bool waitForFinished(int msecs = 30000);
-    void kill();
     // Kills the child and what it started that still runs in its process
     // group (a shell's pipeline, a script's commands), which would otherwise
     // go on without it.
-    void killWithItsChildren();
+    void kill();
+    // Asks the child alone to end (SIGTERM): it may end its own commands.
     void terminate();
 
     QByteArray readAllStandardOutput();

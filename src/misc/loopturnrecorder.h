@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QString>
 
+#include <ctime>
+
 class QFile;
 
 // Notes every turn of the GUI thread's event loop that took long, for the
@@ -12,8 +14,13 @@ class QFile;
 // environment variable QUORVEL_LOOP_TURN_LOG gives a threshold in
 // milliseconds; then each turn whose CPU time on the GUI thread reached it
 // is appended to "/tmp/quorvel-loop-turns" of the board as
-//   <cpu ms> <tab> <wall ms> <tab> <what the turn delivered first>
-// after a line "start <pid>" for each run of the program.
+//   <cpu ms> <tab> <wall ms> <tab> <what the turn delivered first> <tab> <turn>
+// after a line "start <pid>" for each run of the program. The wall time runs
+// from the turn's first event, not from the wait for it. A turn still running
+// is noted too, each time it has taken the threshold once more, with
+// "still running: " before what it delivered: a program killed in a long
+// turn (as the tests end theirs) leaves it noted. The lines of one turn
+// share its number; the last of them says the most.
 //
 // A turn is what the thread did between two visits to the event dispatcher
 // (its aboutToBlock and awake signals): the events of one pass over the
@@ -27,9 +34,11 @@ class LoopTurnRecorder : public QObject
 public:
     static constexpr const char* kThresholdVariable = "QUORVEL_LOOP_TURN_LOG";
     static constexpr const char* kLogPath = "/tmp/quorvel-loop-turns";
+    static constexpr const char* kStillRunning = "still running: ";
 
     // Recording starts when the recorder is made, on the thread of the
-    // application's event dispatcher; nullptr while the switch is off.
+    // application's event dispatcher; nullptr while the switch is off. One
+    // recorder at a time.
     static LoopTurnRecorder* startFromEnvironment(QObject* parent);
     ~LoopTurnRecorder() override;
 
@@ -39,15 +48,9 @@ protected:
 private:
     LoopTurnRecorder(qint64 thresholdUs, QFile* log, QObject* parent);
     void mark();
+    // Arms the GUI thread's CPU timer for the turn that begins.
+    void armCpuTimer();
 
-    static qint64 threadCpuUs();
-    static qint64 wallUs();
-
-    const qint64 m_thresholdUs;
-    QFile* m_log;
-    qint64 m_cpuAtMarkUs;
-    qint64 m_wallAtMarkUs;
-    // The receivers and event types the turn delivered first, a few of them.
-    QByteArray m_delivered;
-    int m_deliveredCount = 0;
+    timer_t m_cpuTimer {};
+    bool m_hasCpuTimer = false;
 };

@@ -5,6 +5,7 @@
 #include "misc/childwait.h"
 #include "misc/execstrings.h"
 #include "misc/firstscreenhold.h"
+#include "misc/groupedprocess.h"
 #include "platform/boardshell.h"
 
 #include <QElapsedTimer>
@@ -34,10 +35,13 @@ bool reaped(pid_t pid, bool blocking, int* status)
     return result == pid || (result < 0 && errno == ECHILD);
 }
 
+// What a wait that ran out kills besides the shell.
+enum class ShellScriptKill { Group, ShellOnly };
+
 // Waits up to timeoutMs for the child to end, woken by its end rather than
 // looking again and again; one still running then is killed and reaped.
 // True, with its wait status, when it ended in time.
-bool waitForEnd(pid_t pid, int timeoutMs, int* status)
+bool waitForEnd(pid_t pid, int timeoutMs, int* status, ShellScriptKill which = ShellScriptKill::Group)
 {
     const int descriptor = childEndDescriptor(pid);
     if (descriptor < 0) {
@@ -58,6 +62,10 @@ bool waitForEnd(pid_t pid, int timeoutMs, int* status)
     ::close(descriptor);
     if (ended)
         return true;
+    // The shell leads a group of its own (see spawn()): what it started ends
+    // with it. The group first, while the shell's pid is not reaped.
+    if (which == ShellScriptKill::Group)
+        ::kill(-pid, SIGKILL);
     ::kill(pid, SIGKILL);
     int killed = 0;
     reaped(pid, true, &killed);
@@ -82,7 +90,7 @@ bool canWaitOnProcessDescriptor()
 // Qt reports.
 int executeAsChild(const QString& command, int timeoutMs)
 {
-    QProcess process;
+    GroupedProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.setProcessEnvironment(BoardShell::environment());
     process.start(QString::fromLatin1(ShellScript::kShell), {QStringLiteral("-c"), command}, QIODevice::ReadWrite);
@@ -176,8 +184,15 @@ qint64 ShellScript::spawn(const QString& command, const QStringList& arguments)
     ::posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     ::posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     ::posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    // The shell leads a process group of its own, which its commands join:
+    // one that overruns its wait is ended with them (waitSpawned()).
+    posix_spawnattr_t attributes;
+    ::posix_spawnattr_init(&attributes);
+    ::posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    ::posix_spawnattr_setpgroup(&attributes, 0);
     pid_t pid = -1;
-    const int error = ::posix_spawn(&pid, kShell, &actions, nullptr, argv.data(), envp.data());
+    const int error = ::posix_spawn(&pid, kShell, &actions, &attributes, argv.data(), envp.data());
+    ::posix_spawnattr_destroy(&attributes);
     ::posix_spawn_file_actions_destroy(&actions);
     if (error != 0) {
         QLOG(Log::Error | Log::Sys) << "ShellScript::spawn - shell did not start, error" << error;
@@ -200,9 +215,16 @@ bool ShellScript::waitSpawned(qint64 pid, int timeoutMs)
 bool ShellScript::spawnDetached(const QString& command)
 {
     // The spawned shell starts the command in the background and ends; the
-    // command is then the init process's child.
+    // command is then the init process's child. It stays in the shell's
+    // group, so a shell slow to end is killed alone.
     const qint64 pid = spawn(QStringLiteral("(%1) >/dev/null 2>&1 &").arg(command), {});
-    return waitSpawned(pid, kKillWaitMs);
+    if (pid <= 0)
+        return false;
+    int status = 0;
+    if (waitForEnd(pid_t(pid), kKillWaitMs, &status, ShellScriptKill::ShellOnly))
+        return true;
+    QLOG(Log::Error | Log::Sys) << "ShellScript::spawnDetached - the shell did not end in" << kKillWaitMs << "ms";
+    return false;
 }
 
 bool ShellScript::spawnAsLastStep(const QString& command)
@@ -256,7 +278,7 @@ BackgroundProcess* ShellScript::startChild(QObject* owner, const QString& progra
     // take the processor from the exit), and its end reaches nothing.
     FirstScreenHold::atExit(process, [process, owner] {
         process->disconnect(owner);
-        process->killWithItsChildren();
+        process->kill();
     });
     return process;
 }

@@ -10,6 +10,8 @@ class QString;
 class QStringList;
 
 // Runs one command line through "/bin/sh -c" and waits for its exit code.
+// The shell leads a process group of its own: a command killed for running
+// past its time is killed with everything it started.
 class ShellScript
 {
 public:

@@ -20,6 +20,33 @@ constexpr char kTerminator = '\x00';
 constexpr char kErased = '\xFF';
 constexpr int kSecurityParts = 2;
 constexpr int kCalibrationLines = 2;
+constexpr int kWandMModeValue = 0;
+constexpr int kWandMCalibrationValue = 1;
+constexpr int kWandMConfigurationValue = 2;
+constexpr int kFirstTradeMode = 1;
+constexpr int kLastTradeMode = 4;
+
+// A record's text: its bytes up to the first 0x00 or 0xFF.
+QByteArray eepromRecordText(const QByteArray& bytes)
+{
+    for (int i = 0; i < bytes.size(); ++i) {
+        if (bytes.at(i) == kTerminator || bytes.at(i) == kErased)
+            return bytes.left(i);
+    }
+    return bytes;
+}
+
+// The weights-and-measures record's room as the device holds it (erased
+// bytes where the device ends first); false when it cannot be read.
+bool eepromReadRecord(const QString& fileName, QByteArray* record)
+{
+    QFile device(fileName);
+    if (!device.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || !device.seek(Eeprom::kWandMOffset))
+        return false;
+    *record = device.read(Eeprom::kRecordLength);
+    record->append(QByteArray(Eeprom::kRecordLength - record->size(), kErased));
+    return true;
+}
 
 // The two security flags; empty unless the record holds exactly two.
 QStringList securityParts(const QByteArray& record)
@@ -57,14 +84,7 @@ QByteArray Eeprom::readData(int bus, int address, int offset, int length) const
         return device.errorString().toLatin1();
     if (offset < 0 || offset >= device.size() || !device.seek(offset))
         return QByteArrayLiteral("Error: offset parameter incorrect.");
-    QByteArray data = device.read(length);
-    for (int i = 0; i < data.size(); ++i) {
-        if (data.at(i) == kTerminator || data.at(i) == kErased) {
-            data.truncate(i);
-            break;
-        }
-    }
-    return data;
+    return eepromRecordText(device.read(length));
 }
 
 QString Eeprom::readModel()
@@ -126,7 +146,8 @@ bool Eeprom::writeData(int bus, int address, int offset, const QByteArray& data,
     return writeBytes(bus, address, offset, data, terminate);
 }
 
-bool Eeprom::writeBytes(int bus, int address, int offset, const QByteArray& data, bool terminate) const
+bool Eeprom::writeBytes(int bus, int address, int offset, const QByteArray& data, bool terminate,
+                        WandMCause cause) const
 {
     QWriteLocker locker(&m_eepromLock);
     QByteArray bytes = data;
@@ -136,9 +157,33 @@ bool Eeprom::writeBytes(int bus, int address, int offset, const QByteArray& data
         QLOG(Log::Error) << "Eeprom::writeData - longer than a record, not written:" << data << bytes.size();
         return false;
     }
+    const QString fileName = buildFileName(bus, address);
+    const bool wandM = bus == kBus && address == kAddress && qint64(offset) < kWandMOffset + kRecordLength
+                       && qint64(offset) + bytes.size() > kWandMOffset;
+    WandMRecord before;
+    WandMRecord after;
+    if (wandM) {
+        QByteArray record;
+        if (!eepromReadRecord(fileName, &record)) {
+            QLOG(Log::Error | Log::Hw) << "Eeprom::writeData - weights-and-measures record not written: the record"
+                                       << "as it stands cannot be read";
+            return false;
+        }
+        before = parseWandMRecord(eepromRecordText(record), false);
+        const int from = qMax(offset, kWandMOffset);
+        const int to = qMin(offset + bytes.size(), kWandMOffset + kRecordLength);
+        record.replace(from - kWandMOffset, to - from, bytes.mid(from - offset, to - from));
+        after = parseWandMRecord(eepromRecordText(record), false);
+        const QString refusal = wandMWriteRefusal(before, after);
+        if (!refusal.isEmpty()) {
+            QLOG(Log::Warning | Log::Hw) << "Eeprom::writeData - weights-and-measures record not written:" << refusal
+                                         << "(" << wandMAuditText(before) << "->" << wandMAuditText(after) << ")";
+            return false;
+        }
+    }
     QString error;
     qint64 written = -1;
-    switch (EepromDevice::write(buildFileName(bus, address), offset, bytes, &written, &error)) {
+    switch (EepromDevice::write(fileName, offset, bytes, &written, &error)) {
     case EepromDevice::CannotOpen:
         qDebug() << "Eeprom::writeData - cannot open the device:" << error;
         return false;
@@ -156,6 +201,11 @@ bool Eeprom::writeBytes(int bus, int address, int offset, const QByteArray& data
         return false;
     }
     qDebug() << "Eeprom::writeData" << data << written;
+    // The audit an inspector reads the record's history from.
+    if (wandM)
+        QLOG(Log::System | Log::Hw).noquote()
+            << QStringLiteral("Eeprom::writeData - weights-and-measures record written: %1 before: %2 cause: %3")
+                   .arg(wandMAuditText(after), wandMAuditText(before), wandMCauseText(cause));
     return true;
 }
 
@@ -199,10 +249,16 @@ bool Eeprom::WandMRecord::complete() const
     return present;
 }
 
-Eeprom::WandMRecord Eeprom::readWandMRecord()
+bool Eeprom::WandMRecord::tradeMode() const
+{
+    return present && valid[kWandMModeValue] && values[kWandMModeValue] >= kFirstTradeMode
+           && values[kWandMModeValue] <= kLastTradeMode;
+}
+
+Eeprom::WandMRecord Eeprom::parseWandMRecord(const QByteArray& bytes, bool log)
 {
     WandMRecord record;
-    const QString text = QString::fromLatin1(readData(kBus, kAddress, kWandMOffset, kRecordLength));
+    const QString text = QString::fromLatin1(bytes);
     record.present = !text.isEmpty();
     if (!record.present)
         return record;
@@ -213,10 +269,68 @@ Eeprom::WandMRecord Eeprom::readWandMRecord()
         if (ok)
             record.values[i] = line.mid(kWandMLabels.at(i).size()).toInt(&ok, 10);
         record.valid[i] = ok;
-        if (!ok)
+        if (!ok && log)
             QLOG(Log::Error) << "Eeprom::readWandMSettings() invalid" << kWandMLabels.at(i) << line;
     }
     return record;
+}
+
+Eeprom::WandMRecord Eeprom::readWandMRecord()
+{
+    return parseWandMRecord(readData(kBus, kAddress, kWandMOffset, kRecordLength), true);
+}
+
+QString Eeprom::wandMWriteRefusal(const WandMRecord& before, const WandMRecord& after)
+{
+    if (!before.present)
+        return QString();
+    for (const int counter : {kWandMCalibrationValue, kWandMConfigurationValue}) {
+        if (!before.valid[counter])
+            continue;
+        if (!after.valid[counter])
+            return QStringLiteral("it would lose the count %1%2").arg(kWandMLabels.at(counter)).arg(before.values[counter]);
+        if (after.values[counter] < before.values[counter])
+            return QStringLiteral("it would lower %1%2 to %3")
+                .arg(kWandMLabels.at(counter))
+                .arg(before.values[counter])
+                .arg(after.values[counter]);
+    }
+    // Coming into a trade mode (from none, or from a mode unknown) is a
+    // configuration the counter counts. A count the record lost (-1) stays
+    // unknown and has nothing to count on.
+    if (after.tradeMode() && !before.tradeMode() && before.valid[kWandMConfigurationValue]
+        && before.values[kWandMConfigurationValue] >= 0
+        && !(after.values[kWandMConfigurationValue] > before.values[kWandMConfigurationValue]))
+        return QStringLiteral("it would set the trade mode %1 without counting it").arg(after.values[kWandMModeValue]);
+    return QString();
+}
+
+QString Eeprom::wandMAuditText(const WandMRecord& record)
+{
+    if (!record.present)
+        return QStringLiteral("blank");
+    QStringList parts;
+    for (const int value : {kWandMModeValue, kWandMCalibrationValue, kWandMConfigurationValue})
+        parts << kWandMLabels.at(value)
+                     + (record.valid[value] ? QString::number(record.values[value]) : QStringLiteral("?"));
+    return parts.join(QLatin1Char(' '));
+}
+
+QString Eeprom::wandMCauseText(WandMCause cause)
+{
+    switch (cause) {
+    case WandMCause::Setting:
+        return QStringLiteral("a setting, not counted");
+    case WandMCause::CountedDialog:
+        return QStringLiteral("counted by the warning dialog");
+    case WandMCause::TradeModeSet:
+        return QStringLiteral("counted as the trade mode set");
+    case WandMCause::SerialCalibration:
+        return QStringLiteral("counted as a serial calibration");
+    case WandMCause::RawBytes:
+        break;
+    }
+    return QStringLiteral("bytes written at the record");
 }
 
 QList<int> Eeprom::readWandMSettings()
@@ -253,10 +367,15 @@ bool Eeprom::saveWandMSettings(int mode, int calibrationCount, int configuration
 {
     const int values[kWandMValues] = {mode, calibrationCount, configurationCount, powerUpZero ? 1 : 0, zeroTrack,
                                       highResolutionMode ? 1 : 0};
+    return saveWandMSettings(values, WandMCause::Setting);
+}
+
+bool Eeprom::saveWandMSettings(const int (&values)[kWandMValues], WandMCause cause)
+{
     QString text;
     for (int i = 0; i < kWandMValues; ++i)
         text += kWandMLabels.at(i) + QString::number(values[i]) + kDelimiter;
-    return writeBytes(kBus, kAddress, kWandMOffset, text.toLatin1(), true);
+    return writeBytes(kBus, kAddress, kWandMOffset, text.toLatin1(), true, cause);
 }
 
 void Eeprom::writeModel(const QString& model)

@@ -76,16 +76,37 @@ public:
         int values[kWandMValues] = {};
         bool valid[kWandMValues] = {};
         bool complete() const;
+        // A trade mode (1 to 4) is set.
+        bool tradeMode() const;
     };
     WandMRecord readWandMRecord();
+    // The record's text (up to its terminator) read value by value; invalid
+    // values are logged when log is set.
+    static WandMRecord parseWandMRecord(const QByteArray& text, bool log);
+    // Why a write that turns the record `before` into `after` is refused,
+    // empty when it is not. The counters are the trade inspector's evidence,
+    // in every mode: a count the record holds is never lowered nor lost, and
+    // a trade mode is set only with the configuration counter raised in the
+    // same write (a record that holds no count yet, a blank chip's, a
+    // damaged one's or one whose count was lost (-1), has none to compare).
+    static QString wandMWriteRefusal(const WandMRecord& before, const WandMRecord& after);
+    // The mode and the counters as the debug log's audit of the record
+    // shows them ("mode=3 CalibCount=4 ConfigCount=7", "?" for a value that
+    // is not valid, "blank" for no record).
+    static QString wandMAuditText(const WandMRecord& record);
+    // Why the record is written, as every write of it is logged ("Eeprom::
+    // writeData - weights-and-measures record written ... cause: <cause>").
+    enum class WandMCause { Setting, CountedDialog, TradeModeSet, SerialCalibration, RawBytes };
+    static QString wandMCauseText(WandMCause cause);
     // The six values (mode, calibration count, configuration count, power-up
     // zero 0/1, zero track, high resolution 0/1), or an empty list when the
     // record has fewer than six lines or any value is missing or invalid.
     QList<int> readWandMSettings() override;
     // Writes the record's six lines and its terminator; false when the device
-    // cannot be written (logged).
+    // cannot be written or the write is refused (logged).
     bool saveWandMSettings(int mode, int calibrationCount, int configurationCount, bool powerUpZero, int zeroTrack,
                            bool highResolutionMode) override;
+    bool saveWandMSettings(const int (&values)[kWandMValues], WandMCause cause);
     // True exactly when the value after "term=" (or the whole text, without
     // the label) is the number 1.
     bool readSerialTerminalEnabled() override;
@@ -112,8 +133,10 @@ public:
     // Writes data at offset, followed by a 0x00 byte when terminate is set;
     // false (logged) when the device cannot be opened, the bytes are more than
     // a record's room or reach past the device, or not all of them were
-    // written, and while the unit is sealed for trade use when they reach into
-    // the factory calibration or the weights-and-measures record.
+    // written, while the unit is sealed for trade use when they reach into
+    // the factory calibration or the weights-and-measures record, and in
+    // every mode when they would turn the weights-and-measures record into
+    // one that wandMWriteRefusal() refuses.
     bool writeData(int bus, int address, int offset, const QByteArray& data, bool terminate) const;
     // Whether the unit is sealed for trade use; installed by the
     // weights-and-measures setup while it exists (none: not sealed). While it
@@ -129,7 +152,10 @@ public:
     static QString buildFileName(int bus, int address);
 
 private:
-    bool writeBytes(int bus, int address, int offset, const QByteArray& data, bool terminate) const;
+    // Every write ends here; one that reaches the weights-and-measures
+    // record is judged against the record as it stands, and logged.
+    bool writeBytes(int bus, int address, int offset, const QByteArray& data, bool terminate,
+                    WandMCause cause = WandMCause::RawBytes) const;
 
     static QByteArray m_securityBlock;
     static SealCheck s_sealCheck;

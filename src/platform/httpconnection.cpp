@@ -253,6 +253,7 @@ HttpConnection::HttpConnection(QTcpSocket* socket, const Limits& limits, QObject
     connect(m_socket, &QTcpSocket::bytesWritten, this, &HttpConnection::eh_bytesWritten);
     connect(m_socket, &QTcpSocket::disconnected, this, &HttpConnection::eh_disconnected);
     m_idleTimer.start();
+    m_lastActivity.start();
     // Bytes that arrived before the connection existed.
     if (m_socket->bytesAvailable() > 0)
         QMetaObject::invokeMethod(this, &HttpConnection::eh_readyRead, Qt::QueuedConnection);
@@ -321,6 +322,28 @@ bool HttpConnection::isAwaitingResponse() const
 bool HttpConnection::isAnswering() const
 {
     return m_awaiting || hasBodyToFeed() || m_socket->bytesToWrite() > 0;
+}
+
+HttpConnection::Standing HttpConnection::standing(int stalledAfterMs) const
+{
+    if (isAnswering())
+        return Standing::Answering;
+    if (m_stopped || m_closing)
+        return Standing::Idle;
+    // Bytes not read yet are the server's delay, not the client's: they
+    // arrived since the last read.
+    if (m_socket->bytesAvailable() > 0 || kernelUnreadBytes() > 0)
+        return Standing::Receiving;
+    return m_parser->isInRequest() && quietMs() < stalledAfterMs ? Standing::Receiving : Standing::Idle;
+}
+
+qint64 HttpConnection::kernelUnreadBytes() const
+{
+    const qintptr descriptor = m_socket->socketDescriptor();
+    int unread = 0;
+    if (descriptor >= 0 && ::ioctl(int(descriptor), FIONREAD, &unread) == 0 && unread > 0)
+        return unread;
+    return 0;
 }
 
 qint64 HttpConnection::kernelQueuedBytes() const
@@ -485,6 +508,7 @@ void HttpConnection::completeReply(bool keepAlive)
     m_current = Request();
     emit requestCompleted(this);
     m_idleTimer.start();
+    m_lastActivity.start();
     if (!keepAlive) {
         m_closing = true;
         m_pending.clear();
@@ -535,6 +559,7 @@ void HttpConnection::eh_readyRead()
     if (m_stopped || m_closing || data.isEmpty())
         return;
     m_idleTimer.start();
+    m_lastActivity.start();
     QList<Request> done;
     const quint64 begunBefore = m_parser->requestsBegun();
     if (!m_parser->feed(data, &done))

@@ -108,6 +108,15 @@ public:
     // Bytes of the replies that the client has not acknowledged yet: those
     // still with the socket and those in the kernel's send queue.
     qint64 unacknowledgedBytes() const;
+    // What the connection stands to lose if the server closes it: Answering
+    // while a request is answered (isAnswering()); Receiving while a request
+    // is arriving and its last bytes came within stalledAfterMs; Idle
+    // otherwise (between requests, before the first, or stalled in one).
+    enum class Standing { Idle, Receiving, Answering };
+    Standing standing(int stalledAfterMs) const;
+    // Time since the client's last bytes were read, the last reply was
+    // written or the connection was made, whichever came last.
+    qint64 quietMs() const { return m_lastActivity.elapsed(); }
     // Closes the connection at once; whatever is unsent is dropped.
     void drop();
     // Complete requests parsed and not yet handed out.
@@ -205,6 +214,8 @@ private:
     void completeReply(bool keepAlive);
     // Bytes the kernel holds for the client, sent or not, unacknowledged.
     qint64 kernelQueuedBytes() const;
+    // Bytes from the client that the kernel holds and the socket has not read.
+    qint64 kernelUnreadBytes() const;
     // Ends the reply clock once the client has acknowledged every reply;
     // true then.
     bool stopReplyClockWhenTaken();
@@ -219,6 +230,7 @@ private:
     bool m_stopped = false;
     bool m_closing = false;
     QTimer m_idleTimer;
+    QElapsedTimer m_lastActivity;
     // From a request's first byte to its last.
     QTimer m_requestTimer;
     TransferClock m_requestClock;

@@ -73,57 +73,80 @@ const char* HttpServer::refusalReason(qintptr socketDescriptor, const QHostAddre
     return nullptr;
 }
 
+const HttpServer::HeldConnection* HttpServer::leastLoss(int ofAddressesHolding, bool mayTakeAnswering) const
+{
+    // The connection that loses least: one idle between requests, or one
+    // stalled in a request, before one whose request is still arriving; of
+    // those, the one quiet the longest. One being answered only when asked.
+    const HeldConnection* best = nullptr;
+    HttpConnection::Standing bestStanding = HttpConnection::Standing::Answering;
+    qint64 bestQuietMs = -1;
+    for (const HeldConnection& entry : m_connections) {
+        if (!entry.connection
+            || (ofAddressesHolding > 0 && m_connectionsByAddress.value(entry.peer) != ofAddressesHolding))
+            continue;
+        const HttpConnection::Standing standing = entry.connection->standing(kStalledAfterMs);
+        if (standing == HttpConnection::Standing::Answering && !mayTakeAnswering)
+            continue;
+        const qint64 quietMs = entry.connection->quietMs();
+        if (!best || standing < bestStanding || (standing == bestStanding && quietMs > bestQuietMs)) {
+            best = &entry;
+            bestStanding = standing;
+            bestQuietMs = quietMs;
+        }
+    }
+    return best;
+}
+
+bool HttpServer::tookBackFromLately(const QHostAddress& peer)
+{
+    for (auto it = m_takenBackAt.begin(); it != m_takenBackAt.end();) {
+        if (it.value().hasExpired(kTakenBackPauseMs))
+            it = m_takenBackAt.erase(it);
+        else
+            ++it;
+    }
+    return m_takenBackAt.contains(peer);
+}
+
 void HttpServer::takeBackConnectionFor(const QHostAddress& peer)
 {
     if (m_connectionCount < m_maxConnections || isOwnAddress(peer))
         return;
+    // An address that just lost a connection and came straight back would
+    // take another's, and that one another's: one newcomer set off a chain
+    // through every place, cutting whoever had not yet sent its request.
+    if (tookBackFromLately(peer))
+        return;
     const int held = m_connectionsByAddress.value(peer);
+    const HeldConnection* taken = nullptr;
     if (held == 0) {
         // Many addresses that hold one each leave no address that holds
-        // more: an idle connection of any of them gives way, the oldest
-        // first. A client that loses one gets one back the same way.
-        for (const HeldConnection& entry : qAsConst(m_connections)) {
-            if (!entry.connection || entry.connection->isAnswering())
-                continue;
-            HttpConnection* idle = entry.connection;
-            QLOG(Log::Debug | Log::Sys) << "HttpServer::takeBackConnectionFor - closing the oldest idle connection, of"
-                                        << entry.peer.toString() << ", for" << peer.toString();
-            // Its end takes it off the list at once.
-            idle->drop();
+        // more: a connection of any of them that is not being answered gives
+        // way. A client that loses one gets one back the same way once its
+        // pause is over.
+        taken = leastLoss(0, false);
+    }
+    if (!taken) {
+        int most = 0;
+        for (const int count : qAsConst(m_connectionsByAddress))
+            most = qMax(most, count);
+        // Taking from an address that would then hold no more than peer
+        // gains nobody anything.
+        if (most <= held + 1)
             return;
-        }
-    }
-    int most = 0;
-    for (const int count : qAsConst(m_connectionsByAddress))
-        most = qMax(most, count);
-    // Taking from an address that would then hold no more than peer gains
-    // nobody anything.
-    if (most <= held + 1)
-        return;
-    HttpConnection* oldest = nullptr;
-    HttpConnection* taken = nullptr;
-    QHostAddress from;
-    for (const HeldConnection& entry : qAsConst(m_connections)) {
-        if (!entry.connection || m_connectionsByAddress.value(entry.peer) != most)
-            continue;
-        if (!oldest) {
-            oldest = entry.connection;
-            from = entry.peer;
-        }
-        // A connection idle or still receiving its request loses least.
-        if (!entry.connection->isAnswering()) {
-            taken = entry.connection;
-            from = entry.peer;
-            break;
-        }
+        taken = leastLoss(most, true);
     }
     if (!taken)
-        taken = oldest;
-    if (!taken)
         return;
-    QLOG(Log::Debug | Log::Sys) << "HttpServer::takeBackConnectionFor - closing the oldest connection of"
-                                << from.toString() << "(" << most << "held) for" << peer.toString();
-    taken->drop();
+    HttpConnection* closing = taken->connection;
+    const QHostAddress owner = taken->peer;
+    QLOG(Log::Debug | Log::Sys) << "HttpServer::takeBackConnectionFor - closing a connection of" << owner.toString()
+                                << "(standing" << int(closing->standing(kStalledAfterMs)) << ", quiet"
+                                << closing->quietMs() << "ms) for" << peer.toString();
+    m_takenBackAt[owner].start();
+    // Its end takes it off the list at once.
+    closing->drop();
 }
 
 void HttpServer::incomingConnection(qintptr socketDescriptor)

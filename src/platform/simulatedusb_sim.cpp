@@ -1,6 +1,7 @@
 #include "platform/simulatedusb.h"
 
 #include "logging/debuglogger.h"
+#include "misc/groupedprocess.h"
 #include "misc/safefilewriter.h"
 #include "platform/boardpaths.h"
 #include "platform/boardshell.h"
@@ -323,7 +324,7 @@ bool SimulatedUsb::control(const QStringList& arguments)
     const QString tools = BoardShell::toolDirectory();
     if (tools.isEmpty())
         return false;
-    QProcess process;
+    GroupedProcess process;
     process.setProcessEnvironment(BoardShell::environment());
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(tools + QStringLiteral("/usbsim"), arguments);

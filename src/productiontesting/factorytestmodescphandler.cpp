@@ -1,6 +1,7 @@
 #include "productiontesting/factorytestmodescphandler.h"
 
 #include "logging/debuglogger.h"
+#include "misc/groupedprocess.h"
 #include "misc/shellscript.h"
 #include "platform/boardpaths.h"
 #include "platform/boardshell.h"
@@ -152,7 +153,7 @@ ScpModel::ScpErrorCode FactoryTestModeScpHandler::eraseNandBootLoaderHandler(con
                        .arg(shellQuoted(BoardPaths::path(QStringLiteral("/dev/mtd%1").arg(partition))));
     }
     command += QStringLiteral("exit $status");
-    QProcess process;
+    GroupedProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.setProcessEnvironment(BoardShell::environment());
     const QString program = QString::fromLatin1(ShellScript::kShell);

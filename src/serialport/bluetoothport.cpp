@@ -4,6 +4,7 @@
 
 #include "hardware/bluetoothmanager.h"
 #include "logging/debuglogger.h"
+#include "misc/groupedprocess.h"
 #include "misc/shellscript.h"
 #include "namingservice/inamingservice.h"
 #include "platform/bluetoothtools.h"
@@ -426,7 +427,7 @@ QString BluetoothPort::quotedDevicePath() const
 // output, or the process's error text when it did not finish in time.
 QString BluetoothPort::_executeShellScript(const QString& command, int timeoutMs) const
 {
-    QProcess process;
+    GroupedProcess process;
     process.setProcessEnvironment(BoardShell::environment());
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(QString::fromLatin1(ShellScript::kShell), {QStringLiteral("-c"), command});

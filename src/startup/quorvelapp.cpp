@@ -14,6 +14,7 @@
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "mvp/screenshotmanager/screenshotmanager.h"
+#include "mvp/wandmsetup/wandmsetupmodel.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "mvp/sessionstatistics/sessionstatisticssettingsmodel.h"
 #include "mvp/weighingsetup/vuda4weighingsetupmodel.h"
@@ -364,7 +365,10 @@ bool QuorvelApp::saveCurrentSettings()
     if (Main::isFavouriteUpdate())
         return true;
     ++currentSettingsSavesMade;
-    return m_currentSettings->save(favouriteClients());
+    if (!m_currentSettings->save(favouriteClients()))
+        return false;
+    WandMSetupModel::auditSettings("saved");
+    return true;
 }
 
 quint64 QuorvelApp::currentSettingsSaves()

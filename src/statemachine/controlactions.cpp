@@ -138,8 +138,7 @@ void resetDampingLatchedStateFlag(QEvent*)
 void toggleStability(QEvent*)
 {
     QLOG(Log::Debug | Log::State) << "toggleStability";
-    WandMSetupModel* wandm = WandMSetupModel::instance();
-    if (wandm && wandm->isWeightsAndMeasuresOn())
+    if (WandMSetupModel::isTradeProtected())
         return;
     controlScale()->forceToUnstable();
     controlPostHi(STABILITY);

@@ -466,6 +466,12 @@ bool updateWeightInWeightRecord()
         }
         return false;
     }
+    // The record's audit: a trade unit's weights are those its cell weighed.
+    QLOG(Log::System | Log::State).noquote()
+        << QStringLiteral("updateWeightInWeightRecord - record %1 weighed %2 in %3 on the %4 load cell")
+               .arg(weightId)
+               .arg(weight, column,
+                    app.weighScaleFacade()->isVirtualLoadCell() ? QStringLiteral("virtual") : QStringLiteral("own"));
     recordSignaller()->emitDataEnteredForWeightTable(weightId);
     machine->setData(column, weight);
     if (sessions)

@@ -3,6 +3,7 @@
 #include "ads/animalmodifier.h"
 
 #include "ads/adsdocument.h"
+#include "database/databaselending.h"
 #include "database/documentwritemark.h"
 #include "database/sqlrefusal.h"
 #include "database/storagespace.h"
@@ -85,6 +86,16 @@ bool ADSHandler::writesRecords() const
     return stems.contains(requestPathStem());
 }
 
+bool ADSHandler::writesDatabase() const
+{
+    // The resources whose writes keep to the program's memory or to files
+    // of their own; any other, a later one too, counts as writing it.
+    static const QStringList stems{QStringLiteral("/heartbeat"), QStringLiteral("/events"),
+                                   QStringLiteral("/telemetry"), QStringLiteral("/favourites"),
+                                   QStringLiteral("/restart")};
+    return !stems.contains(requestPathStem());
+}
+
 QString ADSHandler::requestPath(Pillow::HttpConnection* connection)
 {
     return QString::fromUtf8(connection->requestPath());
@@ -115,6 +126,14 @@ bool ADSHandler::handleRequest(Pillow::HttpConnection* connection)
     }
     if (!admit(connection, method, path))
         return true;
+    if (method != "GET" && method != "OPTIONS" && writesDatabase() && DatabaseLending::isLent()) {
+        // The database refuses the write itself; told before any of the
+        // document is read, with the time to try again.
+        QLOG(Log::Info | Log::Scp) << "ADSHandler::handleRequest -" << methodText << path << "refused:"
+                                   << DatabaseLending::reason();
+        replyBusy(connection, QStringLiteral("Not written: ") + DatabaseLending::reason());
+        return true;
+    }
     if (method != "GET" && method != "OPTIONS" && writesRecords() && AnimalModifier::isSlicedWriteRunning()) {
         // A request taken between the slices of a large document: two
         // documents are never written into each other.
@@ -131,6 +150,13 @@ bool ADSHandler::handleRequest(Pillow::HttpConnection* connection)
 int ADSHandler::storeRefusalStatus(QString* message, int documentStatus)
 {
     const QSqlError refusal = SqlRefusal::last();
+    // A write begun before the database was lent (a document's later
+    // slices) is refused for now.
+    if (DatabaseLending::isRefusal(refusal)) {
+        if (message)
+            *message += QStringLiteral(": ") + StorageSpace::refusalReason(refusal);
+        return kStatusUnavailable;
+    }
     const bool full = StorageSpace::isStorageFull(refusal);
     if (!full && !SqlRefusal::isDatabaseFailure(refusal))
         return documentStatus;

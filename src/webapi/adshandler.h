@@ -54,6 +54,9 @@ public:
     // Whether a write of this resource changes weight records, animals or
     // their treatments: none is taken while a document is written in slices.
     bool writesRecords() const;
+    // Whether a write of this resource reaches the database: none is taken
+    // while the database is lent (DatabaseLending), answered as replyBusy.
+    bool writesDatabase() const;
     virtual bool handleGetRequest(Pillow::HttpConnection* connection);
     virtual bool handlePutRequest(Pillow::HttpConnection* connection);
     virtual bool handlePostRequest(Pillow::HttpConnection* connection);
@@ -104,7 +107,8 @@ public:
     // taken meanwhile (replyBusy), so that the record key and the reader are
     // served for the animal on the platform.
     static bool animalBeingWeighed();
-    // The status of a write the database refused: 507 for want of room, 500
+    // The status of a write the database refused: 503 while it is lent
+    // (DatabaseLending), 507 for want of room, 500
     // when the database itself failed (an I/O error, a read-only or damaged
     // file: no fault of the document), each with the reason appended to the
     // message; else documentStatus, the message as it is.

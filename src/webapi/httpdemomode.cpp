@@ -3,6 +3,7 @@
 #include "features/ifeaturesmodel.h"
 #include "logging/debuglogger.h"
 #include "misc/safefilewriter.h"
+#include "mvp/wandmsetup/wandmsetupmodel.h"
 #include "platform/boardpaths.h"
 #include "powermanagement/ipowersavings.h"
 #include "startup/quorvelapp.h"
@@ -17,6 +18,7 @@
 namespace {
 constexpr int kDemoModeOkStatus = 200;
 constexpr int kDemoModeRefusedStatus = 400;
+constexpr int kDemoModeForbiddenStatus = 403;
 constexpr int kDemoModeRebootDelayMs = 500;
 
 void demoModeReply(Pillow::HttpConnection* connection, int status, const char* text)
@@ -69,6 +71,11 @@ bool HttpDemoMode::handlePostRequest(Pillow::HttpConnection* connection)
     const QString confirmation = confirmations.isEmpty() ? QString() : confirmations.last();
     if (confirmation != kConfirmationValue) {
         demoModeReply(connection, kDemoModeRefusedStatus, "Confirmation must be yes to enter demo mode.");
+        return true;
+    }
+    if (WandMSetupModel::refusesDemoMode()) {
+        connection->writeResponse(kDemoModeForbiddenStatus, {ADSHandler::kCorsHeader},
+                                  WandMSetupModel::demoModeRefusedText().toUtf8());
         return true;
     }
     const QString example = exampleFileName(m_indicatorFeatures->model());

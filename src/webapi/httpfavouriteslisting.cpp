@@ -269,6 +269,14 @@ bool HttpFavouritesListing::handlePostRequest(Pillow::HttpConnection* connection
                   QStringLiteral("A favourite's name may not hold control characters"));
         return true;
     }
+    if (!Favourites::nameFits(favouriteName)) {
+        QLOG(Log::Warning | Log::Favs) << "HttpFavouritesListing::handlePostRequest - a name of"
+                                       << favouriteName.toUtf8().size() << "bytes refused";
+        writeText(connection, kFavouritesBadDocumentStatus,
+                  QStringLiteral("A favourite's name may take at most %1 bytes in UTF-8")
+                      .arg(Favourites::kMaxNameBytes));
+        return true;
+    }
     // The favourite's name is what the screens list, load and delete it by:
     // one they could not handle, or a hidden file, is not stored.
     if (name.startsWith(QLatin1Char('.')) || !Favourites::isValidName(name)

@@ -66,6 +66,8 @@ SessionsFailure sessionsCreateFailure(int result)
         return {QStringLiteral("2004"), QStringLiteral("Some of the animals not exist")};
     case DomDocProcessor::kCapacityExceeded:
         return {QStringLiteral("2009"), QStringLiteral("Records' count exceeded the limitation of your device")};
+    case DomDocProcessor::kTradeWeight:
+        return {QStringLiteral("2013"), QStringLiteral("A trade-approved scale records only its own weighings")};
     default:
         return kSessionsUnrecognised;
     }

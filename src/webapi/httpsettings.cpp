@@ -2,6 +2,7 @@
 
 #include "logging/debuglogger.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
+#include "mvp/wandmsetup/wandmsetupmodel.h"
 #include "startup/quorvelapp.h"
 #include "security/role.h"
 #include "settings/favouriteclient.h"
@@ -13,6 +14,8 @@ namespace {
 constexpr int kSettingsIndent = 1;
 constexpr int kSettingsOkStatus = 200;
 constexpr int kSettingsFailedStatus = 500;
+constexpr int kSettingsForbiddenStatus = 403;
+const QString kSettingsWizardFinished = QStringLiteral("finishedFirstTimeSetupWizard");
 
 // The text as the property's type, as the handler base reads booleans and
 // integers; false for a text of another type.
@@ -49,7 +52,7 @@ const QStringList& HttpSettings::writableProperties()
     static const QStringList properties = {
         QStringLiteral("usb_mode"),         QStringLiteral("backLight"),
         QStringLiteral("engineeringMode"),  QStringLiteral("wandm_On_English"),
-        QStringLiteral("animalSummaryChartRange"), QStringLiteral("finishedFirstTimeSetupWizard")};
+        QStringLiteral("animalSummaryChartRange"), kSettingsWizardFinished};
     return properties;
 }
 
@@ -98,6 +101,18 @@ bool HttpSettings::handlePostRequest(Pillow::HttpConnection* connection)
 {
     QuorvelApp& app = Singleton<QuorvelApp>::instance();
     GeneralSetupModel* model = app.generalSetupModel();
+    // The model keeps a set-up trade unit's wizard closed; the client is
+    // told why, and nothing of the request is taken.
+    QString wizard;
+    QVariant finished;
+    if (getStringParam(connection, kSettingsWizardFinished, wizard, true)
+        && settingsConvert(wizard, QVariant::Bool, &finished) && !finished.toBool()
+        && model->isFinishedFirstTimeSetupWizard() && WandMSetupModel::refusesFirstTimeSetupAgain()) {
+        connection->writeResponse(
+            kSettingsForbiddenStatus, {},
+            createErrorXML(QStringLiteral("1002"), WandMSetupModel::firstTimeSetupRefusedText()).toUtf8());
+        return true;
+    }
     const QMetaObject* meta = model->metaObject();
     for (const QString& name : writableProperties()) {
         QString text;

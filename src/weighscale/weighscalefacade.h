@@ -2,6 +2,7 @@
 
 #include "settings/favouriteclient.h"
 
+#include <QMap>
 #include <QObject>
 #include <QString>
 
@@ -121,6 +122,10 @@ public:
     // The settings element "WeighScale".
     QString rootNode() const override { return kRootNode; }
     bool load(FavouriteContainer* container, QDomNode node, bool isFavourite) override;
+    // The calibration values of a "WeighScale" element by name: the factory
+    // calibration's two counts and each cell record's values under its code
+    // ("0x2/SensitivitymVpV").
+    static QMap<QString, QString> calibrationValues(const QDomElement& root);
     bool save(QDomNode parent, QDomDocument document, bool isFavourite) override;
 
     // Keys and flags.

@@ -4,7 +4,9 @@
 #include "weighscale/weighscalefacade.h"
 
 #include "logging/debuglogger.h"
+#include "mvp/wandmsetup/wandmsetupmodel.h"
 #include "scp/scpmodel.h"
+#include "startup/quorvelapp.h"
 #include "weighscale/weighscaleprivate/wsp_calib.h"
 #include "weighscale/weighscaleprivate/wsp_spancal.h"
 
@@ -53,22 +55,34 @@ void WeighScaleFacade::spanCalPrepare()
 
 void WeighScaleFacade::spanCalExit()
 {
-    WeighScalePortPrivate::SpanCal::exit();
+    if (!WeighScalePortPrivate::SpanCal::exit())
+        return;
+    QLOG(Log::System | Log::Scale) << "WeighScaleFacade::spanCalExit - calibration left without its test weight: the"
+                                   << "zero before its no-load reading is back";
+    if (Singleton<QuorvelApp>::exists() && !Singleton<QuorvelApp>::instance().saveCurrentSettings())
+        QLOG(Log::Error | Log::Scale) << "WeighScaleFacade::spanCalExit - the zero put back was not saved";
 }
 
 void WeighScaleFacade::startZeroCalibrationForSpanCal()
 {
-    WeighScalePortPrivate::SpanCal::calibrationZeroWeight();
+    // The no-load reading takes the zero and its reference from the load.
+    if (WandMSetupModel::allowsMetrologicalChange("WeighScaleFacade::startZeroCalibrationForSpanCal",
+                                                  WandMSetupModel::Counter::Calibration))
+        WeighScalePortPrivate::SpanCal::calibrationZeroWeight();
 }
 
 void WeighScaleFacade::startTestWeightCalibrationForSpanCal()
 {
-    WeighScalePortPrivate::SpanCal::calibrationTestWeight();
+    if (WandMSetupModel::allowsMetrologicalChange("WeighScaleFacade::startTestWeightCalibrationForSpanCal",
+                                                  WandMSetupModel::Counter::Calibration))
+        WeighScalePortPrivate::SpanCal::calibrationTestWeight();
 }
 
 void WeighScaleFacade::clearSpanCal()
 {
-    WeighScalePortPrivate::SpanCal::clearSpanCal();
+    if (WandMSetupModel::allowsMetrologicalChange("WeighScaleFacade::clearSpanCal",
+                                                  WandMSetupModel::Counter::Configuration))
+        WeighScalePortPrivate::SpanCal::clearSpanCal();
 }
 
 void WeighScaleFacade::eh_spanCalCapacityChanged(int counts)

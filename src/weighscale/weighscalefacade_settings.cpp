@@ -63,28 +63,26 @@ bool facadeSettingsReadInt(const QDomElement& element, qint64 first, qint64 last
     return true;
 }
 
-// The calibration values of a "WeighScale" element by name: the factory
-// calibration's two counts and each cell record's values under its code.
-QMap<QString, QString> facadeSettingsCalibration(const QDomElement& root)
+} // namespace
+
+QMap<QString, QString> WeighScaleFacade::calibrationValues(const QDomElement& root)
 {
     QMap<QString, QString> values;
-    const QDomElement factory = root.firstChildElement(WeighScaleFacade::kFactoryCalibration);
-    for (const QString& name : {WeighScaleFacade::kZero_mVpV, WeighScaleFacade::kTwo_mVpV}) {
+    const QDomElement factory = root.firstChildElement(kFactoryCalibration);
+    for (const QString& name : {kZero_mVpV, kTwo_mVpV}) {
         const QDomElement element = factory.firstChildElement(name);
         if (!element.isNull())
             values.insert(name, element.text().trimmed());
     }
-    const QDomElement table = root.firstChildElement(WeighScaleFacade::kLoadCellCalibrationTable);
-    for (QDomElement cell = table.firstChildElement(WeighScaleFacade::kCellCode); !cell.isNull();
-         cell = cell.nextSiblingElement(WeighScaleFacade::kCellCode)) {
-        const QString code = cell.attribute(WeighScaleFacade::kCellCodeId).toLower();
+    const QDomElement table = root.firstChildElement(kLoadCellCalibrationTable);
+    for (QDomElement cell = table.firstChildElement(kCellCode); !cell.isNull();
+         cell = cell.nextSiblingElement(kCellCode)) {
+        const QString code = cell.attribute(kCellCodeId).toLower();
         for (QDomElement child = cell.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
             values.insert(code + QLatin1Char('/') + child.tagName(), child.text().trimmed());
     }
     return values;
 }
-
-} // namespace
 
 bool WeighScaleFacade::multiSpanCalOn() const
 {
@@ -178,8 +176,8 @@ bool WeighScaleFacade::load(FavouriteContainer* container, QDomNode node, bool i
         QDomElement holder = scratch.createElement(QStringLiteral("Settings"));
         scratch.appendChild(holder);
         save(holder, scratch, false);
-        const QMap<QString, QString> mine = facadeSettingsCalibration(holder.firstChildElement(kRootNode));
-        const QMap<QString, QString> theirs = facadeSettingsCalibration(node.toElement());
+        const QMap<QString, QString> mine = calibrationValues(holder.firstChildElement(kRootNode));
+        const QMap<QString, QString> theirs = calibrationValues(node.toElement());
         bool differs = false;
         for (auto it = theirs.constBegin(); it != theirs.constEnd() && !differs; ++it)
             differs = mine.value(it.key()) != it.value();

@@ -36,6 +36,8 @@ ErrorPopup::ErrorPopup(const QString& text)
     : SubWindow(errorPopupMainWindow() ? errorPopupMainWindow()->parentOfAnyContextMenus() : nullptr, false)
 {
     setObjectName(QStringLiteral("ErrorPopup"));
+    // What the user was told, for whoever reads the log afterwards.
+    QLOG(Log::System | Log::Win) << "ErrorPopup::ErrorPopup - shown:" << text;
     m_previousFocusWidget = MainWindow::findCurrFocusWidget();
     m_previousSubWindow = MainWindow::findSubWindowParentOfCurrFocusWidget();
 

@@ -6,6 +6,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QPair>
 #include <QtTest>
 
 #include <cstdio>
@@ -24,18 +26,20 @@ void programChecksReport(const char* check, const QString& fault)
     s_faultedOutsideTests = true;
 }
 
-int programChecksLoopBoundMs()
+} // namespace
+
+int ProgramChecks::loopBoundMs()
 {
     bool ok = false;
     const int bound = qEnvironmentVariableIntValue("QUORVEL_TEST_LOOP_BOUND_MS", &ok);
     return ok && bound > 0 ? bound : 1000;
 }
-} // namespace
 
 const QList<ProgramChecks::Entry>& ProgramChecks::all()
 {
     static const QList<Entry> checks {
         {"loop", &ProgramChecks::loopTurnsCheck},
+        {"trade", &ProgramChecks::tradeCheck},
         {"records", &ProgramChecks::recordsCheck},
     };
     return checks;
@@ -67,7 +71,16 @@ QStringList ProgramChecks::loopTurnsCheck(const TestBoard& board)
     QFile log(board.path(QString::fromLatin1(LoopTurnRecorder::kLogPath)));
     if (!log.open(QIODevice::ReadOnly))
         return {QStringLiteral("the loop-turn log %1 cannot be read").arg(log.fileName())};
-    const int boundMs = programChecksLoopBoundMs();
+    const int boundMs = loopBoundMs();
+    // Each turn once, by the last of its lines (a turn still running is
+    // noted again as it goes on), in the order the turns began.
+    struct Turn
+    {
+        int run;
+        QList<QByteArray> fields;
+    };
+    QList<Turn> turns;
+    QHash<QPair<int, QByteArray>, int> turnIndex;
     int run = 0;
     while (!log.atEnd()) {
         const QByteArray line = log.readLine().trimmed();
@@ -78,15 +91,25 @@ QStringList ProgramChecks::loopTurnsCheck(const TestBoard& board)
         const QList<QByteArray> fields = line.split('\t');
         if (fields.size() < 3)
             continue;
-        const int cpuMs = fields.at(0).toInt();
-        const QString what = QString::fromUtf8(fields.at(2));
+        const QPair<int, QByteArray> key(run, fields.value(3));
+        const auto seen = turnIndex.constFind(key);
+        if (fields.size() > 3 && seen != turnIndex.cend()) {
+            turns[seen.value()].fields = fields;
+            continue;
+        }
+        turnIndex.insert(key, turns.size());
+        turns << Turn{run, fields};
+    }
+    for (const Turn& turn : qAsConst(turns)) {
+        const int cpuMs = turn.fields.at(0).toInt();
+        const QString what = QString::fromUtf8(turn.fields.at(2));
         if (cpuMs > boundMs && !board.isLongTurnExpected(what))
             faults << QStringLiteral("a turn of the program's event loop took %1 ms of CPU time (bound %2 ms; "
                                      "%3 ms of wall time; run %4 on the board): %5")
                           .arg(cpuMs)
                           .arg(boundMs)
-                          .arg(QString::fromLatin1(fields.at(1)))
-                          .arg(run)
+                          .arg(QString::fromLatin1(turn.fields.at(1)))
+                          .arg(turn.run)
                           .arg(what);
     }
     return faults;

@@ -45,6 +45,16 @@ bool faultedOutsideTests();
 // bound (QUORVEL_TEST_LOOP_BOUND_MS, 1000 unless set), but those the test
 // expects (TestBoard::expectLongTurn).
 QStringList loopTurnsCheck(const TestBoard& board);
+// That bound, in milliseconds.
+int loopBoundMs();
+
+// The trade inspector's (common/tradecheck.cpp): on a board protected as a
+// trade scale at any point, the weights-and-measures counters never went
+// lower than at the start and moved only with a count, every weighed record
+// is one the own load cell weighed, and the settings document's metrological
+// elements changed only in a run that counted, as the program's audit in
+// its debug log says.
+QStringList tradeCheck(const TestBoard& board);
 
 // The records (recordscheck.cpp): every weighed record's previous weight,
 // gains, daily gains and day counts are what its animal's records give, its

@@ -8,6 +8,9 @@
 #include "misc/loopturnrecorder.h"
 #include "platform/fontresolution.h"
 
+#include <QByteArray>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -68,8 +71,11 @@ int main(int argc, char** argv)
     // Text is measured and laid out as the program draws it.
     FontResolution::useUnitResolution();
     // Every program a test starts notes its event loop's long turns on its
-    // board, where the board's checks read them (common/programchecks.h).
-    setenv(LoopTurnRecorder::kThresholdVariable, "200", 0);
+    // board, where the board's checks read them (common/programchecks.h):
+    // those of 200 ms and longer, or of the check's bound when it is set
+    // lower, which would otherwise judge turns that nobody noted.
+    setenv(LoopTurnRecorder::kThresholdVariable,
+           QByteArray::number(std::min(200, ProgramChecks::loopBoundMs())).constData(), 0);
     if (argc >= 2) {
         if (const auto run = quorvelFindTest(argv[1])) {
             // A test that starts its own program again, with arguments of its

@@ -81,3 +81,31 @@ QString TestSql::plan(const QString& statement)
         steps << query.value(3).toString();
     return steps.join(QLatin1Char('\n'));
 }
+
+QStringList TestSql::onFile(const QString& path, const QStringList& statements)
+{
+    const QString name = QStringLiteral("testSqlOnFile");
+    QStringList values;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        if (!db.open())
+            values << QStringLiteral("failed: open ") + db.lastError().text();
+        for (const QString& statement : statements) {
+            if (!values.isEmpty() && values.first().startsWith(QLatin1String("failed")))
+                break;
+            values.clear();
+            QSqlQuery query(db);
+            if (!query.exec(statement)) {
+                values = QStringList{QStringLiteral("failed: ") + statement + QLatin1Char(' ') + query.lastError().text()};
+                break;
+            }
+            while (query.next())
+                values << query.value(0).toString();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return values;
+}

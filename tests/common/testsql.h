@@ -30,4 +30,10 @@ public:
     // How SQLite would run the statement: each step's detail, one a line;
     // the error's text when the plan cannot be made.
     static QString plan(const QString& statement);
+
+    // Runs the statements in turn on an SQLite file, in a connection of its
+    // own, as another program (a PC, a process of the unit) does: the first
+    // column of the last statement's rows as text (none for a write), or
+    // one line "failed: ..." for the first statement that failed.
+    static QStringList onFile(const QString& path, const QStringList& statements);
 };

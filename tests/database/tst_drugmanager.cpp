@@ -1,3 +1,4 @@
+#include "database/sqlslicedwork.h"
 #include "database/sqltransaction.h"
 #include "drugs/drug.h"
 #include "drugs/treatmentmanager.h"
@@ -11,6 +12,7 @@
 
 #include "drugs_fixture.h"
 
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <functional>
@@ -71,6 +73,17 @@ void dmDelete(DrugManager* drugs, const QList<Drug>& some)
         drugs->markDrugAsDeleted(&drug, true);
 }
 
+// A favourite's drug manager element with new drugs.
+QDomElement dmFavourite(int count, const QString& prefix)
+{
+    QString xml = QStringLiteral("<DrugManager><Drugs>");
+    for (int i = 0; i < count; ++i)
+        xml += QStringLiteral("<Drug name=\"%1%2\" type=\"Drench\" dosage=\"2\"/>").arg(prefix).arg(i);
+    QDomDocument document;
+    document.setContent(xml + QStringLiteral("</Drugs></DrugManager>"));
+    return document.documentElement();
+}
+
 // The layouts, stored and held (hidden entries and their order included).
 QStringList dmLayouts()
 {
@@ -118,6 +131,7 @@ private slots:
     void addsDrugsAtCostsOfTheirOwn();
     void documentsWriteEachLayoutOnce_data();
     void documentsWriteEachLayoutOnce();
+    void slicedDocumentInAnotherSavesOnce();
     void documentsLeaveLayoutsAsDrugByDrug_data();
     void documentsLeaveLayoutsAsDrugByDrug();
     void refusedDocumentLeavesLayoutsAlone();
@@ -543,6 +557,8 @@ void TestDrugManager::documentsWriteEachLayoutOnce_data()
     QTest::newRow("post") << "post";
     QTest::newRow("put") << "put";
     QTest::newRow("delete") << "delete";
+    // The drugs of a favourite that is used: its own slices, one here.
+    QTest::newRow("favourite") << "favourite";
 }
 
 void TestDrugManager::documentsWriteEachLayoutOnce()
@@ -557,7 +573,11 @@ void TestDrugManager::documentsWriteEachLayoutOnce()
     // Its doses follow every change of a drug.
     QVERIFY(Singleton<QuorvelApp>::instance().treatmentManager());
     QList<Drug> catalogue;
-    dmDocument(drugs, [&] { catalogue = dmPost(drugs, route == QLatin1String("post") ? 10 : 40, QStringLiteral("Old")); });
+    const bool adds = route == QLatin1String("post") || route == QLatin1String("favourite");
+    dmDocument(drugs, [&] { catalogue = dmPost(drugs, adds ? 10 : 40, QStringLiteral("Old")); });
+    // The favourite's drugs in one slice, however busy the machine.
+    const int sliceMs = SqlSlicedWork::setDefaultSliceMs(60000);
+    const auto restoreSlices = qScopeGuard([sliceMs] { SqlSlicedWork::setDefaultSliceMs(sliceMs); });
     struct Cost
     {
         quint64 checks;
@@ -570,14 +590,17 @@ void TestDrugManager::documentsWriteEachLayoutOnce()
         const quint64 checks = FieldLayoutSetupModel::layoutChecks();
         const quint64 rows = FieldLayoutTable::Writer::rowsWritten();
         const quint64 saves = QuorvelApp::currentSettingsSaves();
-        dmDocument(drugs, [&] {
-            if (route == QLatin1String("post"))
-                dmPost(drugs, count, QStringLiteral("New%1_").arg(count));
-            else if (route == QLatin1String("put"))
-                dmRename(drugs, catalogue.mid(next, count));
-            else
-                dmDelete(drugs, catalogue.mid(next, count));
-        });
+        if (route == QLatin1String("favourite"))
+            QVERIFY(drugs->load(nullptr, dmFavourite(count, QStringLiteral("Fav%1_").arg(count)), true));
+        else
+            dmDocument(drugs, [&] {
+                if (route == QLatin1String("post"))
+                    dmPost(drugs, count, QStringLiteral("New%1_").arg(count));
+                else if (route == QLatin1String("put"))
+                    dmRename(drugs, catalogue.mid(next, count));
+                else
+                    dmDelete(drugs, catalogue.mid(next, count));
+            });
         next += count;
         costs << Cost{FieldLayoutSetupModel::layoutChecks() - checks, FieldLayoutTable::Writer::rowsWritten() - rows,
                       QuorvelApp::currentSettingsSaves() - saves};
@@ -588,7 +611,24 @@ void TestDrugManager::documentsWriteEachLayoutOnce()
     QCOMPARE(costs.at(1).checks, costs.at(0).checks);
     QCOMPARE(costs.at(0).saves, route == QLatin1String("delete") ? 0ULL : 1ULL);
     QCOMPARE(costs.at(1).saves, costs.at(0).saves);
-    QCOMPARE(drugs->allDrugs(true).size(), route == QLatin1String("post") ? 50 : route == QLatin1String("put") ? 40 : 0);
+    QCOMPARE(drugs->allDrugs(true).size(), adds ? 50 : route == QLatin1String("put") ? 40 : 0);
+}
+
+// A document posted while the loop turns between a favourite's slices is
+// a sliced document within another: the settings are saved once, when the
+// outer one ends, with what both changed.
+void TestDrugManager::slicedDocumentInAnotherSavesOnce()
+{
+    DrugManager* drugs = m_fixture->drugs();
+    const quint64 before = QuorvelApp::currentSettingsSaves();
+    drugs->beginSlicedDocument();
+    dmDocument(drugs, [&] { dmPost(drugs, 1, QStringLiteral("Outer")); });
+    drugs->beginSlicedDocument();
+    dmDocument(drugs, [&] { dmPost(drugs, 1, QStringLiteral("Inner")); });
+    drugs->endSlicedDocument();
+    QCOMPARE(QuorvelApp::currentSettingsSaves(), before);
+    drugs->endSlicedDocument();
+    QCOMPARE(QuorvelApp::currentSettingsSaves(), before + 1);
 }
 
 void TestDrugManager::documentsLeaveLayoutsAsDrugByDrug_data()

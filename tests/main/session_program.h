@@ -190,6 +190,9 @@ public:
     // its own, through "/proc/<pid>/root"): its database and telemetry are
     // read there.
     void readNandThrough(const QString& root) { m_nandRoot = root; }
+    // Weighs on the board's own load cell ("sim/load_kg") instead of the
+    // virtual cell, which a trade unit refuses: start() attaches none.
+    void useOwnCell() { m_ownCell = true; }
     QByteArray launcherOutput()
     {
         if (m_process)
@@ -223,7 +226,7 @@ public:
             return false;
         // A program just started on a loaded machine can take longer than one
         // reply time to serve its port; attaching the cell is idempotent.
-        return command("{KVCE02}");
+        return m_ownCell || command("{KVCE02}");
     }
 
     // Waits until the program has zeroed its platform at power-up. Until then
@@ -259,6 +262,8 @@ public:
     }
 
     bool isRunning() const { return m_process && m_process->state() == QProcess::Running; }
+    // The process started (the launcher's shell when there is one), 0 when none runs.
+    qint64 processId() const { return isRunning() ? m_process->processId() : 0; }
 
     // Waits for the program to end by itself; its exit code, -1 when it
     // still runs. It may have ended already while the test waited on other
@@ -275,6 +280,8 @@ public:
     // The load on the platform, in kilograms.
     bool load(double kg)
     {
+        if (m_ownCell)
+            return m_board.writeFile(QStringLiteral("/sim/load_kg"), QByteArray::number(kg));
         const int counts = kSessionProgramZeroCounts + int(std::lround(kg * kSessionProgramCountsPerKg));
         return command("{KVVA" + QByteArray::number(counts, 16).toUpper() + "}");
     }
@@ -493,6 +500,7 @@ private:
     QString m_program;
     QString m_launcher;
     QByteArray m_logTypes = "SCALE|HW";
+    bool m_ownCell = false;
     QByteArray m_launcherOutput;
     std::unique_ptr<QProcess> m_process;
     std::unique_ptr<SimEnd> m_line;

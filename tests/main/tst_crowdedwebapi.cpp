@@ -2,7 +2,9 @@
 // connection from each of as many loopback addresses as the server takes,
 // each address coming back whenever it loses its connection. A new address
 // is still served every time, and the unit's own serial command that the
-// web API answers (the session list) still answers.
+// web API answers (the session list) still answers. Beside a crowd that
+// comes back at once, a client that takes a moment to send its request (a
+// phone on Wi-Fi) is served too.
 
 #include "session_program.h"
 
@@ -10,8 +12,16 @@
 
 #include "platform/httpserver.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <cstdio>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -30,6 +40,115 @@ struct CrowdMember
     QElapsedTimer lastRequest;
 };
 
+// As many loopback addresses as the server takes, each holding one
+// connection that sends the greeting (nothing, or half a request line) and
+// no more, and connecting again the moment the unit closes it; after a
+// refusal (an answer, then the close) a few milliseconds later, which spares
+// the machine tens of thousands of connections and changes nothing for the
+// server. On a thread of its own, so that it comes back while the test waits
+// on its client.
+class ReconnectingCrowd
+{
+public:
+    ReconnectingCrowd(quint16 port, const QByteArray& greeting)
+        : m_port(port)
+        , m_greeting(greeting)
+        , m_thread([this] { run(); })
+    {
+    }
+    ~ReconnectingCrowd()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+    // Connections the crowd made, the first of each address included.
+    int connections() const { return m_connections; }
+    // Whether every address holds a connection that has lasted a while.
+    bool isSettled() const { return m_settled; }
+
+private:
+    static constexpr int kSettledMs = 300;
+    static constexpr int kAfterRefusalMs = 5;
+
+    int connect(int member) const
+    {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in local {};
+        local.sin_family = AF_INET;
+        local.sin_addr.s_addr = htonl(0x7F000100u + quint32(member) + 1); // 127.0.1.n
+        sockaddr_in server {};
+        server.sin_family = AF_INET;
+        server.sin_port = htons(m_port);
+        server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&local), sizeof(local)) != 0
+            || ::connect(fd, reinterpret_cast<sockaddr*>(&server), sizeof(server)) != 0) {
+            if (fd >= 0)
+                ::close(fd);
+            return -1;
+        }
+        if (!m_greeting.isEmpty())
+            (void)::send(fd, m_greeting.constData(), size_t(m_greeting.size()), MSG_NOSIGNAL);
+        return fd;
+    }
+
+    void run()
+    {
+        std::vector<pollfd> members(Pillow::HttpServer::kDefaultMaxConnections, pollfd{-1, POLLIN, 0});
+        std::vector<bool> answered(members.size(), false);
+        std::vector<qint64> notBeforeMs(members.size(), 0);
+        QElapsedTimer clock;
+        clock.start();
+        qint64 changedMs = 0;
+        while (!m_stop) {
+            for (std::size_t i = 0; i < members.size(); ++i) {
+                if (members[i].fd >= 0 || clock.elapsed() < notBeforeMs[i])
+                    continue;
+                members[i].fd = connect(int(i));
+                answered[i] = false;
+                ++m_connections;
+                changedMs = clock.elapsed();
+            }
+            std::vector<pollfd> ready = members;
+            if (::poll(ready.data(), ready.size(), kAfterRefusalMs) > 0) {
+                for (std::size_t i = 0; i < ready.size(); ++i) {
+                    if (ready[i].revents == 0)
+                        continue;
+                    char discard[4096];
+                    if (::recv(ready[i].fd, discard, sizeof(discard), MSG_DONTWAIT) > 0) {
+                        answered[i] = true;
+                        continue;
+                    }
+                    ::close(members[i].fd);
+                    members[i].fd = -1;
+                    notBeforeMs[i] = answered[i] ? clock.elapsed() + kAfterRefusalMs : 0;
+                }
+            }
+            m_settled = clock.elapsed() - changedMs >= kSettledMs;
+        }
+        for (const pollfd& member : members) {
+            if (member.fd >= 0)
+                ::close(member.fd);
+        }
+    }
+
+    const quint16 m_port;
+    const QByteArray m_greeting;
+    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_settled{false};
+    std::atomic<int> m_connections{0};
+    std::thread m_thread;
+};
+
+// A session document of about the bytes given, as a phone sends one.
+QByteArray crowdSessionDocument(int bytes)
+{
+    const QByteArray head = "<?xml version=\"1.0\" encoding=\"utf-8\"?><ads:body xmlns:ads=\"urn:quorvel:ads:1\">"
+                            "<ads:header/><ads:sessions><ads:session sessionType=\"standard\"><ads:name>Uploaded"
+                            "</ads:name></ads:session>";
+    const QByteArray tail = "</ads:sessions></ads:body>";
+    return head + QByteArray(qMax(0, bytes - head.size() - tail.size()), '\n') + tail;
+}
+
 } // namespace
 
 class TestCrowdedWebApi : public QObject
@@ -40,6 +159,8 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void newAddressAndOwnCommandsServedBesideAFullCrowd();
+    void slowClientsServedBesideACrowdThatComesBackAtOnce_data();
+    void slowClientsServedBesideACrowdThatComesBackAtOnce();
 
 private:
     // Opens a connection again for every member that lost its own, and asks
@@ -122,6 +243,72 @@ void TestCrowdedWebApi::newAddressAndOwnCommandsServedBesideAFullCrowd()
     QVERIFY(refillCrowd());
     const QByteArray reply = m_app->line()->command("{FL}");
     QVERIFY2(reply.startsWith('[') && reply.endsWith(']'), reply.constData());
+}
+
+void TestCrowdedWebApi::slowClientsServedBesideACrowdThatComesBackAtOnce_data()
+{
+    QTest::addColumn<QByteArray>("greeting");
+    QTest::addColumn<int>("uploadBytes");
+    QTest::addColumn<int>("rounds");
+    // A client that sends its request 200 ms after connecting.
+    QTest::newRow("late request, silent crowd") << QByteArray() << 0 << 10;
+    QTest::newRow("late request, crowd of half request lines") << QByteArray("GET /quorvel HT") << 0 << 10;
+    // 200 KB sent over one second.
+    QTest::newRow("slow upload, silent crowd") << QByteArray() << 200 * 1024 << 3;
+    QTest::newRow("slow upload, crowd of half request lines") << QByteArray("GET /quorvel HT") << 200 * 1024 << 3;
+}
+
+// The server closed an idle connection for each newcomer, a connection still
+// receiving its request counted as idle, and every address that lost one
+// came straight back for another: one newcomer set off a chain through every
+// place that cut whoever had not finished sending, the newcomer itself
+// within a tenth of a second.
+void TestCrowdedWebApi::slowClientsServedBesideACrowdThatComesBackAtOnce()
+{
+    QFETCH(QByteArray, greeting);
+    QFETCH(int, uploadBytes);
+    QFETCH(int, rounds);
+    m_crowd.clear();
+    const ReconnectingCrowd crowd(m_webPort, greeting);
+    QVERIFY(QTest::qWaitFor([&] { return crowd.isSettled(); }, kSessionProgramStartMs));
+    // The half request lines have stopped arriving.
+    QTest::qWait(Pillow::HttpServer::kStalledAfterMs + 100);
+    const QByteArray document = crowdSessionDocument(uploadBytes);
+    constexpr int kPieces = 10;
+    int served = 0;
+    for (int round = 0; round < rounds; ++round) {
+        // A newcomer each time: the server may not yet have seen the last
+        // one's connection end.
+        WebApiClient client(m_webPort);
+        QVERIFY(client.socket().bind(QHostAddress(QStringLiteral("127.0.2.%1").arg(round + 1))));
+        QVERIFY(client.connectToServer());
+        // On the connection made: one closed meanwhile is not made again.
+        const QByteArray request = uploadBytes == 0 ? WebApiClient::requestBytes("GET", "/quorvel")
+                                                    : WebApiClient::requestBytes("POST", "/sessions", {}, document);
+        const int pieces = uploadBytes == 0 ? 1 : kPieces;
+        const int piece = request.size() / pieces + 1;
+        for (int sent = 0; sent < request.size() && client.socket().state() == QAbstractSocket::ConnectedState;
+             sent += piece) {
+            QTest::qWait(uploadBytes == 0 ? 200 : 1000 / kPieces);
+            client.send(request.mid(sent, piece));
+        }
+        // The answer, or the close without one.
+        WebApiReply reply;
+        static_cast<void>(QTest::qWaitFor(
+            [&] {
+                reply = client.readReply(false, 0);
+                return reply.status != 0 || client.socket().state() != QAbstractSocket::ConnectedState;
+            },
+            WebApiClient::kWebApiClientWaitMs));
+        if (reply.status == 0)
+            reply = client.readReply(false, 0);
+        if (reply.status == 200)
+            ++served;
+        else
+            fprintf(stderr, "round %d: status %d\n", round, reply.status);
+    }
+    fprintf(stderr, "%d of %d served; the crowd connected %d times\n", served, rounds, crowd.connections());
+    QCOMPARE(served, rounds);
 }
 
 QTEST_GUILESS_MAIN(TestCrowdedWebApi)

@@ -23,12 +23,35 @@ const QByteArray kHostileScreenChanged = "MainWindow::performCurrLayoutStrategyA
 constexpr int kHostileWaitMs = 60000;
 // What another client may wait for an answer at PC speed.
 constexpr qint64 kHostileAnswerMs = 1000;
+// What it may wait while a favourite's drugs are loaded.
+constexpr qint64 kHostileDrugsAnswerMs = 500;
 
 QByteArray hostileSessionDocument(const QByteArray& name)
 {
     return "<?xml version=\"1.0\" encoding=\"utf-8\"?><ads:body xmlns:ads=\"urn:quorvel:ads:1\"><ads:header/>"
            "<ads:sessions><ads:session sessionType=\"standard\"><ads:name>"
         + name + "</ads:name></ads:session></ads:sessions></ads:body>";
+}
+
+// A favourite as a unit saves one: its whole drug catalogue, here drugs
+// named "<prefix><n>", and its form's layout, which shows the first two
+// (a form that showed every drug of a large catalogue would be a long
+// screen of its own, the same on every route).
+QByteArray hostileDrugsFavourite(const QByteArray& prefix, int drugs)
+{
+    QByteArray list;
+    for (int i = 0; i < drugs; ++i)
+        list += "<Drug name=\"" + prefix + QByteArray::number(i) + "\" type=\"Drench\" dosage=\""
+            + QByteArray::number(i + 1) + "\" units=\"ml\" isProRata=\"0\" domesticSlaughterWHP=\"14\" "
+              "exportSlaughterWHP=\"28\" description=\"\" dosageIncrement=\"0.5\"/>";
+    return "<Korvath-Quorvel-Settings><Header><Name>" + prefix + "</Name><Description>drugs</Description></Header>"
+           "<Settings><DrugManager><Drugs>"
+        + list
+        + "</Drugs></DrugManager><FieldLayoutSetup version=\"2\"><FieldOrders>"
+          "<FieldOrder key=\"DataEntryFormFieldLayout\"><Field name=\"vid\" visible=\"true\" label=\"VID\"/>"
+          "<Field name=\"eid\" visible=\"true\" label=\"EID\"/><Field visible=\"true\" label=\""
+        + prefix + "0 Dosage\"/><Field visible=\"true\" label=\"" + prefix
+        + "1 Dosage\"/></FieldOrder></FieldOrders></FieldLayoutSetup></Settings></Korvath-Quorvel-Settings>";
 }
 
 QByteArray hostileAttributes(int count)
@@ -51,6 +74,8 @@ private slots:
     void longSessionNameOnTheSessionsScreen();
     void manyAttributesPosted();
     void manyAttributesInAStoredFavourite();
+    void favouriteOfManyDrugsUsedByKeys_data();
+    void favouriteOfManyDrugsUsedByKeys();
 
 private:
     // Runs the work while another client asks for the version one request
@@ -191,6 +216,65 @@ void TestHostileInputs::manyAttributesInAStoredFavourite()
     QCOMPARE(listings, 10);
     WebApiClient poster(m_webPort);
     QCOMPARE(poster.request("POST", "/favourites/Posted.kvfav", {}, favourite).status, 400);
+}
+
+void TestHostileInputs::favouriteOfManyDrugsUsedByKeys_data()
+{
+    QTest::addColumn<int>("drugs");
+    QTest::newRow("40 drugs") << 40;
+    QTest::newRow("200 drugs") << 200;
+}
+
+// A unit writes its whole drug catalogue into every favourite it saves: one
+// of a few hundred drugs, used by keys (Settings, Favourites, Use), is
+// stored whole while another client is answered; drug by drug it held the
+// unit for minutes.
+void TestHostileInputs::favouriteOfManyDrugsUsedByKeys()
+{
+    QFETCH(int, drugs);
+    const QByteArray prefix = 'D' + QByteArray::number(drugs) + '-';
+    // The start-up's own work after the first screen is not the favourite's.
+    QVERIFY(m_app->waitForLog(QStringLiteral("the work after the first screen has ended"), kHostileWaitMs));
+    // The favourite is the only one listed, so it is the one chosen.
+    const QDir favourites(m_board->path(QStringLiteral("/mnt/nand/favourites")));
+    for (const QString& file : favourites.entryList({QStringLiteral("*.kvfav")}, QDir::Files)) {
+        if (file != QLatin1String("Settings Backup.kvfav"))
+            QVERIFY(QFile::remove(favourites.filePath(file)));
+    }
+    WebApiClient poster(m_webPort);
+    QCOMPARE(poster.request("POST", "/favourites/adrugs" + QByteArray::number(drugs) + ".kvfav", {},
+                            hostileDrugsFavourite(prefix, drugs))
+                 .status,
+             200);
+    QVERIFY(m_app->pressFor("F9", "home screen loaded", kHostileWaitMs));
+    for (const QByteArray key : {"F7", "F4"}) {
+        const int before = m_app->countInRunLog(kHostileScreenChanged);
+        QVERIFY(m_app->pressKeys(key));
+        QVERIFY(QTest::qWaitFor([&] { return m_app->countInRunLog(kHostileScreenChanged) > before; }, kHostileWaitMs));
+    }
+    // Use, pressed twice: the second press comes while the drugs are
+    // written, and is dropped as a key pressed during a change of screen is,
+    // not taken as a second use of the favourite half way through the first.
+    const int usesBefore = m_app->countInRunLog("Favourites::load ");
+    int loadsBefore = 0;
+    const qint64 longest = longestAnswerWhile(
+        [&] {
+            loadsBefore = m_app->weighScreenLoads();
+            return m_app->pressKeys("F4 F4");
+        },
+        [&] { return m_app->weighScreenLoads() > loadsBefore; });
+    fprintf(stderr, "favourite of %d drugs used: longest answer to another client %lld ms\n", drugs, longest);
+    QVERIFY2(longest >= 0 && longest < kHostileDrugsAnswerMs, qPrintable(QString::number(longest)));
+    QCOMPARE(m_app->countInRunLog("Favourites::load "), usesBefore + 1);
+    const QList<QVariantList> stored = SessionDbReader(m_board->path(QStringLiteral("/mnt/nand/db")))
+                                           .rows(QStringLiteral("SELECT name, dosage FROM DrugAttributeTable WHERE "
+                                                                "name LIKE ? AND isdeleted = 'false' ORDER BY drugid"),
+                                                 {QString::fromLatin1(prefix) + QLatin1Char('%')});
+    QCOMPARE(stored.size(), drugs);
+    for (int i = 0; i < drugs; ++i) {
+        QCOMPARE(stored.at(i).at(0).toString(), QString::fromLatin1(prefix) + QString::number(i));
+        QCOMPARE(stored.at(i).at(1).toDouble(), double(i + 1));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestHostileInputs)

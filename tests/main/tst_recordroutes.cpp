@@ -27,10 +27,26 @@ constexpr double kRoutesToleranceKg = 1.0;
 constexpr int kRoutesLargeSessionRecords = 60;
 // A put or post of this many records is written in slices.
 constexpr int kRoutesSlicedRecords = 1000;
-// The longest a read waits for its answer while that write runs: one slice
-// and its commit, on a busy machine. Written in one transaction the write
-// holds the loop for over a second.
-constexpr qint64 kRoutesLongestWaitMs = 600;
+// The most CPU time the program's GUI thread spends while a read waits for
+// its answer during that write: the read takes a few turns of the loop, each
+// behind at most one slice (60 ms of work), about 200 ms here. Written in one
+// transaction the write holds the loop all along: 350 ms for the put, 900 ms
+// for the post here. CPU time, not wall time: on a busy machine the program
+// waits for a core, however short its slices, while a slice's work is bound
+// by its time.
+constexpr qint64 kRoutesLongestWaitCpuMs = 300;
+
+// The CPU time the process's main thread, the program's GUI thread, has
+// used, in milliseconds; -1 when it cannot be read.
+qint64 routesGuiThreadCpuMs(qint64 pid)
+{
+    QFile schedstat(QStringLiteral("/proc/%1/task/%1/schedstat").arg(pid));
+    if (!schedstat.open(QIODevice::ReadOnly))
+        return -1;
+    bool ok = false;
+    const qint64 ns = schedstat.readAll().split(' ').value(0).toLongLong(&ok);
+    return ok ? ns / 1000000 : -1;
+}
 
 QByteArray routesDocument(const QByteArray& tag, const QByteArray& content)
 {
@@ -308,6 +324,9 @@ void TestRecordRoutes::largeWriteIsWrittenInSlices()
     const int writesBefore = m_app->countInRunLog(writeLine);
     WebApiClient writer(m_webPort);
     QVERIFY(writer.connectToServer());
+    const qint64 program = m_app->processId();
+    const qint64 writeStartCpuMs = routesGuiThreadCpuMs(program);
+    QVERIFY(writeStartCpuMs >= 0);
     writer.send(WebApiClient::requestBytes(method, target, headers, document));
     QVERIFY(QTest::qWaitFor([&] { return m_app->countInRunLog(writeLine) > writesBefore; }, kRoutesWaitMs));
     // Another program's write meanwhile waits; reads are answered.
@@ -318,21 +337,31 @@ void TestRecordRoutes::largeWriteIsWrittenInSlices()
     WebApiClient reader(m_webPort);
     QVERIFY(reader.connectToServer());
     qint64 longestMs = 0;
+    qint64 longestCpuMs = 0;
     int reads = 0;
     WebApiReply written;
     while (written.status == 0) {
         QElapsedTimer wait;
         wait.start();
+        const qint64 cpuBefore = routesGuiThreadCpuMs(program);
         QCOMPARE(reader.request("GET", "/quorvel").status, 200);
+        longestCpuMs = qMax(longestCpuMs, routesGuiThreadCpuMs(program) - cpuBefore);
         longestMs = qMax(longestMs, wait.elapsed());
         ++reads;
         written = writer.readReply(false, 0);
     }
-    qInfo("TestRecordRoutes::largeWriteIsWrittenInSlices - %s: %d reads, the longest answered in %lld ms",
-          method.constData(), reads, longestMs);
+    const qint64 writeCpuMs = routesGuiThreadCpuMs(program) - writeStartCpuMs;
+    qInfo("TestRecordRoutes::largeWriteIsWrittenInSlices - %s: %d reads, the longest answered in %lld ms, "
+          "%lld ms of the program's CPU time of %lld ms for the write",
+          method.constData(), reads, longestMs, longestCpuMs, writeCpuMs);
     QVERIFY2(written.status == 200, written.body.constData());
     QVERIFY2(reads > 1, "the write was answered before the reads");
-    QVERIFY2(longestMs < kRoutesLongestWaitMs, qPrintable(QStringLiteral("a read waited %1 ms").arg(longestMs)));
+    QVERIFY2(longestCpuMs < kRoutesLongestWaitCpuMs,
+             qPrintable(QStringLiteral("a read waited while the program spent %1 ms of CPU time of the write's %2 ms "
+                                       "(%3 ms of wall time)")
+                            .arg(longestCpuMs)
+                            .arg(writeCpuMs)
+                            .arg(longestMs)));
     const QString stored = QStringLiteral("SELECT count(*) || '|' || min(weight) || '|' || max(weight) FROM "
                                           "WeightTable WHERE sessionid = (SELECT max(sessionid) FROM SessionTable "
                                           "WHERE sessionname = ?)");

@@ -5,10 +5,15 @@
 // database the launcher installs appears, or the moment the preparation of
 // the returned database starts writing. After each cut the unit starts again
 // through the launcher, with its own accounts and no trigger of the PC's.
+// On a trade unit the PC adds a weighing, which the unit refuses: a cut when
+// the returned database appears, or after the refusal, never installs it.
 
 #include "session_program.h"
 
+#include "platform/eeprom.h"
+#include "platform/simulatedeeprom_sim.h"
 #include "programchecks.h"
+#include "testsql.h"
 #include "testtools.h"
 
 #include <QSqlError>
@@ -19,6 +24,7 @@
 namespace {
 
 constexpr int kCutRounds = 20;
+constexpr int kTradeCutRounds = 6;
 // Generous: the unit starts, and fills and reads back the disk, on a
 // possibly busy machine.
 constexpr int kCutWaitMs = 90000;
@@ -30,36 +36,6 @@ QByteArray cutReadFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Runs the statements on an SQLite file; the first column of the last
-// statement's rows, or "failed: ..." for the first statement that failed.
-QStringList cutSql(const QString& path, const QStringList& statements)
-{
-    const QString name = QStringLiteral("powerCutSql");
-    QStringList values;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(path);
-        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
-        if (!db.open())
-            values << QStringLiteral("failed: open ") + db.lastError().text();
-        for (const QString& statement : statements) {
-            if (!values.isEmpty() && values.first().startsWith(QLatin1String("failed")))
-                break;
-            values.clear();
-            QSqlQuery query(db);
-            if (!query.exec(statement)) {
-                values = QStringList{QStringLiteral("failed: ") + statement + QLatin1Char(' ') + query.lastError().text()};
-                break;
-            }
-            while (query.next())
-                values << query.value(0).toString();
-        }
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(name);
-    return values;
-}
-
 } // namespace
 
 class TestUsbReturnPowerCut : public QObject
@@ -68,10 +44,13 @@ class TestUsbReturnPowerCut : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
+    void cleanup();
     void cutsLeaveTheUnitsAccounts();
+    void cutsLeaveATradeUnitsWeighings();
 
 private:
+    // A set-up board of its own in mass-storage mode, trade-protected or not.
+    void prepareBoard(bool tradeProtected);
     // Power on: the launcher, and the program it starts, in a session of
     // their own so that a cut reaches every process of the unit.
     bool powerOn();
@@ -85,6 +64,8 @@ private:
     QString nand(const QString& name) const { return m_board->path(QStringLiteral("/mnt/nand/") + name); }
     QStringList users() const;
     QStringList triggers() const;
+    // How often the program's log says the database was given back to it.
+    int lendingEnds() const;
 
     std::unique_ptr<TestBoard> m_board;
     std::unique_ptr<QProcess> m_unit;
@@ -98,9 +79,19 @@ void TestUsbReturnPowerCut::initTestCase()
     m_launcher = qEnvironmentVariable("QUORVEL_TEST_SOURCE_DIR") + QStringLiteral("/scripts/launcher.sh");
     QVERIFY2(QFile::exists(m_launcher), qPrintable(m_launcher));
     QVERIFY(QFileInfo(sessionProgramPath()).isExecutable());
+}
+
+void TestUsbReturnPowerCut::prepareBoard(bool tradeProtected)
+{
     m_board = std::make_unique<TestBoard>();
     QVERIFY(m_board->isValid());
     QVERIFY(m_board->finishFirstTimeWizard());
+    if (tradeProtected) {
+        QVERIFY(SimulatedEeprom::ensureImage());
+        QVERIFY(Eeprom().writeData(Eeprom::kBus, Eeprom::kAddress, Eeprom::kWandMOffset,
+                                   "m_mode=3\nCalibCount=4\nConfigCount=7\nPowerupZero=1\nZeroTrack=1\nHiResolMode=0\n",
+                                   true));
+    }
     // The USB port offers the unit as a disk.
     const QString settings = nand(QStringLiteral("settings_current.kvfav"));
     QByteArray document = cutReadFile(settings);
@@ -113,10 +104,12 @@ void TestUsbReturnPowerCut::initTestCase()
     QVERIFY(m_board->writeFile(QStringLiteral("/sim/web_api_port"), QByteArray::number(port)));
 }
 
-void TestUsbReturnPowerCut::cleanupTestCase()
+void TestUsbReturnPowerCut::cleanup()
 {
     if (m_unit && m_unit->state() != QProcess::NotRunning)
         powerCut();
+    m_unit.reset();
+    m_board.reset();
 }
 
 bool TestUsbReturnPowerCut::powerOn()
@@ -192,14 +185,23 @@ bool TestUsbReturnPowerCut::cutWhenCreated(const QByteArray& name)
 
 QStringList TestUsbReturnPowerCut::users() const
 {
-    return cutSql(nand(QStringLiteral("db")),
+    return TestSql::onFile(nand(QStringLiteral("db")),
                   {QStringLiteral("SELECT userid || '|' || roleid || '|' || username FROM UserTable ORDER BY userid")});
 }
 
 QStringList TestUsbReturnPowerCut::triggers() const
 {
-    return cutSql(nand(QStringLiteral("db")),
+    return TestSql::onFile(nand(QStringLiteral("db")),
                   {QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger' ORDER BY name")});
+}
+
+int TestUsbReturnPowerCut::lendingEnds() const
+{
+    int ends = 0;
+    for (const char* name : {"QuorvelQtApp.old.log", "QuorvelQtApp.log"})
+        ends += cutReadFile(m_board->path(QStringLiteral("/tmp/logfiles/") + QLatin1String(name)))
+                    .count("DatabaseLending::end");
+    return ends;
 }
 
 // Half the cuts come when "newdb" appears: the launcher installs it at the
@@ -208,6 +210,9 @@ QStringList TestUsbReturnPowerCut::triggers() const
 // the PC's, and the launcher removes it rather than install it.
 void TestUsbReturnPowerCut::cutsLeaveTheUnitsAccounts()
 {
+    prepareBoard(false);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(powerOn());
     QVERIFY(usbsim(QStringLiteral("pc-attach")));
     QVERIFY2(diskOffered(), "no disk offered after the first start");
@@ -222,7 +227,7 @@ void TestUsbReturnPowerCut::cutsLeaveTheUnitsAccounts()
         const QString where = QStringLiteral("round %1").arg(round);
         const bool atInstall = round % 2 == 0;
         // The PC's work on the disk it holds.
-        const QStringList pc = cutSql(
+        const QStringList pc = TestSql::onFile(
             disk, {QStringLiteral("UPDATE UserTable SET roleid = 0"),
                    QStringLiteral("INSERT INTO UserTable (roleid, username, password) VALUES (0, 'Intruder%1', 'x')")
                        .arg(round),
@@ -246,7 +251,7 @@ void TestUsbReturnPowerCut::cutsLeaveTheUnitsAccounts()
         // The PC's work came with the database at a cut after the
         // preparation, and not at one during it (a machine busy enough may
         // let the preparation end before the cut: then it came too).
-        const QStringList marks = cutSql(nand(QStringLiteral("db")),
+        const QStringList marks = TestSql::onFile(nand(QStringLiteral("db")),
                                          {QStringLiteral("SELECT round FROM PcMark WHERE round = %1").arg(round)});
         if (atInstall)
             QCOMPARE(marks.size(), 1);
@@ -256,6 +261,44 @@ void TestUsbReturnPowerCut::cutsLeaveTheUnitsAccounts()
             QVERIFY2(!QFile::exists(nand(QString::fromLatin1(leftover))), leftover);
     }
     QVERIFY2(unfinished > 0, "no cut came during a preparation");
+    powerCut();
+}
+
+// Half the cuts come when the returned database appears, before the unit
+// has looked at it: the launcher removes it. The others come once the unit
+// has refused it and writes again. Neither ever installs the PC's weighing.
+void TestUsbReturnPowerCut::cutsLeaveATradeUnitsWeighings()
+{
+    prepareBoard(true);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(powerOn());
+    QVERIFY(usbsim(QStringLiteral("pc-attach")));
+    QVERIFY2(diskOffered(), "no disk offered after the first start");
+    const QString weighings = QStringLiteral("SELECT count(*) FROM WeightTable WHERE weight <> 0");
+    QCOMPARE(TestSql::onFile(nand(QStringLiteral("db")), {weighings}), QStringList{QStringLiteral("0")});
+
+    const QString disk = m_board->path(QStringLiteral("/sim/usb/disk/db"));
+    for (int round = 0; round < kTradeCutRounds; ++round) {
+        const QString where = QStringLiteral("round %1").arg(round);
+        const QStringList pc = TestSql::onFile(
+            disk, {QStringLiteral("INSERT INTO WeightTable (sessionid, weight) VALUES (1, %1)").arg(300 + round)});
+        QVERIFY2(pc.isEmpty(), qPrintable(where + QLatin1Char(' ') + pc.join(' ')));
+        if (round % 2 == 0) {
+            QVERIFY2(cutWhenCreated("returneddb"), qPrintable(where));
+        } else {
+            const int ends = lendingEnds();
+            QVERIFY(usbsim(QStringLiteral("pc-detach")));
+            QVERIFY2(QTest::qWaitFor([&] { return lendingEnds() > ends; }, kCutWaitMs), qPrintable(where));
+            powerCut();
+        }
+        QVERIFY(powerOn());
+        QVERIFY(usbsim(QStringLiteral("pc-attach")));
+        QVERIFY2(diskOffered(), qPrintable(where));
+        QCOMPARE(TestSql::onFile(nand(QStringLiteral("db")), {weighings}), QStringList{QStringLiteral("0")});
+        for (const char* leftover : {"newdb", "returneddb", "returneddb-journal"})
+            QVERIFY2(!QFile::exists(nand(QString::fromLatin1(leftover))), leftover);
+    }
     powerCut();
 }
 

@@ -3,6 +3,7 @@
 
 #include "misc/loopturnrecorder.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 #include <QtTest>
@@ -29,7 +30,22 @@ class LoopTurnBusyWork : public QObject
     Q_OBJECT
 };
 
-QList<QList<QByteArray>> loopTurnLines(const TestBoard& board)
+// A board whose program is this test, with a recorder of the turns of
+// 100 ms and more; the loop check is waived on it: the recorder's own tests
+// make long turns on purpose.
+struct LoopTurnFixture
+{
+    LoopTurnFixture()
+    {
+        qputenv(LoopTurnRecorder::kThresholdVariable, "100");
+        recorder.reset(LoopTurnRecorder::startFromEnvironment(nullptr));
+        }
+    TestBoard board;
+    std::unique_ptr<LoopTurnRecorder> recorder;
+};
+
+// The log's lines, those of a turn still running included.
+QList<QList<QByteArray>> loopTurnAllLines(const TestBoard& board)
 {
     QFile log(board.path(QString::fromLatin1(LoopTurnRecorder::kLogPath)));
     QList<QList<QByteArray>> lines;
@@ -42,6 +58,17 @@ QList<QList<QByteArray>> loopTurnLines(const TestBoard& board)
     }
     return lines;
 }
+
+// The turns that ended, a line each.
+QList<QList<QByteArray>> loopTurnLines(const TestBoard& board)
+{
+    QList<QList<QByteArray>> ended;
+    for (const QList<QByteArray>& line : loopTurnAllLines(board)) {
+        if (!line.value(2).startsWith(LoopTurnRecorder::kStillRunning))
+            ended << line;
+    }
+    return ended;
+}
 } // namespace
 
 class TestLoopTurnRecorder : public QObject
@@ -52,6 +79,8 @@ private slots:
     void offWithoutTheSwitch();
     void longTurnIsNotedWithItsWork();
     void dialogLoopIsNotTheTurnOfItsKey();
+    void turnStillRunningIsNoted();
+    void waitBeforeATurnIsNoPartOfIt();
     void checkFailsOnAnUnexpectedLongTurn();
 };
 
@@ -65,9 +94,9 @@ void TestLoopTurnRecorder::offWithoutTheSwitch()
 
 void TestLoopTurnRecorder::longTurnIsNotedWithItsWork()
 {
-    TestBoard board;
-    qputenv(LoopTurnRecorder::kThresholdVariable, "100");
-    std::unique_ptr<LoopTurnRecorder> recorder(LoopTurnRecorder::startFromEnvironment(nullptr));
+    LoopTurnFixture fixture;
+    const TestBoard& board = fixture.board;
+    std::unique_ptr<LoopTurnRecorder>& recorder = fixture.recorder;
     QVERIFY(recorder);
     QVERIFY(ProgramChecks::programRanOn(board));
 
@@ -84,14 +113,13 @@ void TestLoopTurnRecorder::longTurnIsNotedWithItsWork()
     QCOMPARE(lines.size(), 1);
     QVERIFY2(lines.first().at(0).toInt() >= 300, lines.first().at(0));
     QVERIFY2(lines.first().at(2).contains("LoopTurnBusyWork(burner)"), lines.first().at(2));
-    board.waiveCheck(QStringLiteral("loop"), QStringLiteral("the recorder's own test"));
 }
 
 void TestLoopTurnRecorder::dialogLoopIsNotTheTurnOfItsKey()
 {
-    TestBoard board;
-    qputenv(LoopTurnRecorder::kThresholdVariable, "100");
-    std::unique_ptr<LoopTurnRecorder> recorder(LoopTurnRecorder::startFromEnvironment(nullptr));
+    LoopTurnFixture fixture;
+    const TestBoard& board = fixture.board;
+    std::unique_ptr<LoopTurnRecorder>& recorder = fixture.recorder;
     QVERIFY(recorder);
 
     // A key that opens a dialog: its own loop runs 10 turns of 40 ms each
@@ -113,7 +141,71 @@ void TestLoopTurnRecorder::dialogLoopIsNotTheTurnOfItsKey()
     recorder.reset();
 
     QCOMPARE(loopTurnLines(board), QList<QList<QByteArray>>());
-    board.waiveCheck(QStringLiteral("loop"), QStringLiteral("the recorder's own test"));
+}
+
+// The tests end the program with SIGKILL: a turn it was still in would
+// leave no line, and a hang go unseen.
+void TestLoopTurnRecorder::turnStillRunningIsNoted()
+{
+    LoopTurnFixture fixture;
+    const TestBoard& board = fixture.board;
+    std::unique_ptr<LoopTurnRecorder>& recorder = fixture.recorder;
+    QVERIFY(recorder);
+
+    LoopTurnBusyWork work;
+    work.setObjectName(QStringLiteral("hang"));
+    QList<QList<QByteArray>> seenWhileRunning;
+    QTimer::singleShot(0, &work, [&] {
+        // The line of the turn, written while it still runs.
+        QElapsedTimer clock;
+        clock.start();
+        while (seenWhileRunning.isEmpty() && clock.elapsed() < 10000) {
+            loopTurnBurnCpu(20);
+            seenWhileRunning = loopTurnAllLines(board);
+        }
+        loopTurnBurnCpu(150);
+    });
+    QTest::qWait(300);
+    recorder.reset();
+
+    QCOMPARE(seenWhileRunning.size(), 1);
+    const QList<QByteArray>& running = seenWhileRunning.first();
+    QVERIFY2(running.at(0).toInt() >= 100, running.at(0));
+    QVERIFY2(running.at(2).startsWith(LoopTurnRecorder::kStillRunning) && running.at(2).contains("LoopTurnBusyWork(hang)"),
+             running.at(2));
+    // Its end is one more line of the same turn, and the check counts the
+    // turn once, by its end.
+    const QList<QList<QByteArray>> ended = loopTurnLines(board);
+    QCOMPARE(ended.size(), 1);
+    QCOMPARE(ended.first().value(3), running.value(3));
+    qputenv("QUORVEL_TEST_LOOP_BOUND_MS", "100");
+    const QStringList faults = ProgramChecks::loopTurnsCheck(board);
+    qunsetenv("QUORVEL_TEST_LOOP_BOUND_MS");
+    QCOMPARE(faults.size(), 1);
+    QVERIFY2(faults.first().contains(QLatin1String(ended.first().at(0) + " ms")), qPrintable(faults.first()));
+}
+
+// A turn that followed a wait took its work's time, and a delayed
+// single-shot timer was put down to the event dispatcher.
+void TestLoopTurnRecorder::waitBeforeATurnIsNoPartOfIt()
+{
+    LoopTurnFixture fixture;
+    const TestBoard& board = fixture.board;
+    std::unique_ptr<LoopTurnRecorder>& recorder = fixture.recorder;
+    QVERIFY(recorder);
+
+    LoopTurnBusyWork work;
+    QTimer::singleShot(500, &work, [] { loopTurnBurnCpu(150); });
+    // A loop that waits for its events, as the program's does.
+    QEventLoop loop;
+    QTimer::singleShot(900, &loop, &QEventLoop::quit);
+    loop.exec();
+    recorder.reset();
+
+    const QList<QList<QByteArray>> lines = loopTurnLines(board);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().at(1).toInt() < 400, lines.first().at(1));
+    QVERIFY2(lines.first().at(2).startsWith("QSingleShotTimer/1"), lines.first().at(2));
 }
 
 void TestLoopTurnRecorder::checkFailsOnAnUnexpectedLongTurn()

@@ -3,6 +3,7 @@
 
 #include "misc/backgroundprocess.h"
 #include "misc/firstscreenhold.h"
+#include "misc/groupedprocess.h"
 #include "misc/shellscript.h"
 
 #include <QElapsedTimer>
@@ -31,6 +32,8 @@ private slots:
     void childKilledOnceExitBegins();
     void commandsOfTheChildKilledOnceExitBegins_data();
     void commandsOfTheChildKilledOnceExitBegins();
+    void overrunCommandKilledWithWhatItStarted_data();
+    void overrunCommandKilledWithWhatItStarted();
 
 private:
     TestBoard m_board;
@@ -184,6 +187,58 @@ void TestShellScript::commandsOfTheChildKilledOnceExitBegins()
     QTRY_VERIFY_WITH_TIMEOUT(!processRuns(commandPid), 30000);
     FirstScreenHold::hold();
     FirstScreenHold::release();
+}
+
+void TestShellScript::overrunCommandKilledWithWhatItStarted_data()
+{
+    // Each way the program runs a command with a bound: the command leaves a
+    // child of its own, which outlives a kill of the shell alone.
+    QTest::addColumn<QString>("runner");
+    QTest::newRow("execute") << "execute";
+    QTest::newRow("output") << "output";
+    QTest::newRow("spawned and waited for") << "spawned";
+    QTest::newRow("child with a deadline") << "child";
+    QTest::newRow("grouped QProcess") << "grouped";
+}
+
+void TestShellScript::overrunCommandKilledWithWhatItStarted()
+{
+    QFETCH(QString, runner);
+    // Time enough for the shell to start its child on a busy machine.
+    constexpr int kBoundMs = 3000;
+    const QString pidFile = m_board.path(QStringLiteral("/tmp/left.pid"));
+    QFile::remove(pidFile);
+    const QString command = QStringLiteral("sleep 120 & echo $! > '%1'; wait").arg(pidFile);
+    if (runner == QLatin1String("execute")) {
+        QCOMPARE(ShellScript::execute(command, kBoundMs), -1);
+    } else if (runner == QLatin1String("output")) {
+        ShellScript::output(command, kBoundMs);
+    } else if (runner == QLatin1String("spawned")) {
+        QVERIFY(!ShellScript::waitSpawned(ShellScript::spawn(command, {}), kBoundMs));
+    } else if (runner == QLatin1String("child")) {
+        QObject owner;
+        bool ended = false;
+        ShellScript::startChild(&owner, QString::fromLatin1(ShellScript::kShell),
+                                ShellScript::shellArguments(command, {}), kBoundMs, QProcess::SeparateChannels,
+                                [&ended](BackgroundProcess*) { ended = true; });
+        QTRY_VERIFY(ended);
+    } else {
+        GroupedProcess process;
+        process.start(QString::fromLatin1(ShellScript::kShell), {QStringLiteral("-c"), command});
+        QVERIFY(!process.waitForFinished(kBoundMs));
+        process.kill();
+        QVERIFY(process.waitForFinished(30000));
+    }
+    QFile file(pidFile);
+    QVERIFY2(file.open(QIODevice::ReadOnly), "the command did not start its child in time");
+    bool ok = false;
+    const pid_t left = pid_t(file.readAll().trimmed().toInt(&ok));
+    QVERIFY(ok && left > 0);
+    const auto endLeft = qScopeGuard([left] {
+        if (processRuns(left))
+            ::kill(left, SIGKILL);
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(!processRuns(left), 30000);
 }
 
 QTEST_GUILESS_MAIN(TestShellScript)

@@ -11,6 +11,7 @@
 #include "productiontesting/factorycalibrateloadcellscphandler.h"
 #include "startup/quorvelapp.h"
 #include "testboard.h"
+#include "testeeprom.h"
 #include "weighscale/weighscalefacade.h"
 #include "weighscale/weighscaleprivate/wsp_cellcodestub.h"
 #include "weighscale/weighscaleprivate/wsp_spancal.h"
@@ -108,7 +109,7 @@ void TestWandMSetupModel::initTestCase()
 void TestWandMSetupModel::init()
 {
     // A blank record each time.
-    QVERIFY(Eeprom().writeData(Eeprom::kBus, Eeprom::kAddress, Eeprom::kWandMOffset, QByteArray(1, '\xFF'), false));
+    QVERIFY(TestSupport::programEeprom(Eeprom::kWandMOffset, QByteArray(1, '\xFF'), false));
     m_model = restart();
     m_facade->eh_weightsAndMeasuresModeUpdatedFromQuorvel(0);
 }
@@ -127,7 +128,7 @@ QByteArray TestWandMSetupModel::record() const
 
 void TestWandMSetupModel::writeRecord(const QByteArray& text)
 {
-    QVERIFY(Eeprom().writeData(Eeprom::kBus, Eeprom::kAddress, Eeprom::kWandMOffset, text, true));
+    QVERIFY(TestSupport::programEeprom(Eeprom::kWandMOffset, text));
 }
 
 WandMSetupModel* TestWandMSetupModel::restart()
@@ -181,7 +182,8 @@ void TestWandMSetupModel::modeIsWrittenAndReachesTheEngine()
     QCOMPARE(powerUpZero.at(0).at(0).toBool(), true);
     QCOMPARE(mode.at(0).at(0).toInt(), 3);
     QCOMPARE(int(SPECIAL.WeightsAndMeasuresMode), 3);
-    QVERIFY(record().startsWith("m_mode=3\nCalibCount=0\nConfigCount=0\nPowerupZero=1\n"));
+    // Setting the mode is counted in the same write.
+    QVERIFY(record().startsWith("m_mode=3\nCalibCount=0\nConfigCount=1\nPowerupZero=1\n"));
     QVERIFY(m_model->isWeightsAndMeasuresOn());
     QVERIFY(m_model->isConfigurationCounterActive());
     QVERIFY(m_model->isCalibrationCounterActive());
@@ -241,17 +243,17 @@ void TestWandMSetupModel::countersRiseOncePerRun()
     m_model->eh_dialogFeedbackAccept();
     m_model->eh_dialogFeedbackAccept();
     QCOMPARE(counter.count(), 1);
-    QCOMPARE(counter.at(0).at(0).toInt(), 1);
+    QCOMPARE(counter.at(0).at(0).toInt(), 2);
     QCOMPARE(feedback.count(), 2);
     QVERIFY(feedback.at(1).at(0).toBool());
     QVERIFY(!m_model->isConfigurationCounterActive());
     QVERIFY(m_model->isCalibrationCounterActive());
-    QVERIFY(record().contains("ConfigCount=1\n"));
+    QVERIFY(record().contains("ConfigCount=2\n"));
     // After a restart the next accepted change counts again.
     m_model = restart();
     QVERIFY(m_model->isConfigurationCounterActive());
     m_model->eh_dialogFeedbackAccept();
-    QCOMPARE(m_model->configurationCounter(), 2);
+    QCOMPARE(m_model->configurationCounter(), 3);
     QCOMPARE(m_model->calibrationCounter(), 0);
 }
 
@@ -276,9 +278,10 @@ void TestWandMSetupModel::spanCalibrationDialogCountsACalibration()
     spanCal->setSpanCalActive(true);
     spanCal->setPendingAction(action);
     m_model->setWAndMMode(WandMSetupModel::WandMModeOIMLIII);
+    const qint32 sealed = m_model->configurationCounter();
     m_model->eh_dialogFeedbackAccept();
     QCOMPARE(m_model->calibrationCounter(), calibrations);
-    QCOMPARE(m_model->configurationCounter(), configurations);
+    QCOMPARE(m_model->configurationCounter(), sealed + configurations);
 }
 
 void TestWandMSetupModel::serialCalibrationsCountOnlyInTradeMode()
@@ -320,7 +323,7 @@ void TestWandMSetupModel::rejectedDialogCountsNothing()
     m_model->eh_dialogFeedbackReject();
     QCOMPARE(feedback.count(), 1);
     QCOMPARE(feedback.at(0).at(0).toBool(), false);
-    QCOMPARE(m_model->configurationCounter(), 0);
+    QCOMPARE(m_model->configurationCounter(), 1);
     QCOMPARE(m_model->calibrationCounter(), 0);
     QVERIFY(m_model->isConfigurationCounterActive());
 }
@@ -345,7 +348,7 @@ void TestWandMSetupModel::erasedRecordOfAUnitSetUp()
     if (AM335X_MAC_ID::readMac().isEmpty())
         QVERIFY(SimulatedBoard::prepare());
     QCOMPARE(AM335X_MAC_ID::readMac(), QString::fromLatin1(SimulatedBoard::kMacAddress));
-    QVERIFY(Eeprom().writeData(Eeprom::kBus, Eeprom::kAddress, Eeprom::kWandMOffset, QByteArray(256, '\xFF'), false));
+    QVERIFY(TestSupport::programEeprom(Eeprom::kWandMOffset, QByteArray(256, '\xFF'), false));
     if (!mac.isNull())
         QVERIFY(m_board.writeFile(QStringLiteral("/mnt/nand/settings_current.kvfav"),
                                   "<Korvath-Quorvel-Settings>\n <Header>\n  <Name></Name>\n  <MACAddress>" + mac.toLatin1()
@@ -396,15 +399,17 @@ void TestWandMSetupModel::failedWriteAppliesNothing()
     QCOMPARE(mode.count(), 0);
     QCOMPARE(m_model->mode(), WandMSetupModel::WandMModeOff);
     QCOMPARE(int(SPECIAL.WeightsAndMeasuresMode), 0);
+    QCOMPARE(m_model->configurationCounter(), 0);
 
     m_model->setWAndMMode(WandMSetupModel::WandMModeOIMLIII);
+    QCOMPARE(m_model->configurationCounter(), 1);
     blockEeprom(true);
     m_model->eh_dialogFeedbackAccept();
     blockEeprom(false);
     // Not counted: the protected change must not go ahead.
     QCOMPARE(feedback.count(), 1);
     QCOMPARE(feedback.at(0).at(0).toBool(), false);
-    QCOMPARE(m_model->configurationCounter(), 0);
+    QCOMPARE(m_model->configurationCounter(), 1);
     QVERIFY(m_model->isConfigurationCounterActive());
 }
 

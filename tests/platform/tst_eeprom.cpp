@@ -36,6 +36,8 @@ private slots:
     void batteryRecord();
     void writesThatMustFail_data();
     void writesThatMustFail();
+    void wandMRecordKeepsItsCounts_data();
+    void wandMRecordKeepsItsCounts();
     void readOutsideTheDevice();
     void missingDevice();
 
@@ -255,6 +257,61 @@ void TestEepromRecords::writesThatMustFail()
         QVERIFY(after == before);
     else
         QCOMPARE(after.mid(offset, length + 1), QByteArray(length, 'x') + '\0');
+}
+
+void TestEepromRecords::wandMRecordKeepsItsCounts_data()
+{
+    const auto record = [](int mode, int calibrations, int configurations) {
+        return "m_mode=" + QByteArray::number(mode) + "\nCalibCount=" + QByteArray::number(calibrations)
+            + "\nConfigCount=" + QByteArray::number(configurations) + "\nPowerupZero=1\nZeroTrack=1\nHiResolMode=0\n";
+    };
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<int>("offset"); // from the record's start
+    QTest::addColumn<QByteArray>("written"); // followed by its terminator
+    QTest::addColumn<bool>("taken");
+    const QByteArray off = record(0, 4, 8);
+    // Where the configuration count's digit stands.
+    const int count = off.indexOf("ConfigCount=") + 12;
+    QTest::newRow("a blank chip's first record") << QByteArray() << 0 << record(3, 4, 7) << true;
+    QTest::newRow("counts kept, mode off") << off << 0 << QByteArray(off).replace("PowerupZero=1", "PowerupZero=0")
+                                           << true;
+    QTest::newRow("counts raised") << off << 0 << record(0, 5, 9) << true;
+    QTest::newRow("configurations lowered") << off << 0 << record(0, 4, 7) << false;
+    QTest::newRow("calibrations lowered") << off << 0 << record(0, 3, 8) << false;
+    QTest::newRow("trade mode set uncounted") << off << 0 << record(3, 4, 8) << false;
+    QTest::newRow("trade mode set counted") << off << 0 << record(3, 4, 9) << true;
+    QTest::newRow("the record erased") << off << 0 << QByteArray() << false;
+    QTest::newRow("one digit lowered in place") << off << count << QByteArray("1\nPowerupZero=1") << false;
+    QTest::newRow("one digit raised in place") << off << count << QByteArray("9\nPowerupZero=1") << true;
+    QTest::newRow("trade mode to another") << record(3, 4, 7) << 0 << record(4, 4, 7) << true;
+    QTest::newRow("a lost count into trade mode") << record(0, -1, -1) << 0 << record(3, -1, -1) << true;
+    QTest::newRow("ending before the record") << off << -5 << QByteArray("abcd") << true;
+}
+
+void TestEepromRecords::wandMRecordKeepsItsCounts()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(int, offset);
+    QFETCH(QByteArray, written);
+    QFETCH(bool, taken);
+    QVERIFY(putRecord(Eeprom::kWandMOffset, stored + '\0'));
+    const QByteArray before = image();
+    const QString logBefore = TestSupport::logText();
+    QCOMPARE(Eeprom().writeData(Eeprom::kBus, Eeprom::kAddress, Eeprom::kWandMOffset + offset, written, true), taken);
+    const QString told = TestSupport::logText().mid(logBefore.size());
+    if (!taken) {
+        QVERIFY(image() == before);
+        QVERIFY2(told.contains(QStringLiteral("weights-and-measures record not written")), qPrintable(told));
+        return;
+    }
+    QCOMPARE(image().mid(Eeprom::kWandMOffset + offset, written.size() + 1), written + '\0');
+    // Every write that reaches the record is in the audit, with what it held.
+    const bool reaches = offset + written.size() + 1 > 0;
+    QCOMPARE(told.contains(QStringLiteral("weights-and-measures record written: ")), reaches);
+    if (reaches)
+        QVERIFY2(told.contains(QStringLiteral(" before: %1 cause: bytes written at the record")
+                                   .arg(Eeprom::wandMAuditText(Eeprom::parseWandMRecord(stored, false)))),
+                 qPrintable(told));
 }
 
 void TestEepromRecords::readOutsideTheDevice()

@@ -440,8 +440,8 @@ void TestLoadCellSetup::tradeWarning()
     QTRY_COMPARE(m_spanCal->capacityCounts(), 1000u);
     type(page->sensitivityEdit(), QStringLiteral("3"));
     QTRY_COMPARE(m_loadCell->sensitivity(), 3.0);
-    const qint32 configurations = m_wandm->configurationCounter();
     m_wandm->setWAndMMode(WandMSetupModel::WandMModeOIMLIII);
+    const qint32 configurations = m_wandm->configurationCounter();
     // Reopened under the trade mode: the resolution switches are locked.
     leavePage();
     page = openPage();

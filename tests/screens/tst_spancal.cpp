@@ -234,7 +234,9 @@ void TestSpanCal::tradeWarning_data()
     QTest::newRow("capacity, OK") << "capacity" << true << true << false;
     QTest::newRow("capacity, exit") << "capacity" << false << true << false;
     QTest::newRow("span, OK") << "spanCalSpan" << true << true << true;
-    QTest::newRow("zero never asks") << "spanCalZero" << true << false << false;
+    // The no-load reading takes the zero from the load: a calibration.
+    QTest::newRow("zero, OK") << "spanCalZero" << true << true << true;
+    QTest::newRow("zero, exit") << "spanCalZero" << false << true << true;
 }
 
 void TestSpanCal::tradeWarning()
@@ -251,10 +253,10 @@ void TestSpanCal::tradeWarning()
     // The engine's answer, which rewrites the edit, is in.
     QTRY_COMPARE(m_spanCal->capacityCounts(), 500u);
     const double before = m_spanCal->capacity();
+    m_wandm->setWAndMMode(WandMSetupModel::WandMModeOIMLIII);
     // The counts live in the EEPROM record from test to test.
     const qint32 calibrations = m_wandm->calibrationCounter();
     const qint32 configurations = m_wandm->configurationCounter();
-    m_wandm->setWAndMMode(WandMSetupModel::WandMModeOIMLIII);
     if (step == QLatin1String("capacity")) {
         type(page->capacityEdit(), QStringLiteral("1000"));
     } else {

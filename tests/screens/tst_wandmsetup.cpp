@@ -195,7 +195,9 @@ void TestWandMSetup::modeOffAppliesAtOnce()
     QCOMPARE(m_model->mode(), WandMSetupModel::WandMModeOIMLIII);
     QVERIFY(m_model->powerUpZero());
     QVERIFY(page->powerUpZeroBox()->isChecked());
-    QCOMPARE(m_model->configurationCounter(), 0);
+    // Coming into a trade mode is counted, in the same write.
+    QCOMPARE(m_model->configurationCounter(), 1);
+    QVERIFY(m_model->isConfigurationCounterActive());
 }
 
 void TestWandMSetup::tradeModeAsksOnce_data()
@@ -213,6 +215,9 @@ void TestWandMSetup::tradeModeAsksOnce()
     Singleton<TelemetryLogger>::instance().setEnabled(true);
     Singleton<TelemetryLogger>::instance().open();
     const int dialogs = countNavigate(QStringLiteral("weights and measures dialog screen loaded"));
+    // The blank record's mode set counted once.
+    const qint32 sealed = m_model->configurationCounter();
+    QCOMPARE(sealed, 1);
     QVERIFY(m_model->isConfigurationCounterActive());
     focus(page->zeroTrackBox());
     m_fixture->press(Qt::Key_0);
@@ -230,7 +235,7 @@ void TestWandMSetup::tradeModeAsksOnce()
     answerDialog(accept);
     QTRY_VERIFY(dialog.isNull());
 
-    QCOMPARE(m_model->configurationCounter(), accept ? 1 : 0);
+    QCOMPARE(m_model->configurationCounter(), sealed + (accept ? 1 : 0));
     QCOMPARE(m_model->zeroTrack(), accept ? WandMSetupModel::ZeroTrackOff : WandMSetupModel::ZeroTrackOn);
     QCOMPARE(page->zeroTrackBox()->currentData().toInt(), int(m_model->zeroTrack()));
     QCOMPARE(m_model->mode(), WandMSetupModel::WandMModeOIMLIII);
@@ -242,12 +247,12 @@ void TestWandMSetup::tradeModeAsksOnce()
     if (!accept)
         return;
     QVERIFY(m_model->highResolutionMode());
-    QCOMPARE(m_model->configurationCounter(), 1);
+    QCOMPARE(m_model->configurationCounter(), sealed + 1);
 
     // The counter outlives a restart, which asks again.
     m_model.reset();
     m_model.reset(WandMSetupModel::Initialise(nullptr));
-    QCOMPARE(m_model->configurationCounter(), 1);
+    QCOMPARE(m_model->configurationCounter(), sealed + 1);
     QVERIFY(m_model->isConfigurationCounterActive());
 }
 
@@ -267,6 +272,7 @@ void TestWandMSetup::failedWriteShowsError()
     // Under a trade mode an accepted question that cannot be counted applies nothing.
     m_fixture->window->findChildren<ErrorPopup*>().first()->deleteLater();
     m_model->setWAndMMode(WandMSetupModel::WandMModeOIMLIII);
+    const qint32 sealed = m_model->configurationCounter();
     focus(page->highResolutionBox());
     m_fixture->press(Qt::Key_1);
     QPointer<WAndMDialogWidget> dialog = ScreensService::tradeDialog();
@@ -275,7 +281,7 @@ void TestWandMSetup::failedWriteShowsError()
     answerDialog(true);
     QTRY_VERIFY(dialog.isNull());
     ScreensService::blockEeprom(false);
-    QCOMPARE(m_model->configurationCounter(), 0);
+    QCOMPARE(m_model->configurationCounter(), sealed);
     QVERIFY(!m_model->highResolutionMode());
     QVERIFY(!page->highResolutionBox()->isChecked());
     QTRY_COMPARE(m_fixture->window->findChildren<ErrorPopup*>().size(), 1);

@@ -1,5 +1,6 @@
 #include "usbtestboard.h"
 
+#include "database/databaselending.h"
 #include "hardware/am335x_mac_id.h"
 #include "logging/debuglogger.h"
 #include "logging/telemetrylogger.h"
@@ -83,6 +84,8 @@ private slots:
     void failedDatabaseCopyLeavesNone();
     void importBringsBackOnlyAHealthyDatabase_data();
     void importBringsBackOnlyAHealthyDatabase();
+    void lentFromTheCopyUntilTheReturn_data();
+    void lentFromTheCopyUntilTheReturn();
     void gatesIgnoreAnAttachedPc_data();
     void gatesIgnoreAnAttachedPc();
     void pausedGadgetSeesThePcAfterResume();
@@ -335,6 +338,42 @@ void TestMassStorageGadget::importBringsBackOnlyAHealthyDatabase()
     QCOMPARE(m_board->power.restarts, newDatabase ? 1 : 0);
     QCOMPARE(UsbTestBoard::contents(BoardPaths::path(QString::fromLatin1(MassStorageGadget::kBackingFile))).trimmed(),
              QByteArray());
+}
+
+void TestMassStorageGadget::lentFromTheCopyUntilTheReturn_data()
+{
+    // What comes between the disk's offer and the PC's letting go.
+    QTest::addColumn<QString>("meanwhile");
+    QTest::addColumn<bool>("returned");
+    QTest::newRow("nothing") << "" << true;
+    QTest::newRow("the screen left by its shortcut") << "shortcut" << true;
+    // The disk is taken from the PC: what it wrote there never comes back.
+    QTest::newRow("another USB mode chosen") << "mode" << false;
+}
+
+void TestMassStorageGadget::lentFromTheCopyUntilTheReturn()
+{
+    QFETCH(QString, meanwhile);
+    QFETCH(bool, returned);
+    QVERIFY(!DatabaseLending::isLent());
+    QSignalSpy status(m_board->massStorage.get(), &MassStorageGadget::statusChanged);
+    attachPc(true);
+    tick();
+    QVERIFY(m_screen);
+    QVERIFY(DatabaseLending::isLent());
+    QVERIFY2(DatabaseLending::reason().contains(QLatin1String("USB disk")), qPrintable(DatabaseLending::reason()));
+    if (meanwhile == QLatin1String("shortcut")) {
+        m_board->massStorage->eh_shortcutPressed();
+        QVERIFY(!m_screen);
+    } else if (meanwhile == QLatin1String("mode")) {
+        m_board->setUsbMode(IGeneralSetupModel::USB_Serial);
+    }
+    QCOMPARE(DatabaseLending::isLent(), returned);
+    attachPc(false);
+    tick();
+    QVERIFY(!DatabaseLending::isLent());
+    // The disk's return was looked at (its status shown) only when it came.
+    QCOMPARE(status.count(), returned ? 1 : 0);
 }
 
 void TestMassStorageGadget::gatesIgnoreAnAttachedPc_data()

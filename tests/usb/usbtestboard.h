@@ -5,6 +5,7 @@
 // done, test security and a power savings double; the three gadgets and the
 // link monitor on request.
 
+#include "database/databaselending.h"
 #include "hardware/ethernetgadget.h"
 #include "hardware/massstoragegadget.h"
 #include "hardware/serialgadget.h"
@@ -66,6 +67,9 @@ public:
 
     ~UsbTestBoard()
     {
+        // A return left for the launcher keeps the database lent until the
+        // program restarts, which a test's gadget never does.
+        DatabaseLending::end();
         serial.reset();
         ethernet.reset();
         massStorage.reset();

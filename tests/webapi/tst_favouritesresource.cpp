@@ -18,6 +18,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUrl>
 #include <QXmlStreamReader>
 
 namespace {
@@ -106,6 +107,8 @@ private slots:
     void storeIsBounded();
     void blankOrNotUtf8NamesAreRefused_data();
     void blankOrNotUtf8NamesAreRefused();
+    void namesAreBoundedInBytes_data();
+    void namesAreBoundedInBytes();
     void manyAttributesHoldNoListing();
     void downloadIsReadAsItIsSent();
 
@@ -550,6 +553,39 @@ void TestFavouritesResource::blankOrNotUtf8NamesAreRefused()
                         favResSettingsDocument("Ewes", "x"))
                  .status,
              200);
+}
+
+void TestFavouritesResource::namesAreBoundedInBytes_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("status");
+    const int bound = Favourites::kMaxNameBytes;
+    QTest::newRow("at the bound") << QString(bound, QLatin1Char('a')) << 200;
+    QTest::newRow("a byte over") << QString(bound + 1, QLatin1Char('a')) << 400;
+    QTest::newRow("300 characters") << QString(300, QLatin1Char('a')) << 400;
+    // Each of three bytes in UTF-8.
+    QTest::newRow("three-byte letters at the bound") << QString(bound / 3, QChar(0x7F8A)) << 200;
+    QTest::newRow("three-byte letters, one over") << QString(bound / 3 + 1, QChar(0x7F8A)) << 400;
+}
+
+// A name longer than a file name can hold was answered 500 once its write
+// failed: past the bound, which leaves room for the power-safe write's
+// temporary name on any file system, a name is refused 400, the answer names
+// the bound, and nothing is written.
+void TestFavouritesResource::namesAreBoundedInBytes()
+{
+    QFETCH(QString, name);
+    QFETCH(int, status);
+    const QMap<QString, QByteArray> before = favResSnapshot(m_board->root());
+    const QByteArray target = "/favourites/" + QUrl::toPercentEncoding(name + QStringLiteral(".kvfav"));
+    const ResReply reply = resRequest(m_server->port(), "POST", target, favResSettingsDocument("Long", "x"));
+    QCOMPARE(reply.status, status);
+    if (status == 200) {
+        QVERIFY(QFile::exists(favouritePath(name + QStringLiteral(".kvfav"))));
+        return;
+    }
+    QCOMPARE(reply.body, QByteArray("A favourite's name may take at most 242 bytes in UTF-8"));
+    QCOMPARE(favResSnapshot(m_board->root()), before);
 }
 
 // A favourite of 30,000 attributes (stored from elsewhere, or by an older

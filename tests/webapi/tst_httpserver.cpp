@@ -169,6 +169,8 @@ private slots:
     void keepsRoomForOtherAddresses();
     void servesANewAddressBesideTwoThatHoldEverything();
     void servesANewAddressBesideManyThatHoldOneEach();
+    void takesBackWhatLosesLeast_data();
+    void takesBackWhatLosesLeast();
     void keepsDescriptorsForTheBoard();
     void acceptsAgainAfterRunningOutOfDescriptors();
     void closesIdleConnections();
@@ -657,6 +659,8 @@ void TestHttpServer::servesANewAddressBesideTwoThatHoldEverything()
         }
     }
     QCOMPARE(m_server->connectionCount(), m_server->maximumConnections());
+    // Their requests have stopped arriving.
+    QTest::qWait(Pillow::HttpServer::kStalledAfterMs + 100);
 
     auto phone = fromAddress("127.0.0.2");
     QVERIFY(phone);
@@ -736,6 +740,52 @@ void TestHttpServer::servesANewAddressBesideManyThatHoldOneEach()
         QCOMPARE(newcomer->socket().state(), QAbstractSocket::ConnectedState);
     for (std::size_t i = 3; i < held.size(); ++i)
         QCOMPARE(held.at(i)->socket().state(), QAbstractSocket::ConnectedState);
+}
+
+void TestHttpServer::takesBackWhatLosesLeast_data()
+{
+    QTest::addColumn<int>("pauseMs");
+    QTest::addColumn<bool>("senderLoses");
+    // A request still arriving keeps its connection beside one idle between
+    // requests, though it has been quiet the longer.
+    QTest::newRow("sending") << 300 << false;
+    // One that stopped arriving is as idle, and has been quiet the longer.
+    QTest::newRow("stalled") << Pillow::HttpServer::kStalledAfterMs + 300 << true;
+}
+
+// With every place held, a newcomer took the oldest connection not being
+// answered, a client in the middle of sending its request included.
+void TestHttpServer::takesBackWhatLosesLeast()
+{
+    QFETCH(int, pauseMs);
+    QFETCH(bool, senderLoses);
+    m_server->setMaximumConnections(2);
+    const auto fromAddress = [this](const char* address) {
+        auto client = std::make_unique<WebApiClient>(m_server->serverPort());
+        if (!client->socket().bind(QHostAddress(QLatin1String(address))))
+            client.reset();
+        return client;
+    };
+    auto sender = fromAddress("127.0.0.2");
+    QVERIFY(sender && sender->connectToServer());
+    sender->send("POST /upload HTTP/1.1\r\nHost: localhost\r\nContent-Length: 4\r\n\r\nab");
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->connectionCount(), 1, 5000);
+    QTest::qWait(pauseMs);
+    auto idle = fromAddress("127.0.0.3");
+    QVERIFY(idle);
+    QCOMPARE(idle->request("GET", "/idle").status, 200);
+
+    auto newcomer = fromAddress("127.0.0.4");
+    QVERIFY(newcomer);
+    QCOMPARE(newcomer->request("GET", "/new").status, 200);
+    WebApiClient& lost = senderLoses ? *sender : *idle;
+    WebApiClient& kept = senderLoses ? *idle : *sender;
+    QVERIFY(lost.waitClosed());
+    QCOMPARE(kept.socket().state(), QAbstractSocket::ConnectedState);
+    if (!senderLoses) {
+        sender->send("cd");
+        QCOMPARE(sender->readReply().body, QByteArray("POST\n/upload\n\nabcd"));
+    }
 }
 
 // Connections never take the last descriptors: the keypad's interrupt line,

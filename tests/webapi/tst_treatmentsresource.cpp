@@ -44,6 +44,8 @@ QStringList treatResListed(const QByteArray& body, int* count)
 // The drugs of a large document, each its own slice while the slice time is
 // nought.
 constexpr int kTreatResLarge = 8;
+// A slice time no document of the tests outlasts, however busy the machine.
+constexpr int kTreatResOneSliceMs = 24 * 60 * 60 * 1000;
 
 int treatResCount(const QString& query)
 {
@@ -650,6 +652,11 @@ void TestTreatmentsResource::storageRefusedIsNamed()
     QFETCH(bool, full);
     QFETCH(int, status);
     QFETCH(QString, message);
+    // The full database still has room for a drug or two: in one slice the
+    // document's first failure undoes it whole, while slices of the default
+    // time would commit as many drugs as a busy machine's slice held.
+    const int sliceMs = SqlSlicedWork::setDefaultSliceMs(kTreatResOneSliceMs);
+    const auto restore = qScopeGuard([sliceMs] { SqlSlicedWork::setDefaultSliceMs(sliceMs); });
     std::unique_ptr<ResDatabaseFull> noRoom;
     std::unique_ptr<ResDatabaseReadOnly> readOnly;
     if (full) {

@@ -8,17 +8,25 @@
 
 #include "weighingscreen_fixture.h"
 
+#include "testeeprom.h"
+
 #include "customwidgets/custombutton.h"
 #include "customwidgets/customcombobox.h"
+#include "database/weighttablemodel.h"
+#include "field/ifieldmanager.h"
 #include "layoutstrategy/aboutscreenlayoutstrategy.h"
+#include "layoutstrategy/generalsetuplayoutstrategy.h"
 #include "layoutstrategy/loggingscreenlayoutstrategy.h"
 #include "layoutstrategy/serviceloginscreenlayoutstrategy.h"
 #include "layoutstrategy/wandmsetuplayoutstrategy.h"
+#include "layoutstrategy/weighingsetuplayoutstrategy.h"
 #include "mvp/about/aboutwidget.h"
 #include "mvp/logging/loggingmodel.h"
 #include "mvp/logging/loggingwidget.h"
+#include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "mvp/wandmsetup/wandmsetupmodel.h"
 #include "mvp/wandmsetup/wandmsetupwidget.h"
+#include "mvp/weighingsetup/weighingsetupwidget.h"
 #include "platform/eeprom.h"
 #include "platform/simulatedeeprom_sim.h"
 #include "windowwidgets/errorpopup.h"
@@ -63,6 +71,7 @@ private slots:
     void serviceCommandsRefused();
     void aboutPageSaysSo();
     void playbackRefused();
+    void screensKeepTradeLimits();
     void settingTheModeWritesTheRecord();
 
 private:
@@ -85,7 +94,8 @@ void TestTradeDamagedRecord::initTestCase()
     QByteArray noise(256, '\0');
     for (char& byte : noise)
         byte = char(random.bounded(256));
-    QVERIFY(Eeprom().writeData(Eeprom::kBus, Eeprom::kAddress, Eeprom::kWandMOffset, noise, true));
+    // Bytes no write of the program would leave: programmed into the image.
+    QVERIFY(TestSupport::programEeprom(Eeprom::kWandMOffset, noise));
     m_damaged = damagedRecordBytes();
     QCOMPARE(m_damaged, noise);
 
@@ -167,6 +177,26 @@ void TestTradeDamagedRecord::playbackRefused()
     QTRY_VERIFY(weighingErrorTexts(window).contains(LoggingModel::playbackRefusedText()));
     QTest::keyClick(weighingKeyTarget(window), Qt::Key_Return);
     QTRY_VERIFY(weighingErrorTexts(window).isEmpty());
+}
+
+void TestTradeDamagedRecord::screensKeepTradeLimits()
+{
+    // Protected as a trade scale with the mode unknown: the screens keep
+    // the trade limits, and the setters the units.
+    MainWindow* window = m_fixture.window;
+    QuorvelApp& app = Singleton<QuorvelApp>::instance();
+    window->pushNewLayoutStrategy(new GeneralSetupLayoutStrategy(nullptr, nullptr));
+    QWidget* metric = nullptr;
+    QTRY_VERIFY((metric = window->findChild<QWidget*>(QStringLiteral("generalSetupMetric"))) != nullptr);
+    QVERIFY(!window->findChild<QWidget*>(QStringLiteral("generalSetupImperial")));
+    window->pushNewLayoutStrategy(new WeighingSetupLayoutStrategy(nullptr, nullptr));
+    WeighingSetupWidget* weighing = nullptr;
+    QTRY_VERIFY((weighing = ScreensService::shownPage<WeighingSetupWidget>(window)) != nullptr);
+    QVERIFY(!weighing->resolutionBox()->isVisible());
+    QVERIFY(!app.fieldManager()->getField(WeightTableModel::kWeightColumnName, true)->isUserEditable());
+    app.regionalSettingsModel()->setWeightUnits(units::weight::Pounds);
+    QCOMPARE(app.regionalSettingsModel()->weightUnits(), units::weight::Kilograms);
+    QVERIFY(WandMSetupModel::instance()->isRecordDamaged());
 }
 
 void TestTradeDamagedRecord::settingTheModeWritesTheRecord()

@@ -161,10 +161,11 @@ void TestTradeGuards::initTestCase()
     QVERIFY(m_webPort != 0);
     QVERIFY(m_fixture.board().writeFile(QString::fromLatin1(WebApiPort::kSimulatedPortFile),
                                         QByteArray::number(m_webPort)));
-    // Counted 4 and 7 times; the trade mode comes once the row is calibrated.
+    // Counted 4 and 6 times; the trade mode comes once the row is calibrated,
+    // its setting the seventh configuration.
     QVERIFY(SimulatedEeprom::ensureImage());
     QVERIFY(Eeprom().writeData(Eeprom::kBus, Eeprom::kAddress, Eeprom::kWandMOffset,
-                               "m_mode=0\nCalibCount=4\nConfigCount=7\nPowerupZero=1\nZeroTrack=1\nHiResolMode=0\n",
+                               "m_mode=0\nCalibCount=4\nConfigCount=6\nPowerupZero=1\nZeroTrack=1\nHiResolMode=0\n",
                                true));
     SimulatedAdcLoadCell::instance().setNoiseKg(0.0);
     SimulatedAdcLoadCell::instance().setLoadKg(0.0);

@@ -313,8 +313,10 @@ void TestWiFiManager::failedModeChange_data()
     QTest::addColumn<bool>("supplicant");
     QTest::newRow("script exits with an error") << QByteArray("[ \"$1\" = station ] && exit 3\n") << 5000 << true;
     // The script outlasts any bound below: a manager that waits for it fails
-    // the test, however busy the machine.
-    QTest::newRow("script too slow") << QByteArray("[ \"$1\" = station ] && sleep 120\n") << 300 << true;
+    // the test, however busy the machine. It ends with what it started.
+    QTest::newRow("script too slow")
+        << QByteArray("[ \"$1\" = station ] && { sleep 120 & echo \"$$ $!\" > \"$root/sim/script.pids\"; wait; }\n")
+        << 2000 << true;
     QTest::newRow("supplicant not there") << QByteArray() << 5000 << false;
 }
 
@@ -341,6 +343,16 @@ void TestWiFiManager::failedModeChange()
     // Still off, so a change to off does nothing at all.
     m_manager->setWiFiMode(IWiFiManager::WIFI_OFF, QStringLiteral(__FILE__), QStringLiteral("failedModeChange"));
     QCOMPARE(m_seen.filter(QStringLiteral("mode")), QStringList{"modeChanging 2"});
+    // A script killed for its time runs on neither itself nor in what it
+    // started: it cannot switch the radio after the failure was shown.
+    if (body.contains("script.pids")) {
+        QFile pids(m_board->path(QStringLiteral("/sim/script.pids")));
+        QVERIFY2(pids.open(QIODevice::ReadOnly), "the script did not start its command in time");
+        const QList<QByteArray> left = pids.readAll().simplified().split(' ');
+        QCOMPARE(left.size(), 2);
+        for (const QByteArray& pid : left)
+            QTRY_VERIFY2(!wifiTestProcessRuns(pid.toLongLong()), pid.constData());
+    }
 }
 
 void TestWiFiManager::startupGate()

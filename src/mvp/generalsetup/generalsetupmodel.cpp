@@ -2,6 +2,7 @@
 
 #include "hardware/activeobject.h"
 #include "logging/debuglogger.h"
+#include "mvp/wandmsetup/wandmsetupmodel.h"
 #include "misc/cast.h"
 #include "mvp/generalsetup/generalsetupenumutils.h"
 #include "namingservice/inamingservice.h"
@@ -164,7 +165,12 @@ bool GeneralSetupModel::load(FavouriteContainer* container, QDomNode node, bool 
         } else if (name == kGeneralWandMOnEnglishElement) {
             m_wandMEnableOnEnglish.load(container, child, isFavourite);
         } else if (name == kGeneralWizardFinishedElement) {
+            // A set-up trade unit keeps its units and formats: no document
+            // opens its first-time setup again.
+            const bool finished = isFinishedFirstTimeSetupWizard();
             m_finishedFirstTimeSetupWizard.load(container, child, isFavourite);
+            if (finished && !isFinishedFirstTimeSetupWizard() && WandMSetupModel::refusesFirstTimeSetupAgain())
+                m_finishedFirstTimeSetupWizard.setValue(true);
         } else if (name == kGeneralChartRangeElement) {
             m_animalSummaryChartRange.load(container, child, isFavourite);
         } else if (name == kGeneralCustomUsbModeElement) {
@@ -275,7 +281,7 @@ void GeneralSetupModel::setAnimalSummaryChartRange(int months)
 
 void GeneralSetupModel::setFinishedFirstTimeSetupWizard(bool done)
 {
-    if (done == isFinishedFirstTimeSetupWizard())
+    if (done == isFinishedFirstTimeSetupWizard() || (!done && WandMSetupModel::refusesFirstTimeSetupAgain()))
         return;
     m_finishedFirstTimeSetupWizard.setValue(done);
     emit finishedFirstTimeSetupWizardChanged(done);

@@ -219,7 +219,7 @@ QWidget* GeneralSetupWidget::_createRegionalPanel()
     form->addRow(countryLabel, m_country);
 
     // Row 7: the weight units; trade use allows kilograms only.
-    const bool trade = WandMSetupModel::instance() && WandMSetupModel::instance()->isWeightsAndMeasuresOn();
+    const bool trade = WandMSetupModel::isTradeProtected();
     auto* units = new QButtonGroup(panel);
     units->setExclusive(true);
     auto* unitsRow = new QHBoxLayout();

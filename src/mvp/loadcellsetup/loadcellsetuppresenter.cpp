@@ -142,8 +142,7 @@ void LoadCellSetupPresenter::initiateView()
     m_view->setAdcPerDivision(m_loadCell->adcCountsPerDivision());
     m_view->setWeight(m_loadCell->weight());
     m_view->setLiveWeightMessage(m_loadCell->liveWeightMessage());
-    const WandMSetupModel* wandm = WandMSetupModel::instance();
-    m_view->setWnMWidgetsDisabled(wandm && wandm->isWeightsAndMeasuresOn());
+    m_view->setWnMWidgetsDisabled(WandMSetupModel::isTradeProtected());
     m_view->blockAllWnMSignals(false);
 }
 

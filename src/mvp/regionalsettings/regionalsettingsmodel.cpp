@@ -239,7 +239,7 @@ void RegionalSettingsModel::setTime24(bool time24)
 
 void RegionalSettingsModel::setWeightUnits(units::weight::WeightUnits units)
 {
-    if (units == weightUnits())
+    if (units == weightUnits() || !WandMSetupModel::allowsWeightUnits("RegionalSettingsModel::setWeightUnits", units))
         return;
     QLOG(Log::Debug | Log::Favs).nospace() << "RegionalSettingsModel::setWeightUnits(): "
                                            << static_cast<int>(weightUnits());

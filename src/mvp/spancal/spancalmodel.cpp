@@ -2,6 +2,7 @@
 
 #include "logging/debuglogger.h"
 #include "mvp/loadcellsetup/loadcellsetupmodel.h"
+#include "mvp/wandmsetup/wandmsetupmodel.h"
 #include "weighscale/resolution.h"
 
 #include <QCoreApplication>
@@ -149,7 +150,9 @@ bool SpanCalModel::acceptWeight(const char* setter, double* weight)
 
 void SpanCalModel::setCapacity(double capacity)
 {
-    if (capacity == m_capacity || !acceptWeight("setCapacity", &capacity))
+    if (capacity == m_capacity || !acceptWeight("setCapacity", &capacity)
+        || !WandMSetupModel::allowsMetrologicalChange("SpanCalModel::setCapacity",
+                                                      WandMSetupModel::Counter::Configuration))
         return;
     m_capacity = capacity;
     QLOG(Log::Debug | Log::Scale) << "SpanCalModel::setCapacity() to " << capacity;
@@ -166,6 +169,9 @@ void SpanCalModel::setResolution(int index)
         QLOG(Log::Error | Log::Scale) << "SpanCalModel::setResolution - index refused:" << index;
         return;
     }
+    if (!WandMSetupModel::allowsMetrologicalChange("SpanCalModel::setResolution",
+                                                   WandMSetupModel::Counter::Configuration))
+        return;
     m_resolution = index;
     QLOG(Log::Debug | Log::Scale) << "SpanCalModel::setResolution() to " << index;
     emit spanCalResolutionChanged(index);

@@ -64,7 +64,9 @@ public:
     bool isWaMConfigurationCounter() const;
 
     void setSpanCalActive(bool active);
-    // Negative or non-finite weights are refused (logged); larger ones limited.
+    // Negative or non-finite weights are refused (logged); larger ones
+    // limited. Both change the cell's metrological record: only as
+    // WandMSetupModel::allowsMetrologicalChange() allows.
     void setCapacity(double capacity);
     // Index 0 to 13; others are refused (logged).
     void setResolution(int index);

@@ -151,8 +151,11 @@ void SpanCalPresenter::zeroCalibrationClicked()
 {
     if (!m_model)
         return;
-    // The no-load reading changes no calibration: it never asks.
+    // The no-load reading takes the zero and its reference from the load on
+    // the platform: on a trade unit the start of a counted calibration.
     m_model->setPendingAction(SpanCalModel::ZeroCalibration);
+    if (showWarningPopup())
+        return;
     if (m_facade)
         m_facade->startZeroCalibrationForSpanCal();
 }
@@ -214,6 +217,10 @@ void SpanCalPresenter::eh_dialogFeedbackFromUser(bool accepted)
         break;
     case SpanCalModel::CapacityChange:
         validateAndSetCapacity(m_view->getCapacity());
+        break;
+    case SpanCalModel::ZeroCalibration:
+        if (m_facade)
+            m_facade->startZeroCalibrationForSpanCal();
         break;
     case SpanCalModel::TestWeightCalibration:
         if (m_facade)

@@ -3,7 +3,9 @@
 #include "contextaction/contextactionutils.h"
 #include "hardware/am335x_mac_id.h"
 #include "logging/debuglogger.h"
+#include "misc/boundedxml.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
+#include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "mvp/spancal/spancalmodel.h"
 #include "mvp/wandmsetup/wandmcalibrationwarning.h"
 #include "mvp/weighingsetup/weighingsetupmodel.h"
@@ -17,6 +19,8 @@
 #include "windowwidgets/infopopup.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDomDocument>
 #include <QFile>
 #include <QXmlStreamReader>
 #include <QTimer>
@@ -107,6 +111,11 @@ WandMSetupModel::~WandMSetupModel()
 void WandMSetupModel::readRecord()
 {
     const Eeprom::WandMRecord record = Eeprom().readWandMRecord();
+    // The start of the record's audit in the debug log (each write adds its
+    // line, see Eeprom::writeData).
+    QLOG(Log::System | Log::Scale).noquote() << QStringLiteral("WandMSetupModel::readRecord - weights-and-measures "
+                                                               "record read: %1")
+                                                    .arg(Eeprom::wandMAuditText(record));
     if (!record.present && unitWasSetUp()) {
         // An erased or lost record on a unit that has run before (it keeps a
         // settings document from then) is no new chip: whether it was a
@@ -188,10 +197,11 @@ bool WandMSetupModel::unitWasSetUp()
 }
 
 bool WandMSetupModel::write(qint32 mode, qint32 calibrationCounter, qint32 configurationCounter, bool powerUpZero,
-                            qint32 zeroTrack, bool highResolutionMode)
+                            qint32 zeroTrack, bool highResolutionMode, Eeprom::WandMCause cause)
 {
-    if (Eeprom().saveWandMSettings(mode, calibrationCounter, configurationCounter, powerUpZero, zeroTrack,
-                                   highResolutionMode))
+    const int values[Eeprom::kWandMValues] = {mode,           calibrationCounter, configurationCounter,
+                                              powerUpZero ? 1 : 0, zeroTrack,    highResolutionMode ? 1 : 0};
+    if (Eeprom().saveWandMSettings(values, cause))
         return true;
     QLOG(Log::Error | Log::Scale) << "WandMSetupModel - weights-and-measures record not written; change not applied";
     ErrorPopup::showIfPossible(QCoreApplication::translate(
@@ -216,8 +226,19 @@ void WandMSetupModel::setWAndMMode(WeightsAndMeasuresMode mode)
     }
     // A trade mode always zeroes at power-up.
     const bool powerUpZero = m_powerUpZero || mode != WandMModeOff;
-    if (!write(mode, m_calibrationCounter, m_configurationCounter, powerUpZero, m_zeroTrack, m_highResolutionMode))
+    // Coming into a trade mode is always counted, in the same write (the
+    // EEPROM takes it no other way), whatever was counted in this run: a
+    // unit switched off and on again must not read as never switched off.
+    const bool entering = mode != WandMModeOff && (m_mode == WandMModeOff || m_recordDamaged);
+    const qint32 configurations
+        = entering && m_configurationCounter >= 0 ? m_configurationCounter + 1 : m_configurationCounter;
+    if (!write(mode, m_calibrationCounter, configurations, powerUpZero, m_zeroTrack, m_highResolutionMode,
+               entering ? Eeprom::WandMCause::TradeModeSet : Eeprom::WandMCause::Setting))
         return;
+    // The count is the sealing's own: a change made after it is counted
+    // through the warning as on any trade unit.
+    const bool counted = configurations != m_configurationCounter;
+    m_configurationCounter = configurations;
     if (m_recordDamaged)
         QLOG(Log::System | Log::Scale) << "WandMSetupModel::setWAndMMode - damaged record written anew, mode"
                                        << int(mode);
@@ -230,6 +251,13 @@ void WandMSetupModel::setWAndMMode(WeightsAndMeasuresMode mode)
     }
     if (changed)
         emit modeChanged(quint8(mode));
+    if (counted) {
+        QLOG(Log::System | Log::Scale) << "WandMSetupModel - configuration counter now" << m_configurationCounter
+                                       << "(trade mode set)";
+        emit configurationCounterChanged(m_configurationCounter);
+    }
+    if (entering)
+        auditSettings("as the trade mode is set");
 }
 
 void WandMSetupModel::setZeroTrack(ZeroTrackStepLimit limit)
@@ -266,7 +294,7 @@ void WandMSetupModel::setHighResolutionMode(bool on)
     emit highResolutionModeChanged(on);
 }
 
-bool WandMSetupModel::increment(qint32* counter, bool* counted, const char* what)
+bool WandMSetupModel::increment(qint32* counter, bool* counted, const char* what, Eeprom::WandMCause cause)
 {
     if (*counted)
         return false;
@@ -274,7 +302,7 @@ bool WandMSetupModel::increment(qint32* counter, bool* counted, const char* what
     const qint32 next = *counter < 0 ? *counter : *counter + 1;
     const qint32 calibrations = counter == &m_calibrationCounter ? next : m_calibrationCounter;
     const qint32 configurations = counter == &m_configurationCounter ? next : m_configurationCounter;
-    if (!write(m_mode, calibrations, configurations, m_powerUpZero, m_zeroTrack, m_highResolutionMode)) {
+    if (!write(m_mode, calibrations, configurations, m_powerUpZero, m_zeroTrack, m_highResolutionMode, cause)) {
         QLOG(Log::Error | Log::Scale) << "WandMSetupModel::increment - " << what << "counter not raised";
         return false;
     }
@@ -284,17 +312,17 @@ bool WandMSetupModel::increment(qint32* counter, bool* counted, const char* what
     return true;
 }
 
-bool WandMSetupModel::incrementConfigurationCounter()
+bool WandMSetupModel::incrementConfigurationCounter(Eeprom::WandMCause cause)
 {
-    if (!increment(&m_configurationCounter, &m_configurationCounted, "configuration"))
+    if (!increment(&m_configurationCounter, &m_configurationCounted, "configuration", cause))
         return false;
     emit configurationCounterChanged(m_configurationCounter);
     return true;
 }
 
-bool WandMSetupModel::incrementCalibrationCounter()
+bool WandMSetupModel::incrementCalibrationCounter(Eeprom::WandMCause cause)
 {
-    if (!increment(&m_calibrationCounter, &m_calibrationCounted, "calibration"))
+    if (!increment(&m_calibrationCounter, &m_calibrationCounted, "calibration", cause))
         return false;
     emit calibrationCounterChanged(m_calibrationCounter);
     return true;
@@ -327,6 +355,68 @@ void WandMSetupModel::eh_dialogFeedbackReject()
     emit dialogFeedback(false);
 }
 
+bool WandMSetupModel::isTradeProtected()
+{
+    return WeighScalePortPrivate::WANDM_TradeProtected();
+}
+
+bool WandMSetupModel::allowsMetrologicalChange(const char* setter, Counter counter)
+{
+    if (!WeighScalePortPrivate::WANDM_TradeProtected())
+        return true;
+    const WandMSetupModel* model = m_instance;
+    if (model && (counter == Counter::Calibration ? model->m_calibrationCounted : model->m_configurationCounted))
+        return true;
+    QLOG(Log::System | Log::Scale) << setter << "- refused: the unit is protected as a trade scale and the change"
+                                   << "was not counted through the warning dialog";
+    return false;
+}
+
+bool WandMSetupModel::allowsWeightUnits(const char* setter, units::weight::WeightUnits units)
+{
+    if (units != units::weight::Kilograms && WeighScalePortPrivate::WANDM_TradeProtected()) {
+        QLOG(Log::System | Log::Scale) << setter << "- refused: a unit protected as a trade scale weighs in"
+                                       << "kilograms only";
+        return false;
+    }
+    return allowsMetrologicalChange(setter, Counter::Configuration);
+}
+
+QString WandMSetupModel::metrologicalSettingsDigest(const QDomDocument& document)
+{
+    const QDomElement settings = document.documentElement().firstChildElement(FavouriteContainer::kSettings);
+    QStringList lines;
+    const QDomElement weighing = settings.firstChildElement(WeighingSetupModel::kRootNode);
+    for (QDomElement child = weighing.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        if (WeighingSetupModel::isMetrologicalElement(child.tagName()))
+            lines << WeighingSetupModel::kRootNode + QLatin1Char('/') + child.tagName() + QLatin1Char('=')
+                         + child.text().trimmed();
+    }
+    const QDomElement units = settings.firstChildElement(RegionalSettingsModel::kRootNode)
+                                  .firstChildElement(QStringLiteral("WeightUnits"));
+    lines << RegionalSettingsModel::kRootNode + QStringLiteral("/WeightUnits=") + units.text().trimmed();
+    const QMap<QString, QString> calibration
+        = WeighScaleFacade::calibrationValues(settings.firstChildElement(WeighScaleFacade::kRootNode));
+    for (auto it = calibration.cbegin(); it != calibration.cend(); ++it)
+        lines << WeighScaleFacade::kRootNode + QLatin1Char('/') + it.key() + QLatin1Char('=') + it.value();
+    lines.sort();
+    return QString::fromLatin1(
+        QCryptographicHash::hash(lines.join(QLatin1Char('\n')).toUtf8(), QCryptographicHash::Sha1).toHex());
+}
+
+void WandMSetupModel::auditSettings(const char* when)
+{
+    if (!WeighScalePortPrivate::WANDM_TradeProtected())
+        return;
+    QFile file(QuorvelApp::kCurrentSettingsFile);
+    QDomDocument document;
+    const bool read = file.open(QIODevice::ReadOnly)
+                      && BoundedXml::parse(file.readAll(), &document, "WandMSetupModel::auditSettings", Log::Scale);
+    QLOG(Log::System | Log::Scale).noquote()
+        << QStringLiteral("WandMSetupModel - trade unit's metrological settings %1: %2")
+               .arg(QLatin1String(when), read ? metrologicalSettingsDigest(document) : QStringLiteral("unreadable"));
+}
+
 bool WandMSetupModel::keepsMetrologicalSettings(const FavouriteContainer* container)
 {
     if (container && container->isUnitsOwnDocument())
@@ -334,12 +424,18 @@ bool WandMSetupModel::keepsMetrologicalSettings(const FavouriteContainer* contai
     return WeighScalePortPrivate::WANDM_TradeProtected();
 }
 
-bool WandMSetupModel::refusesFactoryReset()
+bool WandMSetupModel::refusedAsTradeScale(const char* caller)
 {
     if (!WeighScalePortPrivate::WANDM_TradeProtected())
         return false;
-    QLOG(Log::System | Log::Scale) << "WandMSetupModel::refusesFactoryReset - refused: the unit is protected as a"
-                                   << "trade scale";
+    QLOG(Log::System | Log::Scale) << caller << "- refused: the unit is protected as a trade scale";
+    return true;
+}
+
+bool WandMSetupModel::refusesFactoryReset()
+{
+    if (!refusedAsTradeScale("WandMSetupModel::refusesFactoryReset"))
+        return false;
     // After the reset's screen has gone, which would take it along.
     QTimer::singleShot(0, QCoreApplication::instance(),
                        [] { ErrorPopup::showIfPossible(factoryResetRefusedText()); });
@@ -352,6 +448,31 @@ QString WandMSetupModel::factoryResetRefusedText()
         "Settings_WeightsAndMeasures",
         "Factory defaults cannot be restored while a Weights and Measures mode is set: the calibration stays.",
         "Error message");
+}
+
+bool WandMSetupModel::refusesDemoMode()
+{
+    return refusedAsTradeScale("WandMSetupModel::refusesDemoMode");
+}
+
+QString WandMSetupModel::demoModeRefusedText()
+{
+    return QCoreApplication::translate(
+        "Settings_WeightsAndMeasures",
+        "Demonstration mode cannot be entered while a Weights and Measures mode is set: the records stay.",
+        "Error message");
+}
+
+bool WandMSetupModel::refusesFirstTimeSetupAgain()
+{
+    return refusedAsTradeScale("WandMSetupModel::refusesFirstTimeSetupAgain");
+}
+
+QString WandMSetupModel::firstTimeSetupRefusedText()
+{
+    return QCoreApplication::translate(
+        "Settings_WeightsAndMeasures",
+        "The first-time setup cannot be opened again while a Weights and Measures mode is set.", "Error message");
 }
 
 QString WandMSetupModel::warningMessageEnumToString(int code)

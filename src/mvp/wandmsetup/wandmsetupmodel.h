@@ -1,9 +1,13 @@
 #pragma once
 
+#include "misc/weightunits.h"
+#include "platform/eeprom.h"
+
 #include <QObject>
 #include <QString>
 
 class FavouriteContainer;
+class QDomDocument;
 
 // The weights-and-measures (trade use) setup: the trade mode, power-up zero,
 // the zero-track step limit, high-resolution mode and the two inspection
@@ -44,6 +48,10 @@ public:
     // A trade mode is set (whatever the language: the protection follows the
     // stored mode, so a change of language cannot lift it).
     bool isWeightsAndMeasuresOn() const { return m_mode != WandMModeOff; }
+    // Protected as a trade scale (WANDM_TradeProtected()): a trade mode is in
+    // force, or the record is damaged and the mode unknown. The screens'
+    // trade limits follow this, not the mode alone.
+    static bool isTradeProtected();
     // A trade mode is set and that counter was not raised during this run.
     // The stored record was damaged at start and no setting of the mode has
     // written it since: whether a trade mode was set is unknown, so the unit
@@ -53,7 +61,10 @@ public:
     {
         return (isWeightsAndMeasuresOn() || m_recordDamaged) && !m_configurationCounted;
     }
-    bool isCalibrationCounterActive() const { return isWeightsAndMeasuresOn() && !m_calibrationCounted; }
+    bool isCalibrationCounterActive() const
+    {
+        return (isWeightsAndMeasuresOn() || m_recordDamaged) && !m_calibrationCounted;
+    }
 
     WeightsAndMeasuresMode mode() const { return m_mode; }
     // -1 while the EEPROM record holds no valid count.
@@ -65,17 +76,44 @@ public:
 
     // Each writes the record first; a failed write changes and emits nothing.
     // Setting the mode also writes a damaged record anew, even with the mode
-    // it holds.
+    // it holds. Setting a trade mode on a unit without one (or with a damaged
+    // record) raises the configuration counter in the same write.
     void setWAndMMode(WeightsAndMeasuresMode mode);
     void setZeroTrack(ZeroTrackStepLimit limit);
     void setPowerUpZero(bool on);
     void setHighResolutionMode(bool on);
     // At most once per run; false when not raised (already counted, or the
-    // record could not be written).
-    bool incrementConfigurationCounter();
-    bool incrementCalibrationCounter();
+    // record could not be written). The cause is the record's audit.
+    bool incrementConfigurationCounter(Eeprom::WandMCause cause = Eeprom::WandMCause::CountedDialog);
+    bool incrementCalibrationCounter(Eeprom::WandMCause cause = Eeprom::WandMCause::CountedDialog);
     // Writes the six values to the EEPROM record; false (logged) on failure.
     bool saveAllData();
+
+    // Whether a metrological value may change now: always while the unit is
+    // not protected as a trade scale (WANDM_TradeProtected()); otherwise only
+    // once the counter of that kind was raised in this run, which the
+    // screens do through the warning dialog before such a change. Each
+    // setter of such a value asks (the units, resolution, load-bar type,
+    // zeroing, multiple span calibration, preset tare and reverse weighing of
+    // the weighing setup; capacity and resolution of the span calibration;
+    // the cell rows' calibration and the zero it takes), so that a document,
+    // the wizard, a web property or a later caller meets the same rule. A
+    // refusal is logged with the setter's name.
+    enum class Counter { Configuration, Calibration };
+    static bool allowsMetrologicalChange(const char* setter, Counter counter);
+    // The weight units as allowsMetrologicalChange() has it, and a trade
+    // unit weighs in kilograms only, whatever opens a way to pounds.
+    static bool allowsWeightUnits(const char* setter, units::weight::WeightUnits units);
+
+    // The metrological elements of a settings document (the weighing setup's,
+    // the regional weight units, the cell calibration) as one digest.
+    static QString metrologicalSettingsDigest(const QDomDocument& document);
+    // While the unit is protected as a trade scale: logs the digest of the
+    // current settings document on the board (at each save of it, and when
+    // a trade mode is set), the audit from which an inspector tells whether
+    // its metrological elements changed without a count ("WandMSetupModel -
+    // trade unit's metrological settings <when>: <digest>").
+    static void auditSettings(const char* when);
 
     // Whether a settings document loaded now leaves the unit's metrological
     // settings (calibration, multiple span calibration, resolution, load-bar
@@ -90,6 +128,15 @@ public:
     // error pop-up) while the unit is protected as a trade scale.
     static bool refusesFactoryReset();
     static QString factoryResetRefusedText();
+    // Demonstration mode replaces the unit's records with example weighings
+    // its cell never made: refused (logged) on a trade unit.
+    static bool refusesDemoMode();
+    static QString demoModeRefusedText();
+    // The first-time setup (its country sets the units and formats) opens
+    // again only on a unit not set up or not protected as a trade scale:
+    // refused (logged) otherwise.
+    static bool refusesFirstTimeSetupAgain();
+    static QString firstTimeSetupRefusedText();
 
     static QString warningMessageEnumToString(int code);
     // What the screens say of a damaged record.
@@ -125,9 +172,12 @@ private:
     void readRecord();
     // Whether the unit has run before (a settings document it wrote itself).
     static bool unitWasSetUp();
+    // True (logged with the caller's name) while the unit is protected as a
+    // trade scale.
+    static bool refusedAsTradeScale(const char* caller);
     bool write(qint32 mode, qint32 calibrationCounter, qint32 configurationCounter, bool powerUpZero,
-               qint32 zeroTrack, bool highResolutionMode);
-    bool increment(qint32* counter, bool* counted, const char* what);
+               qint32 zeroTrack, bool highResolutionMode, Eeprom::WandMCause cause = Eeprom::WandMCause::Setting);
+    bool increment(qint32* counter, bool* counted, const char* what, Eeprom::WandMCause cause);
 
     WeightsAndMeasuresMode m_mode = WandMModeOff;
     qint32 m_calibrationCounter = -1;

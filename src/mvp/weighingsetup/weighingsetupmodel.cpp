@@ -61,15 +61,14 @@ bool weighingValueOf(const char* const (&words)[N], const QString& text, T& valu
     return false;
 }
 
-// The elements a trade unit keeps from every document but its own: those its
-// weighing setup and status pages change only through the counted warning.
-bool weighingIsMetrological(const QString& name)
+
+// A change of a metrological value of the setup, as the trade protection
+// allows it.
+bool weighingMetrologicalChange(const char* setter)
 {
-    static const QStringList kNames = {WeighingSetupModel::kResolution,      WeighingSetupModel::kLoadBarType,
-                                       WeighingSetupModel::kWeighUnits,      WeighingSetupModel::kMultipleSpanCal,
-                                       WeighingSetupModel::kSetTare,         WeighingSetupModel::kPowerUpZero,
-                                       WeighingSetupModel::kAutoZeroTrack,   WeighingSetupModel::kReverseWeighing};
-    return kNames.contains(name);
+    return WandMSetupModel::allowsMetrologicalChange(
+        qPrintable(QStringLiteral("WeighingSetupModel::%1").arg(QLatin1String(setter))),
+        WandMSetupModel::Counter::Configuration);
 }
 
 bool weighingSetTareIsValid(float value)
@@ -151,6 +150,8 @@ void WeighingSetupModel::setAutoZeroTrack(AutoZeroTrack value)
 {
     if (refuse("setAutoZeroTrack", value, AUTO_ZERO_TRACK_OFF, AUTO_ZERO_TRACK_ON_GROSS))
         return;
+    if (value != m_autoZeroTrack.value() && !weighingMetrologicalChange("setAutoZeroTrack"))
+        return;
     if (value != m_autoZeroTrack.value()) {
         m_autoZeroTrack.setValue(value);
         emit autoZeroTrackChanged();
@@ -160,6 +161,8 @@ void WeighingSetupModel::setAutoZeroTrack(AutoZeroTrack value)
 
 void WeighingSetupModel::setPowerUpZero(bool value)
 {
+    if (value != m_powerUpZero.value() && !weighingMetrologicalChange("setPowerUpZero"))
+        return;
     if (value != m_powerUpZero.value()) {
         m_powerUpZero.setValue(value);
         emit powerUpZeroChanged();
@@ -169,6 +172,8 @@ void WeighingSetupModel::setPowerUpZero(bool value)
 
 void WeighingSetupModel::setReverseWeighing(bool value)
 {
+    if (value != m_reverseWeighing.value() && !weighingMetrologicalChange("setReverseWeighing"))
+        return;
     if (value != m_reverseWeighing.value()) {
         m_reverseWeighing.setValue(value);
         emit reverseWeighingChanged();
@@ -177,6 +182,23 @@ void WeighingSetupModel::setReverseWeighing(bool value)
 }
 
 void WeighingSetupModel::setResolution(ResolutionFineMode value)
+{
+    if (value != m_resolution.value() && !weighingMetrologicalChange("setResolution"))
+        return;
+    applyResolution(value);
+}
+
+void WeighingSetupModel::followCellResolution(ResolutionFineMode value)
+{
+    // The engine's cell record decides: followed, not a change of the setup,
+    // and said so in the trade audit (WandMSetupModel::auditSettings).
+    if (value != m_resolution.value() && WandMSetupModel::isTradeProtected())
+        QLOG(Log::System | Log::Scale) << "WandMSetupModel - trade unit's metrological settings follow the load"
+                                       << "cell's record: resolution step" << int(value);
+    applyResolution(value);
+}
+
+void WeighingSetupModel::applyResolution(ResolutionFineMode value)
 {
     if (refuse("setResolution", value, RESOLUTION_FINE_STEPS_0, RESOLUTION_FINE_STEPS_5))
         return;
@@ -203,6 +225,9 @@ void WeighingSetupModel::setWeightUnits(units::weight::WeightUnits value)
 {
     if (refuse("setWeightUnits", value, units::weight::Kilograms, units::weight::Pounds))
         return;
+    if (value != m_weightUnits.value()
+        && !WandMSetupModel::allowsWeightUnits("WeighingSetupModel::setWeightUnits", value))
+        return;
     if (value != m_weightUnits.value()) {
         m_weightUnits.setValue(value);
         emit weightUnitsChanged();
@@ -214,6 +239,8 @@ void WeighingSetupModel::setLoadBarType(LoadBarType value)
 {
     if (refuse("setLoadBarType", value, LOAD_BAR_TYPE_KORVATH, LOAD_BAR_TYPE_TE_PARI_T6000))
         return;
+    if (value != m_loadBarType.value() && !weighingMetrologicalChange("setLoadBarType"))
+        return;
     if (value != m_loadBarType.value()) {
         m_loadBarType.setValue(value);
         emit loadBarTypeChanged();
@@ -223,6 +250,8 @@ void WeighingSetupModel::setLoadBarType(LoadBarType value)
 
 void WeighingSetupModel::setMultiSpanCal(bool value)
 {
+    if (value != m_multiSpanCal.value() && !weighingMetrologicalChange("setMultiSpanCal"))
+        return;
     if (value != m_multiSpanCal.value()) {
         m_multiSpanCal.setValue(value);
         emit multiSpanCalChanged();
@@ -236,6 +265,8 @@ void WeighingSetupModel::setSetTare(float value)
         QLOG(Log::Error | Log::Scale) << "WeighingSetupModel::setSetTare - value out of range, refused:" << value;
         return;
     }
+    if (value != m_setTare.value() && !weighingMetrologicalChange("setSetTare"))
+        return;
     if (value != m_setTare.value()) {
         m_setTare.setValue(value);
         emit setTareChanged();
@@ -308,7 +339,7 @@ void WeighingSetupModel::eh_loadcellResolutionChanged(int startResolutionCode, i
         // cell does not have: the last offered step takes its place.
         step = static_cast<ResolutionFineMode>(m_steps - 1);
     }
-    setResolution(step);
+    followCellResolution(step);
     saveCurrentSettings();
 }
 
@@ -376,7 +407,7 @@ void WeighingSetupModel::eh_loadbarConnectStatusChanged(bool loadbarConnected)
 void WeighingSetupModel::eh_connectedCellCodeChanged(bool fineModeValid)
 {
     m_stepForNewCell = true;
-    setResolution(fineModeValid ? RESOLUTION_FINE_STEPS_2 : RESOLUTION_FINE_STEPS_0);
+    followCellResolution(fineModeValid ? RESOLUTION_FINE_STEPS_2 : RESOLUTION_FINE_STEPS_0);
 }
 
 // ---- stored words ----
@@ -479,6 +510,15 @@ bool WeighingSetupModel::save(QDomNode parent, QDomDocument document, bool isFav
     return true;
 }
 
+bool WeighingSetupModel::isMetrologicalElement(const QString& name)
+{
+    static const QStringList kNames = {WeighingSetupModel::kResolution,      WeighingSetupModel::kLoadBarType,
+                                       WeighingSetupModel::kWeighUnits,      WeighingSetupModel::kMultipleSpanCal,
+                                       WeighingSetupModel::kSetTare,         WeighingSetupModel::kPowerUpZero,
+                                       WeighingSetupModel::kAutoZeroTrack,   WeighingSetupModel::kReverseWeighing};
+    return kNames.contains(name);
+}
+
 bool WeighingSetupModel::load(FavouriteContainer* container, QDomNode node, bool isFavourite)
 {
     m_loading = true;
@@ -496,7 +536,7 @@ bool WeighingSetupModel::load(FavouriteContainer* container, QDomNode node, bool
         if (!child.isElement())
             continue;
         const QString name = child.nodeName();
-        if (keepMetrology && weighingIsMetrological(name)) {
+        if (keepMetrology && isMetrologicalElement(name)) {
             const QString theirs = child.toElement().text().trimmed();
             const QString mine = own.firstChildElement(name).text().trimmed();
             const bool sameTare = name == kSetTare && theirs.toFloat() == mine.toFloat();

@@ -139,6 +139,10 @@ public:
     void setDampSystem(DampSystem value);
     void setWeighTime(WeighTime value);
     void setTolerance(Tolerance value);
+    // The metrological values (zeroing, reverse weighing, resolution, units,
+    // load-bar type, multiple span calibration, preset tare) change only as
+    // WandMSetupModel::allowsMetrologicalChange() allows; a refused change
+    // keeps the value and emits nothing.
     void setAutoZeroTrack(AutoZeroTrack value);
     void setPowerUpZero(bool value);
     void setReverseWeighing(bool value);
@@ -166,6 +170,10 @@ public:
 
     QString rootNode() const override { return kRootNode; }
     bool load(FavouriteContainer* container, QDomNode node, bool isFavourite) override;
+    // The elements a trade unit keeps from every document but its own: those
+    // its weighing setup and status pages change only through the counted
+    // warning.
+    static bool isMetrologicalElement(const QString& name);
     bool save(QDomNode parent, QDomDocument document, bool isFavourite) override;
 
 signals:
@@ -206,6 +214,9 @@ public slots:
     void eh_connectedCellCodeChanged(bool fineModeValid);
 
 private:
+    // Takes the resolution step the engine's cell record gives.
+    void followCellResolution(ResolutionFineMode value);
+    void applyResolution(ResolutionFineMode value);
     void adjustVuda4Configs();
     void createFineModeResolutionStrings();
     void saveCurrentSettings();

@@ -51,8 +51,7 @@ void WeighingSetupPresenter::initialiseView()
     m_view->setReverseWeighing(m_model->reverseWeighing());
     eh_setTareChangedFromModel();
     m_view->showWeighTime(m_model->isAllowModifyWeighingTimeSetting());
-    const WandMSetupModel* wandm = WandMSetupModel::instance();
-    if (wandm && wandm->isWeightsAndMeasuresOn())
+    if (WandMSetupModel::isTradeProtected())
         m_view->weightsAndMeasuresControl();
 }
 

@@ -78,8 +78,7 @@ bool bananasMode()
 
 bool tradeModeOn()
 {
-    const WandMSetupModel* wandm = WandMSetupModel::instance();
-    return wandm && wandm->isWeightsAndMeasuresOn();
+    return WandMSetupModel::isTradeProtected();
 }
 } // namespace
 

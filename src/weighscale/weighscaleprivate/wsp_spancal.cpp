@@ -37,6 +37,11 @@ bool ZeroWeightCalibrationDone = false;
 quint8 TestWeightUnits = CELLCODE_UnitsKg;
 qint32 AdcTestWeightSpan = 0;
 qint32 AdcNoLoad = 0;
+// The zero as it was before the first no-load reading of a calibration not
+// completed yet (ZeroMovedByNoLoad).
+bool ZeroMovedByNoLoad = false;
+tZeroData ZeroBeforeNoLoad = {};
+bool ZeroTakenBeforeNoLoad = false;
 
 bool spanCalInTradeMode()
 {
@@ -104,11 +109,16 @@ void SpanCal::prepare()
     dumpCellVariables();
 }
 
-void SpanCal::exit()
+bool SpanCal::exit()
 {
     LiveTestWeight = false;
     StillWaiting = false;
     CELLCODE_CellVariables.SpanCalibrating = 0;
+    if (!ZeroMovedByNoLoad)
+        return false;
+    ZeroMovedByNoLoad = false;
+    ZERO_Restore(ZeroBeforeNoLoad, ZeroTakenBeforeNoLoad);
+    return true;
 }
 
 void SpanCal::clearSpanCal()
@@ -158,6 +168,11 @@ void SpanCal::clearPlatformActionCallBack(quint8 ok)
         StillWaiting = false;
         int message = NoGoodReading;
         if (ok) {
+            if (!ZeroMovedByNoLoad) {
+                ZeroBeforeNoLoad = ZEROData;
+                ZeroTakenBeforeNoLoad = ZERO_ZeroTaken;
+                ZeroMovedByNoLoad = true;
+            }
             ZERO_NewSpanCalNoLoadNow();
             AdcNoLoad = spanCalLiveReading();
             CalculateTestWeightStuff();
@@ -219,6 +234,8 @@ void SpanCal::TestWeightOnPlatformActionCallBack(quint8 ok)
             CELLID_ResetFineStepsToMatchCellResolution(0);
             CELLCODE_FinalChecks();
             WANDM_IncrementCalibrationCounter();
+            // The calibrated record weighs from its own no-load reading.
+            ZeroMovedByNoLoad = false;
             code = NoMessage;
         }
     }

@@ -47,7 +47,10 @@ public:
     SpanCal() = default;
 
     static void prepare();
-    static void exit();
+    // Leaves the calibration. A no-load reading that no completed
+    // calibration followed gives the zero and its reference back as they
+    // were before it: true when it did.
+    static bool exit();
     static void clearSpanCal();
     static void calibrationZeroWeight();
     static void calibrationTestWeight();

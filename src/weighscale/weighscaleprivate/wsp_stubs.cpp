@@ -189,9 +189,14 @@ void WANDM_SetWeightsAndMeasuresMode(quint8 mode)
     if (mode != 0) {
         SPECIAL.ZeroTrackStepLimit = DefaultZeroTrackStepLimit[qMin<int>(mode, 4) - 1];
         // Trade use weighs without auto range. The record is written only when
-        // that changes it: a stored mode is handed over at every start.
-        if (CELLCODE_ConnectedCellRecordHasAutoRange())
+        // that changes it: a stored mode is handed over at every start. The
+        // row then follows the mode in force, and the trade audit says so
+        // (the settings document holds it from its next save on).
+        if (CELLCODE_ConnectedCellRecordHasAutoRange()) {
+            QLOG(Log::System | Log::Scale) << "WandMSetupModel - trade unit's metrological settings follow the load"
+                                           << "cell's record: auto range off under the trade mode";
             CELLCODE_SetAutoResolution(false);
+        }
     }
     DampFactory::GetDamp()->SetWeightsAndMeasuresMode(mode != 0 ? 1 : 0);
     DAMPSETUSTUP_SetVastelForcedValues();
@@ -248,7 +253,7 @@ void WANDM_CountSerialCalibration()
     // it counts only while a trade mode is set and not yet counted this run.
     WandMSetupModel* model = WandMSetupModel::instance();
     if (model && model->isCalibrationCounterActive())
-        model->incrementCalibrationCounter();
+        model->incrementCalibrationCounter(Eeprom::WandMCause::SerialCalibration);
 }
 
 quint16 DRFTSETU_WeightDifferenceToNearestDraftLimit(const tFloat*)

@@ -332,6 +332,13 @@ void ZERO_NewSpanCalNoLoadNow()
     zeroScheduleConvert();
 }
 
+void ZERO_Restore(const tZeroData& zero, bool taken)
+{
+    ZEROData = zero;
+    ZERO_ZeroTaken = taken;
+    zeroScheduleConvert();
+}
+
 void ZERO_GetCalibrationQualityReading(void (*callback)(quint8 ok), bool longFilter)
 {
     pCallBackFunction = callback;

@@ -56,6 +56,9 @@ void ZERO_ConditionalStartZeroing();
 void AutoZeroProcess();
 void ZERO_KeyHandler(tEvent* event);
 void ZERO_NewSpanCalNoLoadNow();
+// Puts back a zero the engine held before (a span calibration's no-load
+// reading that no completed calibration followed).
+void ZERO_Restore(const tZeroData& zero, bool taken);
 // Calls back with 1 once the live output is stable, with 0 when the wait ran out.
 void ZERO_GetCalibrationQualityReading(void (*callback)(quint8 ok), bool longFilter);
 void WaitForCalibrationStableTask();

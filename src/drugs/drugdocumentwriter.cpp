@@ -1,0 +1,95 @@
+#include "drugs/drugdocumentwriter.h"
+
+#include "ads/adscataloguereload.h"
+#include "database/sqlitehandle.h"
+#include "database/sqlslicedwork.h"
+#include "drugs/idrugmanager.h"
+#include "logging/debuglogger.h"
+
+#include <QElapsedTimer>
+#include <QScopeGuard>
+#include <QSqlDatabase>
+
+namespace {
+// What showing or hiding one of a slice's fields took at the end of the last
+// slice that changed any (a first guess before): that work is done for the
+// whole slice after its last drug, and a slice of many drugs ends before it
+// would run past the slice's time.
+double drugDocumentMsPerFieldShownOrHidden = 1.0;
+} // namespace
+
+DrugDocumentWriter::DrugDocumentWriter(IDrugManager* drugs, const char* method)
+    : m_drugs(drugs)
+    , m_method(QString::fromLatin1(method))
+{
+}
+
+int DrugDocumentWriter::write(int count, int failureCode, const std::function<int(int index)>& writeDrug)
+{
+    m_drugsWritten = 0;
+    SqlSlicedWork work(m_method);
+    // The settings that the committed slices changed are saved once, on
+    // every way out: a large catalogue's settings take a turn of their own.
+    m_drugs->beginSlicedDocument();
+    const auto saveSettings = qScopeGuard([this] { m_drugs->endSlicedDocument(); });
+    int slices = 0;
+    int inSlice = 0;
+    for (int i = 0; i < count; ++i) {
+        if (!work.ownsTransaction()) {
+            work.begin();
+            if (!work.ownsTransaction()) {
+                QLOG(Log::Error | Log::Db) << m_method << "- no transaction for a slice," << m_drugsWritten
+                                           << "drugs written";
+                return failureCode;
+            }
+            m_drugs->beginDocument();
+        }
+        int code = writeDrug(i);
+        // SQLite ends the transaction itself on some refusals (a full
+        // database): what followed it is refused (SqlTransaction), and the
+        // slice goes no further. The refusal stays the one reported.
+        if (code == 0 && !SqliteHandle::isInTransaction(QSqlDatabase::database())) {
+            QLOG(Log::Error | Log::Db) << m_method << "- the database ended the slice's transaction";
+            code = failureCode;
+        }
+        if (code != 0) {
+            m_drugs->endDocument(false);
+            work.rollback();
+            AdsCatalogueReload::reloadAfterRollback();
+            m_mark.forget();
+            return code;
+        }
+        ++inSlice;
+        const bool last = i + 1 == count;
+        const int fields = m_drugs->fieldsToShowOrHide();
+        if (!last && !work.isSliceUsedUp(qint64(fields * drugDocumentMsPerFieldShownOrHidden)))
+            continue;
+        // The slice's fields, layouts and settings go in its own commit, so
+        // that every commit leaves whole drugs.
+        QElapsedTimer flush;
+        flush.start();
+        m_drugs->endDocument(true);
+        if (fields > 0)
+            drugDocumentMsPerFieldShownOrHidden = double(flush.nsecsElapsed()) / 1e6 / fields;
+        if (!SqliteHandle::isInTransaction(QSqlDatabase::database())) {
+            QLOG(Log::Error | Log::Db) << m_method << "- the database ended the slice's transaction";
+            work.rollback();
+            AdsCatalogueReload::reloadAfterRollback();
+            return failureCode;
+        }
+        // Each commit says how far the document came; the last one that it
+        // is whole.
+        if (!(last ? m_mark.done() : m_mark.note(m_drugsWritten + inSlice, QString())) || !work.commit()) {
+            work.rollback();
+            AdsCatalogueReload::reloadAfterRollback();
+            m_mark.forget();
+            return failureCode;
+        }
+        m_drugsWritten += inSlice;
+        inSlice = 0;
+        ++slices;
+        if (!last || slices > 1)
+            work.turnLoop();
+    }
+    return 0;
+}

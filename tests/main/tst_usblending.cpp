@@ -1,0 +1,276 @@
+// The database lent over USB on the running program under the board's
+// launcher: in mass-storage mode a PC (usbsim) takes the disk, and while it
+// holds it every web write is answered 503 with the reason, naming the USB
+// disk, and nothing of it is written; when the PC lets go, the return is
+// settled without losing anything the unit acknowledged: a copy the PC left
+// alone changes nothing, one it changed is installed, one given back after
+// the unit's file changed is refused with the reason on the screen. On a
+// trade unit a copy that changes the unit's weighings is refused the same
+// way, and the unit keeps its records.
+
+#include "session_program.h"
+
+#include "../webapi/webapi_client.h"
+#include "testsql.h"
+#include "testtools.h"
+
+#include "platform/eeprom.h"
+#include "platform/simulatedeeprom_sim.h"
+
+namespace {
+
+// Generous: the program fills and reads back the disk, and restarts, on a
+// possibly busy machine.
+constexpr int kLendingWaitMs = 90000;
+const QByteArray kLendingAcknowledged = "982000000000401";
+const QByteArray kLendingRefused = "982000000000402";
+const QByteArray kLendingPcAnimal = "982000000000403";
+const QByteArray kLendingUnitAnimal = "982000000000404";
+const QByteArray kLendingWeighed = "982000000000405";
+const QString kLendingBacking = QStringLiteral("/sys/bus/platform/devices/musb-hdrc.0/gadget/lun0/file");
+
+QByteArray lendingDocument(const QByteArray& tag, const QByteArray& content)
+{
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?><ads:body xmlns:ads=\"urn:quorvel:ads:1\"><ads:header/><ads:"
+        + tag + ">" + content + "</ads:" + tag + "></ads:body>";
+}
+
+QByteArray lendingAnimal(const QByteArray& eid)
+{
+    return lendingDocument("animals", "<ads:animal><ads:eid>" + eid + "</ads:eid></ads:animal>");
+}
+
+QByteArray lendingSession(const QByteArray& name, const QByteArray& eid, const QByteArray& weight)
+{
+    return lendingDocument("sessions", "<ads:session sessionType=\"standard\"><ads:name>" + name
+                                           + "</ads:name><ads:animals><ads:animal><ads:animalId><ads:eid>" + eid
+                                           + "</ads:eid></ads:animalId><ads:weight>" + weight
+                                           + "</ads:weight></ads:animal></ads:animals></ads:session>");
+}
+
+QByteArray lendingReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestUsbLending : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void nothingIsWrittenWhileLent_data();
+    void nothingIsWrittenWhileLent();
+    void tradeUnitKeepsItsWeighings();
+
+private:
+    // A set-up board in mass-storage mode with a web API port of its own,
+    // the program on it under the launcher.
+    bool prepareBoard();
+    WebApiReply web(const QByteArray& method, const QByteArray& target, const QByteArray& body = {});
+    bool usbsim(const QString& command);
+    // Attaches the PC and waits until the program gave it the disk with the
+    // database on it.
+    bool lend();
+    // Whether the database, as another program reads it, holds the animal.
+    bool holdsAnimal(const QByteArray& eid) const;
+    QString nand(const QString& name) const { return m_board->path(QStringLiteral("/mnt/nand/") + name); }
+    QString diskDb() const { return m_board->path(QStringLiteral("/sim/usb/disk/db")); }
+
+    std::unique_ptr<TestBoard> m_board;
+    std::unique_ptr<SessionProgram> m_app;
+    quint16 m_webPort = 0;
+};
+
+void TestUsbLending::init()
+{
+    QUORVEL_REQUIRE_TOOL("sqlite3", "the simulated import checks databases with it");
+    m_board = std::make_unique<TestBoard>();
+    QVERIFY(prepareBoard());
+    m_app = std::make_unique<SessionProgram>(*m_board);
+    QVERIFY2(m_app->exists(), qPrintable(m_app->program()));
+    m_app->useLauncher(qEnvironmentVariable("QUORVEL_TEST_SOURCE_DIR") + QStringLiteral("/scripts/launcher.sh"));
+    m_app->addLogTypes("MSD|GUI|WIN");
+}
+
+void TestUsbLending::cleanup()
+{
+    if (m_app)
+        m_app->kill();
+    m_app.reset();
+    m_board.reset();
+}
+
+bool TestUsbLending::prepareBoard()
+{
+    m_webPort = sessionProgramSetUpBoard(*m_board);
+    QByteArray settings = lendingReadFile(nand(QStringLiteral("settings_current.kvfav")));
+    if (m_webPort == 0 || !settings.contains("</GeneralSettings>"))
+        return false;
+    settings.replace("</GeneralSettings>", "<customUsbMode>mass_storage</customUsbMode></GeneralSettings>");
+    return m_board->writeFile(QStringLiteral("/mnt/nand/settings_current.kvfav"), settings);
+}
+
+WebApiReply TestUsbLending::web(const QByteArray& method, const QByteArray& target, const QByteArray& body)
+{
+    WebApiClient client(m_webPort);
+    return client.request(method, target, {"Content-Type: application/xml"}, body);
+}
+
+bool TestUsbLending::usbsim(const QString& command)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("sh"), {m_board->path(QStringLiteral("/sim/bin/usbsim")), command});
+    return tool.waitForFinished(30000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+}
+
+bool TestUsbLending::lend()
+{
+    return usbsim(QStringLiteral("pc-attach"))
+        && QTest::qWaitFor(
+               [this] {
+                   return QFile::exists(diskDb())
+                       && lendingReadFile(m_board->path(kLendingBacking)).contains("disk.img");
+               },
+               kLendingWaitMs);
+}
+
+bool TestUsbLending::holdsAnimal(const QByteArray& eid) const
+{
+    return m_app->dbValue(QStringLiteral("SELECT count(*) FROM AnimalTable WHERE eid = ?"), {QString::fromLatin1(eid)})
+               .toInt()
+        == 1;
+}
+
+void TestUsbLending::nothingIsWrittenWhileLent_data()
+{
+    // What the PC does to the disk's database, and whether another process
+    // wrote the unit's database meanwhile.
+    QTest::addColumn<QStringList>("pc");
+    QTest::addColumn<bool>("unitWritten");
+    QTest::addColumn<bool>("installed");
+    const QString pcAnimal =
+        QStringLiteral("INSERT INTO AnimalTable (eid) VALUES ('%1')").arg(QString::fromLatin1(kLendingPcAnimal));
+    QTest::newRow("the PC leaves it alone") << QStringList() << false << false;
+    QTest::newRow("the PC adds an animal") << QStringList{pcAnimal} << false << true;
+    QTest::newRow("the unit's file changed meanwhile") << QStringList{pcAnimal} << true << false;
+}
+
+void TestUsbLending::nothingIsWrittenWhileLent()
+{
+    QFETCH(QStringList, pc);
+    QFETCH(bool, unitWritten);
+    QFETCH(bool, installed);
+    QVERIFY(m_app->start());
+    QCOMPARE(web("POST", "/animals", lendingAnimal(kLendingAcknowledged)).status, 200);
+    const qint64 session = m_app->currentSessionId();
+    QVERIFY(session > 0);
+    const int records = m_app->dbValue(QStringLiteral("SELECT count(*) FROM WeightTable")).toInt();
+    const int sessions = m_app->dbValue(QStringLiteral("SELECT count(*) FROM SessionTable")).toInt();
+
+    QVERIFY(lend());
+    // Every write route of the web API, refused before any of it is
+    // written; reads are answered.
+    const QList<QPair<QByteArray, QByteArray>> writes{
+        {"/animals", lendingAnimal(kLendingRefused)},
+        {"/merge/sessions/" + QByteArray::number(session), lendingSession("Merged", kLendingAcknowledged, "321.5")},
+        {"/sessions", lendingSession("Posted while lent", kLendingAcknowledged, "321.5")}};
+    for (const auto& write : writes) {
+        const WebApiReply reply = web("POST", write.first, write.second);
+        QVERIFY2(reply.status == 503, qPrintable(write.first + ' ' + QByteArray::number(reply.status) + reply.body));
+        QVERIFY(!reply.header("Retry-After").isEmpty());
+        QVERIFY2(reply.body.contains("USB disk"), reply.body.constData());
+    }
+    QCOMPARE(web("GET", "/quorvel").status, 200);
+    QVERIFY(!holdsAnimal(kLendingRefused));
+    QCOMPARE(m_app->dbValue(QStringLiteral("SELECT count(*) FROM WeightTable")).toInt(), records);
+    QCOMPARE(m_app->dbValue(QStringLiteral("SELECT count(*) FROM SessionTable")).toInt(), sessions);
+
+    QCOMPARE(TestSql::onFile(diskDb(), pc), QStringList());
+    // A write that reached the unit's file past the program.
+    if (unitWritten) {
+        QCOMPARE(TestSql::onFile(nand(QStringLiteral("db")), {QStringLiteral("INSERT INTO AnimalTable (eid) VALUES ('%1')")
+                                                                 .arg(QString::fromLatin1(kLendingUnitAnimal))}),
+                 QStringList());
+    }
+    const int logBefore = m_app->runLog().size();
+    QVERIFY(usbsim(QStringLiteral("pc-detach")));
+    if (installed) {
+        QVERIFY(QTest::qWaitFor([this] { return m_app->launcherOutput().contains("run: new database installed"); },
+                                kLendingWaitMs));
+    } else {
+        QVERIFY(m_app->waitForLog(QStringLiteral("DatabaseLending::end"), kLendingWaitMs));
+        QVERIFY(!QFile::exists(nand(QStringLiteral("newdb"))));
+    }
+    if (unitWritten) {
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return m_app->runLog().mid(logBefore).contains(
+                    "ErrorPopup::ErrorPopup - shown: \"The database from the USB disk was not taken: the unit's "
+                    "database changed while the PC held the disk\"");
+            },
+            kLendingWaitMs));
+    }
+    // The return is settled: writes are taken again, by the program that
+    // runs on the database it settled on.
+    QVERIFY(QTest::qWaitFor([this] { return web("POST", "/animals", lendingAnimal(kLendingRefused)).status == 200; },
+                            kLendingWaitMs));
+    QVERIFY(holdsAnimal(kLendingAcknowledged));
+    QCOMPARE(holdsAnimal(kLendingPcAnimal), installed);
+    QCOMPARE(holdsAnimal(kLendingUnitAnimal), unitWritten);
+    QCOMPARE(m_app->dbValue(QStringLiteral("SELECT count(*) FROM WeightTable WHERE weight = 321.5")).toInt(), 0);
+    QCOMPARE(m_app->dbValue(QStringLiteral("SELECT count(*) FROM SessionTable")).toInt(), sessions);
+}
+
+void TestUsbLending::tradeUnitKeepsItsWeighings()
+{
+    QVERIFY(SimulatedEeprom::ensureImage());
+    QVERIFY(Eeprom().writeData(Eeprom::kBus, Eeprom::kAddress, Eeprom::kWandMOffset,
+                               "m_mode=3\nCalibCount=4\nConfigCount=7\nPowerupZero=1\nZeroTrack=1\nHiResolMode=0\n",
+                               true));
+    m_app->useOwnCell();
+    // The session machine's lines: when the tag's animal is held.
+    m_app->addLogTypes("STATE");
+    QVERIFY(m_app->start());
+    QVERIFY(m_app->waitForPowerUpZero());
+    QVERIFY(m_app->openWeighingScreen());
+    QVERIFY(m_app->waitForIdBoxFocus());
+    // A weighing of the unit's own cell.
+    QVERIFY(m_app->readTag(kLendingWeighed, SessionProgram::TagTaken::Held));
+    QVERIFY(m_app->loadStable(60));
+    QVERIFY(m_app->pressKeys("F1"));
+    QVERIFY(QTest::qWaitFor([this] { return m_app->weightOf(kLendingWeighed).toDouble() == 60.0; }, kLendingWaitMs));
+    const QString weighings = QStringLiteral("SELECT group_concat(weightid || ':' || weight, ' ') FROM WeightTable "
+                                             "WHERE weight <> 0 ORDER BY weightid");
+    const QString own = m_app->dbValue(weighings).toString();
+    QVERIFY(QTest::qWaitFor([this] { return m_app->load(0); }, kLendingWaitMs));
+
+    QVERIFY(lend());
+    QCOMPARE(TestSql::onFile(diskDb(), {QStringLiteral("UPDATE WeightTable SET weight = 80 WHERE weight = 60"),
+                                        QStringLiteral("INSERT INTO WeightTable (sessionid, weight) VALUES (%1, 300)")
+                                            .arg(m_app->currentSessionId())}),
+             QStringList());
+    const int logBefore = m_app->runLog().size();
+    QVERIFY(usbsim(QStringLiteral("pc-detach")));
+    QVERIFY(m_app->waitForLog(QStringLiteral("checkReturnedDatabase - the returned database is"), kLendingWaitMs));
+    QVERIFY(!QFile::exists(nand(QStringLiteral("newdb"))));
+    QCOMPARE(m_app->dbValue(weighings).toString(), own);
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            return m_app->runLog().mid(logBefore).contains(
+                "ErrorPopup::ErrorPopup - shown: \"The database from the USB disk was not taken: it adds, changes "
+                "or removes weight records of this trade-approved scale\"");
+        },
+        kLendingWaitMs));
+    QVERIFY(m_app->waitForLog(QStringLiteral("DatabaseLending::end"), kLendingWaitMs));
+    QVERIFY(!m_app->launcherOutput().contains("run: new database installed"));
+    QVERIFY(m_app->isRunning());
+    QCOMPARE(m_app->dbValue(weighings).toString(), own);
+}
+
+QTEST_GUILESS_MAIN(TestUsbLending)
+#include "tst_usblending.moc"
