@@ -1100,8 +1100,9 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     if (!cut.isEmpty())
         QTimer::singleShot(0, parent, [cut] {
             if (INamingService::isActive() && INamingService::instance()->resolve(QStringLiteral("MainWindow")))
-                new InfoPopup(QCoreApplication::translate("WebApi", "A document being written over the web API was "
-                                                                    "cut by a power loss: %1",
+                new InfoPopup(QCoreApplication::translate("WeighScreen",
+                                                          "A document being written over the web API was cut by "
+                                                          "a power loss: %1",
                                                           "Popup")
                                   .arg(cut.join(QStringLiteral("; "))),
                               0, true);
