@@ -82,6 +82,31 @@ qint64 rulesMidnight(int daysAgo)
     return QDateTime(QDate::currentDate().addDays(-daysAgo), QTime(0, 0)).toSecsSinceEpoch();
 }
 
+// Writes into the board's database while the program is stopped: the
+// statement run once for each row of values, in one transaction.
+bool rulesWriteDb(const TestBoard& board, const QString& statement, const QList<QVariantList>& rows)
+{
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("rules_write"));
+        db.setDatabaseName(board.path(QStringLiteral("/mnt/nand/db")));
+        QSqlQuery query(db);
+        ok = db.open() && query.exec(QStringLiteral("BEGIN")) && query.prepare(statement);
+        for (int r = 0; ok && r < rows.size(); ++r) {
+            for (const QVariant& value : rows.at(r))
+                query.addBindValue(value);
+            ok = query.exec();
+        }
+        if (!ok)
+            qWarning() << "rulesWriteDb -" << statement << query.lastError().text();
+        ok = ok && query.exec(QStringLiteral("COMMIT"));
+        query = QSqlQuery();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("rules_write"));
+    return ok;
+}
+
 // A private mount namespace holding a small tmpfs over the board's NAND,
 // filled with what the NAND held: the program is started inside it
 // (launcher()), the test reads its files through path(). The NAND's files
@@ -344,19 +369,10 @@ void TestRecordRules::sessionKeptOpenOverDaysGivesEachRecordOneRule()
     QVERIFY(earlier > 0);
     const qint64 open = m_app->currentSessionId();
     m_app->stop();
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("rules_open"));
-        db.setDatabaseName(m_board->path(QStringLiteral("/mnt/nand/db")));
-        QVERIFY(db.open());
-        QSqlQuery query(db);
-        query.prepare(QStringLiteral("UPDATE SessionTable SET sessionstartdate = ?, sessionstarttime = '08:00:00' "
-                                     "WHERE sessionid = ?"));
-        query.addBindValue(rulesMidnight(3) + 8 * 3600);
-        query.addBindValue(open);
-        QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("rules_open"));
+    QVERIFY(rulesWriteDb(*m_board,
+                         QStringLiteral("UPDATE SessionTable SET sessionstartdate = ?, sessionstarttime = '08:00:00' "
+                                        "WHERE sessionid = ?"),
+                         {{rulesMidnight(3) + 8 * 3600, open}}));
     QVERIFY(startProgram(*m_app));
 
     // Weighed again today, 212 kg: 12 kg over the 10 days between the
@@ -524,21 +540,10 @@ void TestRecordRules::recordKeyAtTheAnimalCapacityWritesNothing()
     SessionProgram app(board);
     QVERIFY(startProgram(app));
     app.stop();
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("rules_full"));
-        db.setDatabaseName(board.path(QStringLiteral("/mnt/nand/db")));
-        QVERIFY(db.open());
-        QSqlQuery query(db);
-        QVERIFY(query.exec(QStringLiteral("BEGIN")));
-        QVERIFY(query.prepare(QStringLiteral("INSERT INTO AnimalTable (vid) VALUES (?)")));
-        for (int i = 0; i < kRulesAnimalCapacity; ++i) {
-            query.addBindValue(QStringLiteral("V%1").arg(i));
-            QVERIFY(query.exec());
-        }
-        QVERIFY(query.exec(QStringLiteral("COMMIT")));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("rules_full"));
+    QList<QVariantList> vids;
+    for (int i = 0; i < kRulesAnimalCapacity; ++i)
+        vids << QVariantList{QStringLiteral("V%1").arg(i)};
+    QVERIFY(rulesWriteDb(board, QStringLiteral("INSERT INTO AnimalTable (vid) VALUES (?)"), vids));
     QVERIFY(startProgram(app));
 
     // A new animal's tag, 300 kg, the record key twice: refused with the
@@ -635,26 +640,15 @@ void TestRecordRules::unitChangeOnAFullNandIsWholeOrNothing()
     app->stop();
     // Older sessions, each with the drafting setup it was weighed with, as
     // the unit's own sessions keep it, and no unit named yet.
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("rules_older"));
-        db.setDatabaseName(board.path(QStringLiteral("/mnt/nand/db")));
-        QVERIFY(db.open());
-        QSqlQuery query(db);
-        QVERIFY(query.exec(QStringLiteral("BEGIN")));
-        QVERIFY(query.prepare(QStringLiteral("INSERT INTO SessionTable (sessionname, sessionstartdate, sessionenv, "
-                                             "sessiondirty) SELECT ?, ?, replace(sessionenv, ?, ''), 'false' FROM "
-                                             "SessionTable WHERE sessionid = ?")));
-        for (int s = 0; s < kRulesOlderSessions; ++s) {
-            query.addBindValue(QStringLiteral("Older %1").arg(s));
-            query.addBindValue(rulesMidnight(400 - s));
-            query.addBindValue(QStringLiteral("<weightUnits>kg</weightUnits>"));
-            query.addBindValue(current);
-            QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
-        }
-        QVERIFY(query.exec(QStringLiteral("COMMIT")));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("rules_older"));
+    QList<QVariantList> older;
+    for (int s = 0; s < kRulesOlderSessions; ++s)
+        older << QVariantList{QStringLiteral("Older %1").arg(s), rulesMidnight(400 - s),
+                              QStringLiteral("<weightUnits>kg</weightUnits>"), current};
+    QVERIFY(rulesWriteDb(board,
+                         QStringLiteral("INSERT INTO SessionTable (sessionname, sessionstartdate, sessionenv, "
+                                        "sessiondirty) SELECT ?, ?, replace(sessionenv, ?, ''), 'false' FROM "
+                                        "SessionTable WHERE sessionid = ?"),
+                         older));
     const QString before = sessions(board.path(QStringLiteral("/mnt/nand/db")));
     QVERIFY2(before.startsWith(QString::number(kRulesOlderSessions + 1) + QLatin1Char('|')), qPrintable(before));
 

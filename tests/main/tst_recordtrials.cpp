@@ -507,6 +507,8 @@ void TestRecordTrials::correctionOnTheUnitSurvivesAPutOfAnOlderReadAcrossARestar
     QVERIFY2(put.body.contains(eid) && put.body.contains("changed on the unit after the document was read"),
              put.body.constData());
     QVERIFY(qAbs(m_app->weightOf(eid, session).toDouble() - 207) <= kTrialsToleranceKg);
+    // The next trial weighs from the weighing screen's ID box, not the table.
+    QVERIFY(startProgram());
 }
 
 void TestRecordTrials::putLoopWithoutIfMatchKeepsEveryRecordedWeight()
