@@ -4,6 +4,7 @@
 #include "database/database.h"
 #include "database/databasetableeventpublisher.h"
 #include "database/preparedstatements.h"
+#include "database/recorddate.h"
 #include "database/sqlrefusal.h"
 #include "database/sessiontablemodel.h"
 #include "database/sqlutils.h"
@@ -302,6 +303,8 @@ void WeightRecordWriter::noteStored(const AVMap& stored)
                 seconds = read;
             query->finish();
         }
+        if (seconds < 0 && isSession)
+            seconds = startSession(sessionId, stored);
         start = m_sessionStarts.insert(sessionId, seconds);
     }
     const StoredWeightGains::Place place{start.value(), stored.value(WeightTableModel::kTimeStampColumnName).toString(),
@@ -315,6 +318,49 @@ void WeightRecordWriter::noteStored(const AVMap& stored)
         known.value().first = place;
     if (known.value().second < place)
         known.value().second = place;
+}
+
+qint64 WeightRecordWriter::startSession(qint64 sessionId, const AVMap& stored)
+{
+    // On the record's day, at its time; else now.
+    const QVariant day = stored.value(WeightTableModel::kDateStampColumnName);
+    bool dated = false;
+    qint64 seconds = day.isNull() ? 0 : day.toLongLong(&dated);
+    QString time = stored.value(WeightTableModel::kTimeStampColumnName).toString();
+    if (!dated) {
+        const QDateTime now = QDateTime::currentDateTime();
+        seconds = recorddate::localMidnight(now.date());
+        time = now.time().toString(QStringLiteral("HH:mm:ss"));
+    }
+    using S = SessionTableModel;
+    static const QString text =
+        QStringLiteral("UPDATE %1 SET %2 = ?, %3 = CASE WHEN ifnull(%3, '') = '' THEN ? ELSE %3 END WHERE %4 = ? AND "
+                       "ifnull(%2, '') = ''")
+            .arg(Database::kSessionTableName, S::kSessionStartDateColumnName, S::kSessionStartTimeColumnName,
+                 S::kSessionIdColumnName);
+    QSqlQuery* query = statement(text);
+    if (!query) {
+        m_sessionStartFailed = true;
+        return -1;
+    }
+    query->addBindValue(seconds);
+    query->addBindValue(time.isEmpty() ? QVariant() : QVariant(time));
+    query->addBindValue(sessionId);
+    const bool done = query->exec();
+    const int started = done ? query->numRowsAffected() : 0;
+    if (!done) {
+        QLOG(Log::Error | Log::Data) << "WeightRecordWriter::startSession - session" << sessionId
+                                     << "took no start" << query->lastError().text();
+        SqlRefusal::note(query->lastError());
+        m_sessionStartFailed = true;
+    }
+    query->finish();
+    // None: no such session, or a start that is there but does not read.
+    if (started <= 0)
+        return -1;
+    QLOG(Log::System | Log::Data) << "WeightRecordWriter::startSession - session" << sessionId << "starts with record"
+                                  << stored.value(WeightTableModel::kWeightIdColumnName).toLongLong();
+    return seconds;
 }
 
 void WeightRecordWriter::noteRecord(qint64 weightId)
@@ -573,7 +619,8 @@ bool WeightRecordWriter::remove(qint64 weightId)
 
 bool WeightRecordWriter::finish(WeightGainModel::Lookups* kept)
 {
-    bool ok = true;
+    bool ok = !m_sessionStartFailed;
+    m_sessionStartFailed = false;
     const auto animals = m_animals;
     m_animals.clear();
     m_sessionStarts.clear();
