@@ -1,0 +1,178 @@
+// The writers of stored sessions on the running program, as a PC program
+// meets them over the web API: a session document that gives its start date
+// blank leaves the stored session's start as it is, so that its weighed
+// records keep counting in the animal's gains, and a session deleted or
+// replaced leaves every later record of its animals with the gains its
+// remaining records give. Every board is checked for its records when it
+// goes (common/programchecks.h).
+
+#include "session_program.h"
+
+#include "../webapi/webapi_client.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+
+namespace {
+
+// Gains are stored with two decimals.
+constexpr double kWritersGainTolerance = 0.006;
+
+QByteArray writersDocument(const QByteArray& content)
+{
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?><ads:body xmlns:ads=\"urn:quorvel:ads:1\"><ads:header/>"
+           "<ads:sessions>"
+        + content + "</ads:sessions></ads:body>";
+}
+
+// A session started the given number of days ago at 08:00, holding the
+// animal's record weighed that day.
+QByteArray writersSession(const QByteArray& name, int daysAgo, const QByteArray& eid, const QByteArray& weight)
+{
+    const QDate day = QDate::currentDate().addDays(-daysAgo);
+    return "<ads:session sessionType=\"standard\"><ads:name>" + name + "</ads:name><ads:startDate>"
+        + QDateTime(day, QTime(8, 0)).toString(Qt::ISODate).toLatin1()
+        + "</ads:startDate><ads:animals><ads:animal><ads:animalId><ads:eid>" + eid
+        + "</ads:eid></ads:animalId><ads:weight>" + weight + "</ads:weight><ads:datestamp>"
+        + day.toString(Qt::ISODate).toLatin1() + "</ads:datestamp><ads:timestamp>09:00:00</ads:timestamp>"
+        + "</ads:animal></ads:animals></ads:session>";
+}
+
+} // namespace
+
+class TestRecordWriters : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void blankStartDateKeepsTheSessionsStart_data();
+    void blankStartDateKeepsTheSessionsStart();
+
+private:
+    WebApiReply web(const QByteArray& method, const QByteArray& target, const QByteArray& body = {},
+                    const QList<QByteArray>& headers = {});
+    qint64 sessionNamed(const QByteArray& name) const;
+    // The animal's last record in the session, by column.
+    QVariantMap storedOf(const QByteArray& eid, qint64 session) const;
+
+    std::unique_ptr<TestBoard> m_board;
+    std::unique_ptr<SessionProgram> m_app;
+    quint16 m_webPort = 0;
+};
+
+void TestRecordWriters::initTestCase()
+{
+    m_board = std::make_unique<TestBoard>();
+    QVERIFY(m_board->isValid());
+    m_webPort = sessionProgramSetUpBoard(*m_board);
+    QVERIFY(m_webPort != 0);
+    m_app = std::make_unique<SessionProgram>(*m_board);
+    QVERIFY2(m_app->exists(), qPrintable(m_app->program()));
+    QVERIFY(m_app->start());
+    QVERIFY(m_app->waitForPowerUpZero());
+    QByteArray animals;
+    for (const QByteArray eid : {"982000000004101", "982000000004102", "982000000004103"})
+        animals += "<ads:animal><ads:eid>" + eid + "</ads:eid></ads:animal>";
+    const WebApiReply posted = web("POST", "/animals",
+                                   "<?xml version=\"1.0\" encoding=\"utf-8\"?><ads:body xmlns:ads=\"urn:quorvel:ads:1\">"
+                                   "<ads:header/><ads:animals>"
+                                       + animals + "</ads:animals></ads:body>");
+    QCOMPARE(posted.status, 200);
+}
+
+void TestRecordWriters::cleanupTestCase()
+{
+    if (m_app)
+        m_app->kill();
+}
+
+WebApiReply TestRecordWriters::web(const QByteArray& method, const QByteArray& target, const QByteArray& body,
+                                   const QList<QByteArray>& headers)
+{
+    WebApiClient client(m_webPort);
+    QList<QByteArray> lines = headers;
+    if (!body.isEmpty())
+        lines << "Content-Type: application/xml";
+    return client.request(method, target, lines, body);
+}
+
+qint64 TestRecordWriters::sessionNamed(const QByteArray& name) const
+{
+    return m_app->dbValue(QStringLiteral("SELECT MAX(sessionid) FROM SessionTable WHERE sessionname = ?"),
+                          {QString::fromLatin1(name)})
+        .toLongLong();
+}
+
+QVariantMap TestRecordWriters::storedOf(const QByteArray& eid, qint64 session) const
+{
+    const QStringList columns{QStringLiteral("previousweight"), QStringLiteral("weightgain"),
+                              QStringLiteral("gaindays"), QStringLiteral("dailyweightgain")};
+    SessionDbReader db(m_board->path(QStringLiteral("/mnt/nand/db")));
+    const QList<QVariantList> rows =
+        db.rows(QStringLiteral("SELECT w.%1 FROM WeightTable w JOIN AnimalTable a ON a.animalid = w.animalid WHERE "
+                               "a.eid = ? AND w.sessionid = ? ORDER BY w.weightid DESC LIMIT 1")
+                    .arg(columns.join(QStringLiteral(", w."))),
+                {QString::fromLatin1(eid), session});
+    QVariantMap stored;
+    for (int c = 0; c < columns.size() && !rows.isEmpty(); ++c)
+        stored.insert(columns.at(c), rows.first().at(c));
+    return stored;
+}
+
+void TestRecordWriters::blankStartDateKeepsTheSessionsStart_data()
+{
+    QTest::addColumn<QByteArray>("method");
+    QTest::addColumn<QByteArray>("eid");
+    QTest::addColumn<QByteArray>("blank"); // the start date as the document gives it
+
+    QTest::newRow("put, empty") << QByteArray("PUT") << QByteArray("982000000004101")
+                                << QByteArray("<ads:startDate></ads:startDate>");
+    QTest::newRow("put, blanks") << QByteArray("PUT") << QByteArray("982000000004102")
+                                 << QByteArray("<ads:startDate>  </ads:startDate>");
+    QTest::newRow("merge, empty") << QByteArray("POST") << QByteArray("982000000004103")
+                                  << QByteArray("<ads:startDate/>");
+}
+
+void TestRecordWriters::blankStartDateKeepsTheSessionsStart()
+{
+    QFETCH(QByteArray, method);
+    QFETCH(QByteArray, eid);
+    QFETCH(QByteArray, blank);
+    // 200 kg 20 days ago, 212 kg 10 days ago: 12 kg over 10 days.
+    const QByteArray first = "First of " + eid;
+    const QByteArray second = "Second of " + eid;
+    const WebApiReply posted = web("POST", "/sessions",
+                                   writersDocument(writersSession(first, 20, eid, "200")
+                                                   + writersSession(second, 10, eid, "212")));
+    QVERIFY2(posted.status == 200, posted.body.constData());
+    const qint64 later = sessionNamed(second);
+    QVERIFY(later > 0);
+    const QVariant start =
+        m_app->dbValue(QStringLiteral("SELECT sessionstartdate FROM SessionTable WHERE sessionid = ?"), {later});
+    QVERIFY(!start.isNull());
+
+    // The later session sent back with its start date blank, as a PC
+    // program that keeps no date writes it.
+    const QByteArray target = (method == "PUT" ? "/sessions/" : "/merge/sessions/") + QByteArray::number(later);
+    const WebApiReply read = web("GET", "/sessions/" + QByteArray::number(later));
+    QCOMPARE(read.status, 200);
+    QByteArray document = read.body;
+    static const QRegularExpression startElement(QStringLiteral("<ads:startDate>[^<]*</ads:startDate>"));
+    QVERIFY(QString::fromUtf8(document).contains(startElement));
+    document = QString::fromUtf8(document).replace(startElement, QString::fromLatin1(blank)).toUtf8();
+    const WebApiReply sent = web(method, target, document, {"If-Match: " + read.header("ETag")});
+    QVERIFY2(sent.status == 200, sent.body.constData());
+
+    QCOMPARE(m_app->dbValue(QStringLiteral("SELECT sessionstartdate FROM SessionTable WHERE sessionid = ?"), {later})
+                 .toString(),
+             start.toString());
+    const QVariantMap stored = storedOf(eid, later);
+    QVERIFY2(qAbs(stored.value("dailyweightgain").toDouble() - 1.2) <= kWritersGainTolerance,
+             qPrintable(stored.value("dailyweightgain").toString()));
+    QCOMPARE(stored.value("gaindays").toInt(), 10);
+}
+
+QTEST_GUILESS_MAIN(TestRecordWriters)
+#include "tst_recordwriters.moc"
