@@ -49,6 +49,10 @@ private slots:
     void cleanupTestCase();
     void blankStartDateKeepsTheSessionsStart_data();
     void blankStartDateKeepsTheSessionsStart();
+    void earlierWeighingTakenAwayLeavesTheLaterRecordWithout_data();
+    void earlierWeighingTakenAwayLeavesTheLaterRecordWithout();
+    void secondReadWithinASecondPutBackKeepsOneRowPerRecord_data();
+    void secondReadWithinASecondPutBackKeepsOneRowPerRecord();
 
 private:
     WebApiReply web(const QByteArray& method, const QByteArray& target, const QByteArray& body = {},
@@ -73,7 +77,9 @@ void TestRecordWriters::initTestCase()
     QVERIFY(m_app->start());
     QVERIFY(m_app->waitForPowerUpZero());
     QByteArray animals;
-    for (const QByteArray eid : {"982000000004101", "982000000004102", "982000000004103"})
+    for (const QByteArray eid : {"982000000004101", "982000000004102", "982000000004103", "982000000004104",
+                                  "982000000004105", "982000000004106", "982000000004107",
+                                  "982000000004108", "982000000004109"})
         animals += "<ads:animal><ads:eid>" + eid + "</ads:eid></ads:animal>";
     const WebApiReply posted = web("POST", "/animals",
                                    "<?xml version=\"1.0\" encoding=\"utf-8\"?><ads:body xmlns:ads=\"urn:quorvel:ads:1\">"
@@ -172,6 +178,130 @@ void TestRecordWriters::blankStartDateKeepsTheSessionsStart()
     QVERIFY2(qAbs(stored.value("dailyweightgain").toDouble() - 1.2) <= kWritersGainTolerance,
              qPrintable(stored.value("dailyweightgain").toString()));
     QCOMPARE(stored.value("gaindays").toInt(), 10);
+}
+
+void TestRecordWriters::earlierWeighingTakenAwayLeavesTheLaterRecordWithout_data()
+{
+    QTest::addColumn<QByteArray>("route");
+    QTest::addColumn<QByteArray>("eid");
+
+    QTest::newRow("the session deleted") << QByteArray("delete") << QByteArray("982000000004104");
+    QTest::newRow("the session put back without its records") << QByteArray("put") << QByteArray("982000000004105");
+    QTest::newRow("the weight put back as none") << QByteArray("none") << QByteArray("982000000004106");
+}
+
+void TestRecordWriters::earlierWeighingTakenAwayLeavesTheLaterRecordWithout()
+{
+    QFETCH(QByteArray, route);
+    QFETCH(QByteArray, eid);
+    // 180 kg 30 days ago, 200 kg 20 days ago, 212 kg 10 days ago.
+    const QByteArray oldest = "Oldest of " + eid;
+    const QByteArray middle = "Middle of " + eid;
+    const QByteArray latest = "Latest of " + eid;
+    const WebApiReply posted = web("POST", "/sessions",
+                                   writersDocument(writersSession(oldest, 30, eid, "180")
+                                                   + writersSession(middle, 20, eid, "200")
+                                                   + writersSession(latest, 10, eid, "212")));
+    QVERIFY2(posted.status == 200, posted.body.constData());
+    const qint64 taken = sessionNamed(middle);
+    const qint64 later = sessionNamed(latest);
+    QVERIFY(taken > 0 && later > 0);
+    QCOMPARE(storedOf(eid, later).value("previousweight").toDouble(), 200.0);
+
+    // The middle weighing taken away: the latest record gains from the
+    // oldest, 32 kg over 20 days.
+    const QByteArray target = "/sessions/" + QByteArray::number(taken);
+    if (route == "delete") {
+        const WebApiReply deleted = web("DELETE", target);
+        QVERIFY2(deleted.status == 200, deleted.body.constData());
+    } else {
+        const WebApiReply read = web("GET", target);
+        QCOMPARE(read.status, 200);
+        QByteArray document = read.body;
+        if (route == "put") {
+            // The session's own list of records, not the document's list of animals.
+            const int session = document.indexOf("<ads:session ");
+            const int from = document.indexOf("<ads:animals", session);
+            const int to = document.indexOf("</ads:animals>", from);
+            QVERIFY(session >= 0 && from > session && to > from);
+            document.replace(from, to + int(qstrlen("</ads:animals>")) - from, "<ads:animals/>");
+        } else {
+            QCOMPARE(document.count("<ads:weight>200</ads:weight>"), 1);
+            document.replace("<ads:weight>200</ads:weight>", "<ads:weight>0</ads:weight>");
+        }
+        const WebApiReply put = web("PUT", target, document, {"If-Match: " + read.header("ETag")});
+        QVERIFY2(put.status == 200, put.body.constData());
+    }
+    const QVariantMap stored = storedOf(eid, later);
+    QCOMPARE(stored.value("previousweight").toDouble(), 180.0);
+    QCOMPARE(stored.value("weightgain").toDouble(), 32.0);
+    QCOMPARE(stored.value("gaindays").toInt(), 20);
+    QVERIFY2(qAbs(stored.value("dailyweightgain").toDouble() - 1.6) <= kWritersGainTolerance,
+             qPrintable(stored.value("dailyweightgain").toString()));
+}
+
+void TestRecordWriters::secondReadWithinASecondPutBackKeepsOneRowPerRecord_data()
+{
+    QTest::addColumn<bool>("ifMatch");
+    QTest::addColumn<QByteArray>("merged"); // the merged weight as the put gives it
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("stored"); // the session's weights after the put
+
+    QTest::newRow("if-match, the merged weight corrected") << true << QByteArray("95") << 200 << QByteArray("300,95");
+    QTest::newRow("if-match, as read") << true << QByteArray("90") << 200 << QByteArray("300,90");
+    QTest::newRow("no if-match, as read") << false << QByteArray("90") << 200 << QByteArray("300,90");
+    QTest::newRow("no if-match, the merged weight corrected")
+        << false << QByteArray("95") << 200 << QByteArray("300,90,95");
+}
+
+void TestRecordWriters::secondReadWithinASecondPutBackKeepsOneRowPerRecord()
+{
+    QFETCH(bool, ifMatch);
+    QFETCH(QByteArray, merged);
+    QFETCH(int, status);
+    QFETCH(QByteArray, stored);
+    static int row = 0;
+    const QByteArray eid = "98200000000410" + QByteArray::number(7 + row++ % 3);
+    // A read, a merge of a second weighing, a second read, within one second
+    // (a second that ends between them is tried again on a new session).
+    QByteArray name;
+    QByteArray target;
+    WebApiReply second;
+    bool sameSecond = false;
+    for (int attempt = 0; attempt < 10 && !sameSecond; ++attempt) {
+        name = "Read twice " + QByteArray(QTest::currentDataTag()) + " " + QByteArray::number(attempt);
+        QVERIFY(web("POST", "/sessions", writersDocument(writersSession(name, 5, eid, "300"))).status == 200);
+        target = "/sessions/" + QByteArray::number(sessionNamed(name));
+        const WebApiReply first = web("GET", target);
+        const WebApiReply added = web("POST", "/merge" + target,
+                                      writersDocument("<ads:session><ads:name>" + name
+                                                      + "</ads:name><ads:animals><ads:animal><ads:animalId><ads:eid>"
+                                                      + eid + "</ads:eid></ads:animalId><ads:weight>90</ads:weight>"
+                                                              "</ads:animal></ads:animals></ads:session>"));
+        QCOMPARE(added.status, 200);
+        second = web("GET", target);
+        QCOMPARE(second.status, 200);
+        const auto created = [](const QByteArray& body) {
+            const int from = body.indexOf("<ads:dateTimeCreated>");
+            return body.mid(from, body.indexOf("</ads:dateTimeCreated>") - from);
+        };
+        sameSecond = created(first.body) == created(second.body);
+    }
+    QVERIFY(sameSecond);
+
+    // The second read put back, the merged weighing as given.
+    QByteArray document = second.body;
+    QCOMPARE(document.count("<ads:weight>90</ads:weight>"), 1);
+    document.replace("<ads:weight>90</ads:weight>", "<ads:weight>" + merged + "</ads:weight>");
+    const WebApiReply put =
+        web("PUT", target, document, ifMatch ? QList<QByteArray>{"If-Match: " + second.header("ETag")} : QList<QByteArray>{});
+    QVERIFY2(put.status == status, put.body.constData());
+    const QString weights = m_app->dbValue(QStringLiteral("SELECT group_concat(CAST(weight AS int)) FROM (SELECT "
+                                                          "weight FROM WeightTable WHERE sessionid = ? ORDER BY "
+                                                          "weightid)"),
+                                           {sessionNamed(name)})
+                                .toString();
+    QCOMPARE(weights, QString::fromLatin1(stored));
 }
 
 QTEST_GUILESS_MAIN(TestRecordWriters)
