@@ -1467,6 +1467,10 @@ Dafür braucht jedes Tier eine Rasse und ein Geburtsdatum.</translation>
             <translation>Wieder öffnen</translation>
         </message>
         <message>
+            <source>Re-open "%1"</source>
+            <translation>"%1" wieder öffnen</translation>
+        </message>
+        <message>
             <source>Delete session "%1"</source>
             <translation>Sitzung "%1" löschen</translation>
         </message>
@@ -3201,7 +3205,7 @@ Es kann keine neue Sitzung gestartet werden.</translation>
         </message>
         <message>
             <source>Customize information to store and what is shown on the weigh screen</source>
-            <translation>Festlegen, was gespeichert und auf dem Wiegebildschirm angezeigt wird</translation>
+            <translation>Festlegen, was gespeichert und beim Wiegen angezeigt wird</translation>
         </message>
         <message>
             <source>Drafting</source>

@@ -1467,6 +1467,10 @@ Para usarlo, cada animal necesita raza y fecha de nacimiento.</translation>
             <translation>Reabrir</translation>
         </message>
         <message>
+            <source>Re-open "%1"</source>
+            <translation>Reabrir "%1"</translation>
+        </message>
+        <message>
             <source>Delete session "%1"</source>
             <translation>Borrar sesión "%1"</translation>
         </message>
@@ -5133,7 +5137,7 @@ Vea los resultados en la columna "%1"</translation>
         <message>
             <source>LCD Backlight</source>
             <comment>Softkey</comment>
-            <translation>Retroiluminación LCD</translation>
+            <translation>Luz de fondo LCD</translation>
         </message>
         <message>
             <source>LCD Test</source>

@@ -1467,6 +1467,10 @@ Chaque animal doit avoir une race et une date de naissance.</translation>
             <translation>Rouvrir</translation>
         </message>
         <message>
+            <source>Re-open "%1"</source>
+            <translation>Rouvrir « %1 »</translation>
+        </message>
+        <message>
             <source>Delete session "%1"</source>
             <translation>Supprimer la session « %1 »</translation>
         </message>

@@ -1466,6 +1466,10 @@ Ehhez minden állatnak fajta és születési dátum kell.</translation>
             <translation>Újranyitás</translation>
         </message>
         <message>
+            <source>Re-open "%1"</source>
+            <translation>"%1" újranyitása</translation>
+        </message>
+        <message>
             <source>Delete session "%1"</source>
             <translation>A(z) "%1" munkamenet törlése</translation>
         </message>
@@ -3341,7 +3345,7 @@ Unable to start a new session.</source>
         <message>
             <source>Not in force, load cell not span-calibrated</source>
             <comment>Label</comment>
-            <translation>Nincs érvényben, a cella nincs kalibrálva</translation>
+            <translation>Nincs érvényben, a mérőcella nincs méréshatárra kalibrálva</translation>
         </message>
     </context>
     <context>

@@ -1466,6 +1466,10 @@ To use this feature each animal requires a breed and date of birth.</source>
             <translation>再開</translation>
         </message>
         <message>
+            <source>Re-open "%1"</source>
+            <translation>「%1」を再開</translation>
+        </message>
+        <message>
             <source>Delete session "%1"</source>
             <translation>セッション「%1」を削除</translation>
         </message>

@@ -1467,6 +1467,10 @@ Daarvoor heeft elk dier een ras en een geboortedatum nodig.</translation>
             <translation>Heropenen</translation>
         </message>
         <message>
+            <source>Re-open "%1"</source>
+            <translation>"%1" heropenen</translation>
+        </message>
+        <message>
             <source>Delete session "%1"</source>
             <translation>Sessie "%1" verwijderen</translation>
         </message>

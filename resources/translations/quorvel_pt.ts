@@ -1467,6 +1467,10 @@ Para usar este recurso, cada animal precisa de raça e data de nascimento.</tran
             <translation>Reabrir</translation>
         </message>
         <message>
+            <source>Re-open "%1"</source>
+            <translation>Reabrir "%1"</translation>
+        </message>
+        <message>
             <source>Delete session "%1"</source>
             <translation>Apagar sessão "%1"</translation>
         </message>

@@ -1466,6 +1466,10 @@ To use this feature each animal requires a breed and date of birth.</source>
             <translation>重新打开</translation>
         </message>
         <message>
+            <source>Re-open "%1"</source>
+            <translation>重新打开“%1”</translation>
+        </message>
+        <message>
             <source>Delete session "%1"</source>
             <translation>删除批次“%1”</translation>
         </message>

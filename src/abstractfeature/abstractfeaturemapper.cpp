@@ -24,7 +24,8 @@ AbstractFeatureMapper::~AbstractFeatureMapper()
 {
     if (_instance == this)
         _instance = nullptr;
-    const QMap<QString, QPointer<AbstractFeature>> features = m_features;
+    const QList<QPointer<AbstractFeature>> features = m_registered;
+    m_registered.clear();
     m_features.clear();
     for (const QPointer<AbstractFeature>& feature : features)
         delete feature.data();
@@ -32,16 +33,43 @@ AbstractFeatureMapper::~AbstractFeatureMapper()
 
 void AbstractFeatureMapper::registerAbstractFeature(AbstractFeature* feature)
 {
-    if (!feature)
+    if (!feature || m_registered.contains(feature))
         return;
     const QString name = feature->getFeatureName();
-    if (!m_features.contains(name))
-        m_features.insert(name, feature);
+    if (m_features.contains(name))
+        return;
+    m_features.insert(name, feature);
+    m_registered.append(feature);
 }
 
 AbstractFeature* AbstractFeatureMapper::mapDbColumnNameToFeature(const QString& name) const
 {
     return m_features.value(name).data();
+}
+
+QString AbstractFeatureMapper::nameOf(const AbstractFeature* feature) const
+{
+    for (auto it = m_features.cbegin(); it != m_features.cend(); ++it) {
+        if (feature && it.value() == feature)
+            return it.key();
+    }
+    return QString();
+}
+
+void AbstractFeatureMapper::eh_fieldsChanged()
+{
+    QMap<QString, QPointer<AbstractFeature>> features;
+    for (const QPointer<AbstractFeature>& feature : qAsConst(m_registered)) {
+        if (!feature)
+            continue;
+        const QString name = feature->getFeatureName();
+        if (!features.contains(name))
+            features.insert(name, feature);
+    }
+    if (features.keys() != m_features.keys())
+        QLOG(Log::Debug | Log::Data) << "AbstractFeatureMapper::eh_fieldsChanged - features now under"
+                                     << features.keys();
+    m_features = features;
 }
 
 QMap<QString, AbstractFeature*> AbstractFeatureMapper::features() const

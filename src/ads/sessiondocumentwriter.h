@@ -4,8 +4,7 @@
 
 #include <QByteArray>
 
-// Replaces or merges the records of stored sessions with posted ones, and
-// deletes sessions (with their records, or the records alone). A replace
+// Replaces or merges the records of stored sessions with posted ones. A replace
 // changes no record the unit wrote after the document was read, and drops
 // none the document's reader did not see.
 class SessionDocumentWriter : public AnimalModifier
@@ -48,19 +47,11 @@ public:
     // fails with kChanged. None (the default): no tag is asked for.
     void setExpectedTags(const QList<QByteArray>& tags) { m_expectedTags = tags; }
 
-    int deleteSessionsFromXML(const QDomDocument& document, QList<AVMap>& records);
-    int deleteSessionsFromURL(const QString& path, QList<AVMap>& records);
-    int deleteAnimalsInGivenSession(qint64 sessionId);
-    int deleteSessionAndItsRecords(const AVMap& record);
-
 private:
     // Whether the record was written after the document was read (PUT
     // without If-Match only).
     bool changedAfterDocument(qint64 weightId) const;
     int refuseChangedAfterDocument(qint64 weightId);
-    // After a committed deletion of the current session: a new current one.
-    void replaceDeletedCurrentSession();
-    int deleteSessionsInTransaction(const QList<AVMap>& records, bool weightRecordsOnly);
     // One write of a posted session's records, as planned before any is
     // written: the record's place in the session's posted records.
     struct WeightOperation
@@ -149,6 +140,4 @@ private:
     QHash<qint64, qint64> m_recordStamps;
     bool m_recordStampsRead = false;
     QList<QByteArray> m_expectedTags;
-    // The current session was deleted by the running operation.
-    bool m_currentSessionDeleted = false;
 };

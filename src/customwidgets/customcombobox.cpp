@@ -87,6 +87,12 @@ void CustomComboBox::setDisplayStrOfInvalidIndex(const QString& text)
     update();
 }
 
+QString CustomComboBox::shownText() const
+{
+    const int current = currentIndex();
+    return current >= 0 && current < count() ? itemText(current) : m_invalidIndexText;
+}
+
 QString CustomComboBox::headingNameStr() const
 {
     return m_headingFinder ? m_headingFinder->headingNameStr() : QString();
@@ -346,7 +352,7 @@ void CustomComboBox::paintEvent(QPaintEvent*)
         else
             area.setRight(area.right() - size.width());
     }
-    QString text = current >= 0 && current < count() ? itemText(current) : m_invalidIndexText;
+    QString text = shownText();
     if (elidesText)
         text = painter.fontMetrics().elidedText(text, Qt::ElideRight, area.width());
     painter.drawText(area, (m_leftAligned ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, text);

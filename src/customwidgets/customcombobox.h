@@ -28,6 +28,9 @@ public:
     void setBackgroundColourWhenNoFocus(const QColor& colour);
     void setBorderColourWhenNoFocus(const QColor& colour);
     void setDisplayStrOfInvalidIndex(const QString& text);
+    // The text the box draws: its current entry's, or without one the text
+    // given for no entry.
+    QString shownText() const;
     QString headingNameStr() const;
     bool isPopUpVisible() const;
     bool acceptUserSelectionAndForceDropdownToClose();

@@ -10,13 +10,15 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTableView>
-#include <QTextDocument>
 
 namespace {
 constexpr int kRowSelectableImageRequestPx = 30;
 constexpr int kRowSelectableImageTopPx = 5;
 constexpr int kRowSelectableCheckBoxTopPx = 4;
 constexpr int kRowSelectableLightenPercent = 150;
+// A cell's text from its top left, broken between words or, for a word
+// longer than the cell, anywhere.
+constexpr int kRowSelectableTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextWrapAnywhere;
 } // namespace
 
 CustomRowSelectableTableDelegate::CustomRowSelectableTableDelegate(QObject* parent, bool formatAsField)
@@ -133,26 +135,28 @@ void CustomRowSelectableTableDelegate::paint(QPainter* painter, const QStyleOpti
     const QVariant colour = index.data(Qt::ForegroundRole);
     if (colour.canConvert<QColor>() && colour.value<QColor>().isValid())
         painter->setPen(checkable ? colour.value<QColor>() : colour.value<QColor>().lighter(kRowSelectableLightenPercent));
-    painter->drawText(option.rect.adjusted(0, 0, -kTextRightInsetPx, 0),
-                      Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextWrapAnywhere, text);
+    painter->drawText(option.rect.adjusted(0, 0, -kTextRightInsetPx, 0), kRowSelectableTextFlags, text);
     painter->restore();
 }
 
 QSize CustomRowSelectableTableDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    const QSize base = QStyledItemDelegate::sizeHint(option, index);
+    // The style's size of one line of the cell, its margins included: the
+    // style would wrap the text by its own measure, not paint()'s.
+    QStyleOptionViewItem oneLine = option;
+    oneLine.features &= ~QStyleOptionViewItem::WrapText;
+    const QSize base = QStyledItemDelegate::sizeHint(oneLine, index);
     // A check-box cell paints its image, never its value as text: it does
     // not wrap.
-    if (option.rect.width() >= base.width() || (index.flags() & Qt::ItemIsEditable))
+    if (option.rect.width() <= kTextRightInsetPx || (index.flags() & Qt::ItemIsEditable))
         return base;
+    // As many lines as paint() wraps the text into, in the same room.
     const QVariant fontData = index.data(Qt::FontRole);
-    QTextDocument document;
-    document.setDocumentMargin(0);
-    document.setDefaultFont(fontData.canConvert<QFont>() ? fontData.value<QFont>() : QFont());
-    QTextOption textOption = document.defaultTextOption();
-    textOption.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    document.setDefaultTextOption(textOption);
-    document.setPlainText(index.data(Qt::DisplayRole).toString());
-    document.setTextWidth(option.rect.width());
-    return QSize(option.rect.width(), static_cast<int>(document.size().height()));
+    const QFontMetrics metrics(fontData.canConvert<QFont>() ? fontData.value<QFont>() : QFont());
+    const QString text = index.data(Qt::DisplayRole).toString();
+    const QRect room(0, 0, option.rect.width() - kTextRightInsetPx, QWIDGETSIZE_MAX / 2);
+    const QRect drawn = metrics.boundingRect(room, kRowSelectableTextFlags, text);
+    if (drawn.height() <= metrics.boundingRect(room, Qt::AlignLeft | Qt::AlignTop, text).height())
+        return base;
+    return QSize(option.rect.width(), qMax(base.height(), drawn.height()));
 }

@@ -386,14 +386,18 @@ void ListWidget::fitDateColumn()
     // date in the font its row is drawn in (the backup's is italic) when
     // that is wider, beside the cell's inset and grid line: neither a date
     // nor the heading is ever broken over two lines.
+    // A date is measured as the delegate lays it out, to the part of a
+    // pixel: a column a fraction too narrow wraps the date's last digit.
     const QHeaderView* header = m_tableView->horizontalHeader();
     ListModel* model = m_presenter->getModel();
     int width = header->sectionSizeHint(ListModel::DateModifiedColumn);
+    const QRect unbounded(0, 0, QWIDGETSIZE_MAX / 2, QWIDGETSIZE_MAX / 2);
     for (int row = 0; row < model->rowCount(); ++row) {
         const QModelIndex cell = model->index(row, ListModel::DateModifiedColumn);
         const QVariant font = cell.data(Qt::FontRole);
         const QFontMetrics metrics(font.canConvert<QFont>() ? font.value<QFont>() : m_tableView->font());
-        width = qMax(width, metrics.horizontalAdvance(cell.data(Qt::DisplayRole).toString())
+        const QString date = cell.data(Qt::DisplayRole).toString();
+        width = qMax(width, metrics.boundingRect(unbounded, Qt::AlignLeft | Qt::AlignTop, date).width()
                                 + CustomRowSelectableTableDelegate::kTextRightInsetPx);
     }
     m_tableView->setColumnWidth(ListModel::DateModifiedColumn, width + (m_tableView->showGrid() ? 1 : 0));

@@ -78,6 +78,7 @@ void FieldManager::refresh()
     }
     for (const QString& name : virtualFieldNames())
         getField(name, true);
+    emit fieldsChanged();
 }
 
 FieldPtr FieldManager::makeField(const QString& name)
@@ -257,14 +258,17 @@ void FieldManager::reloadFromCatalogue()
         if (!name.isEmpty())
             makeField(name);
     }
+    emit fieldsChanged();
     emit fieldTypeChanged();
 }
 
 void FieldManager::eh_FATRowInserted(qint64 rowId)
 {
     const QString name = m_FAT->fieldNameLookup(rowId);
-    if (!name.isEmpty())
-        makeField(name);
+    if (name.isEmpty())
+        return;
+    makeField(name);
+    emit fieldsChanged();
 }
 
 void FieldManager::eh_FATRowUpdated(qint64 rowId, QList<QString> columns)
@@ -272,13 +276,17 @@ void FieldManager::eh_FATRowUpdated(qint64 rowId, QList<QString> columns)
     // Every update re-reads the whole field, whatever columns changed.
     Q_UNUSED(columns)
     const QString name = m_FAT->fieldNameLookup(rowId);
-    if (const FieldPtr field = getField(name, true))
+    if (const FieldPtr field = getField(name, true)) {
         field->refresh();
+        emit fieldsChanged();
+    }
 }
 
 void FieldManager::eh_FATRowDeleted(qint64 rowId)
 {
     const QString name = m_FAT->fieldNameLookup(rowId);
-    if (!name.isEmpty() && m_fields.remove(name) > 0)
+    if (!name.isEmpty() && m_fields.remove(name) > 0) {
         ++m_generation;
+        emit fieldsChanged();
+    }
 }

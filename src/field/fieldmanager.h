@@ -55,6 +55,8 @@ signals:
     void fieldTypeChanged();
     void fieldLabelChanged(FieldPtr field);
     void fieldIsIDChanged(FieldPtr field);
+    // The fields have changed: one was made, re-read, replaced or dropped.
+    void fieldsChanged();
 
 private slots:
     void eh_FATRowInserted(qint64 rowId);

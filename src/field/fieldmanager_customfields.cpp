@@ -181,6 +181,7 @@ FieldPtr FieldManager::changeFieldType(FieldPtr field, FieldType type)
     replacement->setType(type);
     m_fields.insert(name, replacement);
     ++m_generation;
+    emit fieldsChanged();
     for (const QSharedPointer<LayoutField>& entry : m_layouts->findLayoutFields(field))
         entry->replaceField(replacement);
     emit m_layouts->dataTableFieldLayoutChanged();

@@ -26,6 +26,7 @@
 #include "features/targetweightfeatures.h"
 #include "features/weightgainmodel.h"
 #include "fieldsetup/fieldsettingsmodel.h"
+#include "field/fieldmanager.h"
 #include "field/historicfeaturemodel.h"
 #include "field/historicfield.h"
 #include "field/ifieldmanager.h"
@@ -918,6 +919,10 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     initialiseConnectCellReports(*app);
     mapper->registerAbstractFeature(AnimalAgeModel::instance(parent));
     mapper->registerAbstractFeature(DaysOnForageModel::instance(parent));
+    // A feature bound to the field of a label (the weighing time, the
+    // damping outputs) follows that field as it is made, changed or dropped.
+    initialiseCheck(QObject::connect(app->_fieldManager(false), &FieldManager::fieldsChanged, mapper,
+                                     &AbstractFeatureMapper::eh_fieldsChanged));
     // The drafting model recomputes when any calculated feature gets a new
     // value (it ignores its own). Not checked: a feature without the signal
     // simply does not count.
@@ -968,11 +973,14 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     RecordAnnunciatorModel::Initialise(parent);
     initialiseConnectRecording(*app, signaller);
     // A weight the store refused is told as such, with the reason, which
-    // names a full NAND; the NAND's room is watched from here on.
+    // names a full NAND, until the next weight is recorded; the NAND's room
+    // is watched from here on.
     StorageSpace::Initialise(parent);
-    initialiseCheck(QObject::connect(signaller, &StateMachineSignaller::weightNotRecorded,
-                                     new WeightNotRecordedWarning(parent),
+    auto* notRecorded = new WeightNotRecordedWarning(parent);
+    initialiseCheck(QObject::connect(signaller, &StateMachineSignaller::weightNotRecorded, notRecorded,
                                      &WeightNotRecordedWarning::eh_weightNotRecorded));
+    initialiseCheck(QObject::connect(signaller, &StateMachineSignaller::weightRecorded, notRecorded,
+                                     &WeightNotRecordedWarning::eh_weightRecorded));
     initialiseConnectWeighingSetup(*app);
     letEventLoopTurn();
 

@@ -195,6 +195,9 @@ RecordRefusedMsg::RecordRefusedMsg()
         ok = bool(connect(sessionMachine->getSignaller(), &SM::StateMachineSignaller::recordKeyRefused, this,
                           &RecordRefusedMsg::eh_recordKeyRefused));
         QV_ASSERT(ok);
+        ok = bool(connect(sessionMachine->getSignaller(), &SM::StateMachineSignaller::weightRecorded, this,
+                          &RecordRefusedMsg::eh_weightRecorded));
+        QV_ASSERT(ok);
     }
 }
 
@@ -218,6 +221,14 @@ void RecordRefusedMsg::eh_recordKeyRefused(QString reason)
 
 void RecordRefusedMsg::eh_shownTimeout()
 {
+    topBarMsgRefreshBar();
+}
+
+void RecordRefusedMsg::eh_weightRecorded()
+{
+    if (!m_shownTimer.isActive())
+        return;
+    m_shownTimer.stop();
     topBarMsgRefreshBar();
 }
 

@@ -84,6 +84,9 @@ public:
 public slots:
     void eh_recordKeyRefused(QString reason);
     void eh_shownTimeout();
+    // The refusal no longer holds: it is not shown again once the recorded
+    // weight's confirmation goes.
+    void eh_weightRecorded();
 
 private:
     QString m_reason;

@@ -4,6 +4,7 @@
 #include "ads/animalexporter.h"
 #include "ads/animalmodifier.h"
 #include "ads/domdocprocessor.h"
+#include "ads/sessiondeletionwriter.h"
 #include "ads/sessiondocumentwriter.h"
 #include "ads/sessionimportwriter.h"
 #include "database/sessionrecordversions.h"
@@ -182,7 +183,7 @@ bool sessionsParse(Pillow::HttpConnection* connection, QDomDocument* document,
 
 // A writer for one request, with the application's fields and regional
 // settings: of new sessions (SessionImportWriter), or of stored ones
-// (SessionDocumentWriter).
+// (SessionDocumentWriter), or their deletions (SessionDeletionWriter).
 template <typename Writer>
 struct SessionsModifier
 {
@@ -465,8 +466,8 @@ bool HttpSessions::handleDeleteRequest(Pillow::HttpConnection* connection)
     QDomDocument document;
     // An unreadable body leaves the document empty: the path names the session.
     (void)ADSDocument::parsePostedBody(connection->requestContent(), &document);
-    SessionsModifier<SessionDocumentWriter> made;
-    SessionDocumentWriter& modifier = made.modifier;
+    SessionsModifier<SessionDeletionWriter> made;
+    SessionDeletionWriter& modifier = made.modifier;
     QList<AVMap> records;
     const int result = document.documentElement().tagName() == ADSDocument::kBody
                            ? modifier.deleteSessionsFromXML(document, records)

@@ -227,7 +227,11 @@ void DataEntryPresenter::eh_featureValueChanged()
     if (!feature || !m_view)
         return;
     const QString value = dataEntryFeatureText(feature);
-    const QString name = feature->getFeatureName();
+    // Shown in the field the recording takes it for, and in no other: the
+    // name the feature is registered under, not one it would give now.
+    const QString name = AbstractFeatureMapper::instance()->nameOf(feature);
+    if (name.isEmpty())
+        return;
     if (m_view->hasField(name))
         setViewFieldText(name, value);
     const QSharedPointer<Field> field = dataEntryField(name);

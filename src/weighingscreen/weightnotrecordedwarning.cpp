@@ -30,3 +30,9 @@ void WeightNotRecordedWarning::eh_weightNotRecorded(QString reason)
     if (AbstractStyleAttributeLibrary* style = StyleAttributeLibrary::current())
         m_popup->setStyleSheet(style->warningPopupDialogStyleSheet());
 }
+
+void WeightNotRecordedWarning::eh_weightRecorded()
+{
+    if (m_popup)
+        m_popup->eh_close();
+}

@@ -7,8 +7,9 @@
 class InfoPopup;
 
 // Tells the user that a weight was not recorded, and why: a warning that
-// stays until it is acknowledged (OK, Escape or Home). A second refusal
-// while it is shown changes its text rather than stacking another.
+// stays until it is acknowledged (OK, Escape or Home) or the next weight is
+// recorded. A second refusal while it is shown changes its text rather than
+// stacking another.
 class WeightNotRecordedWarning : public QObject
 {
     Q_OBJECT
@@ -23,6 +24,8 @@ public:
 
 public slots:
     void eh_weightNotRecorded(QString reason);
+    // The refusal no longer holds: its warning goes.
+    void eh_weightRecorded();
 
 private:
     QPointer<InfoPopup> m_popup;

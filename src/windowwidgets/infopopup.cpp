@@ -49,15 +49,10 @@ void InfoPopupDialogWidget::setChildWidgetFocus()
     m_focusHolder->setFocus(Qt::OtherFocusReason);
 }
 
-int InfoPopupDialogWidget::width() const
-{
-    return StyleAttributeLibrary::current()->dialogWidth();
-}
-
-int InfoPopupDialogWidget::height() const
+int InfoPopupDialogWidget::neededHeight(int width) const
 {
     if (m_layout->hasHeightForWidth())
-        return m_layout->totalHeightForWidth(width()) + 20;
+        return m_layout->totalHeightForWidth(width);
     return m_layout->totalMinimumSize().height();
 }
 
@@ -130,6 +125,8 @@ void InfoPopup::setInfo(const QString& text)
 void InfoPopup::setIcon(const QIcon& icon)
 {
     m_page->setIcon(icon);
+    // The icon takes from the text's width.
+    setupWidgetGeometry();
 }
 
 void InfoPopup::closeOnKeyPress()
@@ -206,9 +203,9 @@ void InfoPopup::setupWidgetGeometry()
 {
     AbstractStyleAttributeLibrary* style = StyleAttributeLibrary::current();
     const int width = style->dialogWidth();
-    // The page's height follows its wrapped text at the dialog width.
-    m_page->resize(width, m_page->QWidget::height());
-    const int height = m_page->height();
+    const QMargins frame = pageMargins();
     const int top = style->topMessageBarHeight();
+    const int height = qMin(style->screenHeight() - top,
+                            m_page->neededHeight(width - frame.left() - frame.right()) + frame.top() + frame.bottom());
     setGeometry((style->screenWidth() - width) / 2, top + (style->screenHeight() - top - height) / 2, width, height);
 }

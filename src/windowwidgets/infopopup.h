@@ -21,8 +21,9 @@ public:
 
     PageType pageType() const override { return InfoPopupDialogPage; }
     void setChildWidgetFocus() override;
-    virtual int height() const;
-    virtual int width() const;
+    // The height that shows the whole wrapped text at that width, with the
+    // fonts the page has now.
+    int neededHeight(int width) const;
 
     void setInfo(const QString& text);
     void setIcon(const QIcon& icon);
@@ -74,6 +75,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // As wide as a dialog and as tall as its text needs, centred below the
+    // top bar; again whenever the text or the icon changes.
     void setupWidgetGeometry();
     bool isOfTheScreenBehind(QWidget* widget) const;
 

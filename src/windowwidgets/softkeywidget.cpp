@@ -13,8 +13,11 @@
 namespace {
 constexpr int kSoftKeyIconSize = 48;
 constexpr int kSoftKeyLayoutSpacing = 5;
-// A long word shrinks the text to no less than this share of its usual size.
+// A text too long for the key shrinks to no less than this share of its
+// usual size.
 constexpr qreal kSoftKeyMinimumTextScale = 0.6;
+// Wider and taller than any key: the room a text is measured in.
+constexpr int kSoftKeyTallestText = 2000;
 constexpr qreal kSoftKeyTextStepPoints = 0.5;
 constexpr int kFramed = QFrame::StyledPanel | QFrame::Plain;
 } // namespace
@@ -114,20 +117,30 @@ void SoftKeyWidget::fitTextToWidth()
         return;
     m_fitted = {true, m_textLabel->text(), contents, margins, usual, m_besideText};
     const int available = contents.width() - margins.left() - margins.right() - m_besideText;
-    static const QRegularExpression kSpaces(QStringLiteral("\\s+"));
-    const QStringList words = m_textLabel->text().split(kSpaces, Qt::SkipEmptyParts);
-    const auto widest = [&words](const QFont& font) {
+    const int room = contents.height() - margins.top() - margins.bottom();
+    const QString text = m_textLabel->text();
+    // The pieces a line may not break: words, and the parts of a word that
+    // a hyphen joins ("LCD-" and "Backlight").
+    static const QRegularExpression kBreaks(QStringLiteral("\\s+|(?<=-)"));
+    const QStringList words = text.split(kBreaks, Qt::SkipEmptyParts);
+    const int flags = Qt::TextWordWrap | int(m_textLabel->alignment());
+    // Each piece on a line of its own at most (a word of a script written
+    // without spaces is not broken either), and no more lines than the key
+    // holds.
+    // Measured as the label lays its text out.
+    const auto fits = [&](const QFont& font) {
         const QFontMetrics metrics(font);
-        int width = 0;
-        for (const QString& word : words)
-            width = qMax(width, metrics.horizontalAdvance(word));
-        return width;
+        const QRect unbounded(0, 0, kSoftKeyTallestText, kSoftKeyTallestText);
+        for (const QString& word : words) {
+            if (metrics.boundingRect(unbounded, Qt::TextSingleLine, word).width() > available)
+                return false;
+        }
+        return metrics.boundingRect(QRect(0, 0, available, kSoftKeyTallestText), flags, text).height() <= room;
     };
     QFont font = usual;
-    // Word wrap breaks only between words, so the widest word decides.
-    if (available > 0 && usual.pointSizeF() > 0) {
+    if (available > 0 && room > 0 && usual.pointSizeF() > 0) {
         const qreal smallest = usual.pointSizeF() * kSoftKeyMinimumTextScale;
-        while (widest(font) > available && font.pointSizeF() - kSoftKeyTextStepPoints >= smallest)
+        while (!fits(font) && font.pointSizeF() - kSoftKeyTextStepPoints >= smallest)
             font.setPointSizeF(font.pointSizeF() - kSoftKeyTextStepPoints);
     }
     if (m_textLabel->font() != font)
@@ -136,9 +149,8 @@ void SoftKeyWidget::fitTextToWidth()
     // name, never the tops of its letters (a tall script on the small
     // panel).
     if (m_description && available > 0) {
-        const int room = contents.height() - margins.top() - margins.bottom()
-                         - m_textLabel->heightForWidth(available);
-        m_description->setVisible(room >= QFontMetrics(m_description->font()).height());
+        const int under = room - m_textLabel->heightForWidth(available);
+        m_description->setVisible(under >= QFontMetrics(m_description->font()).height());
     }
 }
 

@@ -10,8 +10,8 @@ class ElidedLabel;
 class QLabel;
 
 // One soft key, bound to one action object: its icon, text and optional
-// description, painted in the colours of its highlight. A word of the text
-// too wide for the key is shown in a smaller font rather than cut off.
+// description, painted in the colours of its highlight. A text too wide or
+// too tall for the key is shown in a smaller font rather than cut off.
 class SoftKeyWidget : public QFrame
 {
     Q_OBJECT

@@ -225,6 +225,21 @@ void SubWindow::setThinBorder()
     m_flashPhase = 0;
 }
 
+QMargins SubWindow::pageMargins() const
+{
+    AbstractStyleAttributeLibrary* style = StyleAttributeLibrary::current();
+    const int inset = m_inset ? kDialogInset : 0;
+    const int vb = m_customBorder ? style->customBorderVerticalBorderWidth() : style->subWindowNoCustomBorderMargin();
+    const int hb = m_customBorder ? style->customBorderHorizontalBorderHeight() : style->subWindowNoCustomBorderMargin();
+    QMargins margins(inset + vb, inset + hb, inset + vb, inset + hb);
+    if (m_buttonPosition == ButtonsAtBottom) {
+        // Two pixels above the page; the button row below it.
+        margins.setTop(margins.top() + 2);
+        margins.setBottom(margins.bottom() + style->subWindowDialogButtonWidgetHeight());
+    }
+    return margins;
+}
+
 void SubWindow::layoutContent(const QRect& rect)
 {
     int x1 = rect.left();
@@ -243,19 +258,14 @@ void SubWindow::layoutContent(const QRect& rect)
     const int bh = style->subWindowDialogButtonWidgetHeight();
     const int vb = m_customBorder ? style->customBorderVerticalBorderWidth() : style->subWindowNoCustomBorderMargin();
     const int hb = m_customBorder ? style->customBorderHorizontalBorderHeight() : style->subWindowNoCustomBorderMargin();
-    const auto fromCorners = [](int left, int top, int right, int bottom) {
-        return QRect(QPoint(left, top), QPoint(right, bottom));
-    };
     if (m_buttonPosition == ButtonsAtBottom) {
-        m_buttonRow->setGeometry(fromCorners(x1 + vb, y2 + 1 - bh - hb, x2 - vb, y2 - hb));
+        m_buttonRow->setGeometry(QRect(QPoint(x1 + vb, y2 + 1 - bh - hb), QPoint(x2 - vb, y2 - hb)));
         m_buttonRow->show();
-        if (m_page)
-            m_page->setGeometry(fromCorners(x1 + vb, y1 + 2 + hb, x2 - vb, y2 - bh - hb));
     } else {
         m_buttonRow->hide();
-        if (m_page)
-            m_page->setGeometry(fromCorners(x1 + vb, y1 + hb, x2 - vb, y2 - hb));
     }
+    if (m_page)
+        m_page->setGeometry(rect.marginsRemoved(pageMargins()));
 }
 
 void SubWindow::resizeEvent(QResizeEvent* event)

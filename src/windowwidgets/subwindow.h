@@ -36,6 +36,9 @@ public:
     void insertClientAreaChildWidget(BasePage* page);
     void removeClientAreaChildWidget();
     BasePage* page() const { return m_page; }
+    // The room the frame keeps around its page: the dialog's inset, the
+    // border and the button row.
+    QMargins pageMargins() const;
 
     void setButtonPosition(ButtonPosition position);
     ButtonPosition buttonPosition() const { return m_buttonPosition; }

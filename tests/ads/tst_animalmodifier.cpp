@@ -2,6 +2,7 @@
 #include "ads/adsdocument.h"
 #include "ads/animaldocumentwriter.h"
 #include "ads/domdocprocessor.h"
+#include "ads/sessiondeletionwriter.h"
 #include "ads/sessiondocumentwriter.h"
 #include "ads/sessionimportwriter.h"
 #include "fieldlayout/fieldlayoutsetupmodel.h"
@@ -641,7 +642,7 @@ void TestAnimalModifier::deletions()
     const QString statisticsBefore = sql("SELECT sessioncount || sessiontotal FROM SessionTable ORDER BY sessionid");
     const QString before = modDatabaseDump();
     auto animals = make<AnimalDocumentWriter>();
-    auto sessions = make<SessionDocumentWriter>();
+    auto sessions = make<SessionDeletionWriter>();
     QList<AVMap> records;
     int result = -1;
     if (operation == QLatin1String("animalsXML"))
@@ -685,12 +686,12 @@ void TestAnimalModifier::deletedCurrentSessionReplacedAfterCommit()
     const QByteArray both = "<ads:sessions><ads:session><ads:session_id>1</ads:session_id></ads:session>"
                             "<ads:session><ads:session_id>2</ads:session_id></ads:session></ads:sessions>";
     QList<AVMap> records;
-    QCOMPARE(make<SessionDocumentWriter>()->deleteSessionsFromXML(modDocument(both), records), 5);
+    QCOMPARE(make<SessionDeletionWriter>()->deleteSessionsFromXML(modDocument(both), records), 5);
     QCOMPARE(CurrentSessionModel::_instance->currentSessionId(), m_session);
     QCOMPARE(sql("SELECT group_concat(sessionid) FROM SessionTable"), QStringLiteral("1,2"));
 
     QVERIFY(m_unit->exec(QStringLiteral("DROP TRIGGER temp.modfail_SessionTable_DELETE")));
-    auto modifier = make<SessionDocumentWriter>();
+    auto modifier = make<SessionDeletionWriter>();
     QSignalSpy deleted(modifier.get(), &AnimalModifier::sessionsDeleted);
     QCOMPARE(modifier->deleteSessionsFromXML(
                  modDocument("<ads:sessions><ads:session><ads:session_id>1</ads:session_id></ads:session></ads:sessions>"),
@@ -706,7 +707,7 @@ void TestAnimalModifier::deletedCurrentSessionReplacedAfterCommit()
     // The path form makes its replacement too.
     const QString nextName = CurrentSessionModel::_instance->defaultNewSessionName();
     QVERIFY(nextName != offeredName);
-    QCOMPARE(make<SessionDocumentWriter>()->deleteSessionsFromURL(QStringLiteral("/sessions/%1").arg(replacement), records), 0);
+    QCOMPARE(make<SessionDeletionWriter>()->deleteSessionsFromURL(QStringLiteral("/sessions/%1").arg(replacement), records), 0);
     QCOMPARE(sql("SELECT sessionname FROM SessionTable WHERE sessionid = ?",
                  {CurrentSessionModel::_instance->currentSessionId()}),
              nextName);

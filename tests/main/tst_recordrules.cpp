@@ -199,6 +199,7 @@ private slots:
     void weightOutsideTheScalesRangeIsRefused_data();
     void weightOutsideTheScalesRangeIsRefused();
     void recordKeyAtTheAnimalCapacityWritesNothing();
+    void slicedWriteCutByAPowerLossIsToldAndNotWrittenTwice_data();
     void slicedWriteCutByAPowerLossIsToldAndNotWrittenTwice();
     void unitChangeOnAFullNandIsWholeOrNothing();
 
@@ -568,8 +569,17 @@ void TestRecordRules::recordKeyAtTheAnimalCapacityWritesNothing()
     app.kill();
 }
 
+void TestRecordRules::slicedWriteCutByAPowerLossIsToldAndNotWrittenTwice_data()
+{
+    // A new session's document, or one put over a stored session.
+    QTest::addColumn<QByteArray>("method");
+    QTest::newRow("posted") << QByteArray("POST");
+    QTest::newRow("put") << QByteArray("PUT");
+}
+
 void TestRecordRules::slicedWriteCutByAPowerLossIsToldAndNotWrittenTwice()
 {
+    QFETCH(QByteArray, method);
     TestBoard board;
     const quint16 port = sessionProgramSetUpBoard(board);
     QVERIFY(port != 0);
@@ -585,12 +595,24 @@ void TestRecordRules::slicedWriteCutByAPowerLossIsToldAndNotWrittenTwice()
     }
     QCOMPARE(web("POST", "/animals", rulesDocument("animals", animals), {}, port).status, 200);
     const QByteArray document = rulesDocument("sessions", rulesSession("Cut", 3, records.repeated(4)));
+    // The document's records stored: the stored session's own record put
+    // over is of a weight no record of the document has.
     const QString stored = QStringLiteral("SELECT count(*) FROM WeightTable w JOIN SessionTable s ON s.sessionid = "
-                                          "w.sessionid WHERE s.sessionname = 'Cut'");
+                                          "w.sessionid WHERE s.sessionname = 'Cut' AND w.weight <> 999");
+    QByteArray target = "/sessions";
+    if (method == "PUT") {
+        const QByteArray first = "9820002" + QByteArray::number(0).rightJustified(8, '0');
+        QCOMPARE(web("POST", target, rulesDocument("sessions", rulesSession("Cut", 3, rulesRecord(first, "999", 3))), {},
+                     port)
+                     .status,
+                 200);
+        target += "/" + app->dbValue(QStringLiteral("SELECT sessionid FROM SessionTable WHERE sessionname = 'Cut'"))
+                            .toByteArray();
+    }
     // The power goes once some of its slices are written.
     WebApiClient writer(port);
     QVERIFY(writer.connectToServer());
-    writer.send(WebApiClient::requestBytes("POST", "/sessions", {"Content-Type: application/xml"}, document));
+    writer.send(WebApiClient::requestBytes(method, target, {"Content-Type: application/xml"}, document));
     int written = 0;
     QVERIFY(QTest::qWaitFor(
         [&] {
@@ -609,7 +631,7 @@ void TestRecordRules::slicedWriteCutByAPowerLossIsToldAndNotWrittenTwice()
     QVERIFY(app->runLog().contains("a sliced write was cut"));
     QVERIFY2(app->runLog().contains(QByteArray::number(written) + " of " + QByteArray::number(4 * kRulesCutAnimals)),
              "the start does not say how much was stored");
-    const WebApiReply again = web("POST", "/sessions", document, {}, port);
+    const WebApiReply again = web(method, target, document, {}, port);
     QCOMPARE(again.status, 409);
     QVERIFY2(again.body.contains("written in part") && again.body.contains(QByteArray::number(written) + " of "),
              again.body.constData());

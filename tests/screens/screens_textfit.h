@@ -20,6 +20,34 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTextEdit>
+#include <QTextLayout>
+#include <QtMath>
+
+// The first line too wide for its width when the text is wrapped as a
+// word-wrapping label wraps it (between words, after a hyphen, between the
+// letters of a script written without spaces): a word longer than a line
+// runs past its edge. Nothing when every line fits.
+inline QString textFitWrappedLines(const QString& text, const QFont& font, int width)
+{
+    QTextLayout layout(QString(text).replace(QLatin1Char('\n'), QChar::LineSeparator), font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QString fault;
+    for (QTextLine line = layout.createLine(); line.isValid() && fault.isEmpty(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        // A fraction of a pixel past the edge is not seen.
+        const int needed = qFloor(line.naturalTextWidth());
+        if (needed > width)
+            fault = QStringLiteral("\"%1\" needs %2 px, has %3")
+                        .arg(text.mid(line.textStart(), line.textLength()).trimmed())
+                        .arg(needed)
+                        .arg(width);
+    }
+    layout.endLayout();
+    return fault;
+}
 
 inline QString textFitElided(ElidedLabel* label)
 {

@@ -7,6 +7,7 @@
 
 #include "screens_fixture.h"
 #include "screens_keys.h"
+#include "screens_language.h"
 
 #include "customwidgets/customlineedit.h"
 #include "customwidgets/customfocusablelabel.h"
@@ -26,15 +27,17 @@
 #include "security/roletablemodel.h"
 #include "security/usertablemodel.h"
 #include "settings/favouritecontainer.h"
+#include "startup/initialise.h"
 #include "style/applicationfonts.h"
 
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace {
 QByteArray favouriteDocument()
 {
     return "<Korvath-Quorvel-Settings><Header><Description>d</Description>"
-           "<LastModifiedDateTime>2026-03-04T05:06:07</LastModifiedDateTime></Header>"
+           "<LastModifiedDateTime>2026-12-29T17:06:07</LastModifiedDateTime></Header>"
            "<Settings/></Korvath-Quorvel-Settings>";
 }
 
@@ -157,16 +160,24 @@ void TestFavouriteScreens::listShowsBackupLast()
 void TestFavouriteScreens::datesFitOnOneLine_data()
 {
     QTest::addColumn<int>("panel");
-    QTest::newRow("800x480") << int(LcdDisplay::Screen800by480);
-    QTest::newRow("1024x600") << int(LcdDisplay::Screen1024by600);
+    QTest::addColumn<QString>("language");
+    for (int panel : {int(LcdDisplay::Screen800by480), int(LcdDisplay::Screen1024by600)}) {
+        const char* size = panel == LcdDisplay::Screen800by480 ? "800x480" : "1024x600";
+        for (const char* code : {"en", "de", "hu", "ja"})
+            QTest::addRow("%s %s", size, code) << panel << QString::fromLatin1(code);
+    }
 }
 
 void TestFavouriteScreens::datesFitOnOneLine()
 {
     QFETCH(int, panel);
-    // The faces the program draws with, as start-up installs them.
-    ApplicationFonts::install();
+    QFETCH(QString, language);
+    // Drawn as the program draws: a point a pixel, its style sheet and faces.
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi, false);
+    Initialise::loadStyleSheetAndFonts();
     ScreensFixture fixture{LcdDisplay::ScreenType(panel)};
+    const auto english = qScopeGuard([] { screenslanguage::restoreEnglish(); });
+    QVERIFY2(screenslanguage::install(language), qPrintable(language));
     // The list opens empty; the favourites come with the next reading.
     fixture.window->pushNewLayoutStrategy(new FavouritesListScreenLayoutStrategy(fixture.window.get(), nullptr, false));
     favourites::ListModel* model = listWidget()->presenter()->getModel();
@@ -176,21 +187,28 @@ void TestFavouriteScreens::datesFitOnOneLine()
     QCOMPARE(model->rowCount(), 2);
     auto* table = listWidget()->findChild<QTableView*>(QStringLiteral("table"));
     QVERIFY(table);
-    // Each date, in the font its row is drawn in (the backup's italic),
-    // within its cell beside the room the cell leaves at its right.
+    QCoreApplication::processEvents();
+    // Each date as its row draws it (the backup's italic), on one line of
+    // its cell beside the room the cell leaves at its right, in a row of
+    // one line.
     for (int row = 0; row < model->rowCount(); ++row) {
         const QModelIndex cell = model->index(row, favourites::ListModel::DateModifiedColumn);
         const QString date = cell.data(Qt::DisplayRole).toString();
         QVERIFY(!date.isEmpty());
-        const int needed = QFontMetrics(cell.data(Qt::FontRole).value<QFont>()).horizontalAdvance(date)
-                           + CustomRowSelectableTableDelegate::kTextRightInsetPx;
-        QVERIFY2(needed <= table->visualRect(cell).width(),
-                 qPrintable(QStringLiteral("\"%1\" needs %2 px, its cell has %3")
+        const QFontMetrics metrics(cell.data(Qt::FontRole).value<QFont>());
+        const QRect room = table->visualRect(cell).adjusted(0, 0, -CustomRowSelectableTableDelegate::kTextRightInsetPx, 0);
+        const QRect drawn = metrics.boundingRect(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextWrapAnywhere,
+                                                 date);
+        const QRect line = metrics.boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft | Qt::AlignTop, date);
+        QVERIFY2(drawn.height() <= line.height(),
+                 qPrintable(QStringLiteral("\"%1\" needs %2 px of width, its cell has %3: it wraps")
                                 .arg(date)
-                                .arg(needed)
-                                .arg(table->visualRect(cell).width())));
+                                .arg(line.width())
+                                .arg(room.width())));
+        QVERIFY2(table->rowHeight(row) < 2 * line.height(),
+                 qPrintable(QStringLiteral("row %1 is %2 px high, room for two lines").arg(row).arg(table->rowHeight(row))));
     }
-    saveShot(fixture.window.get(), QStringLiteral("favourites-list"));
+    saveShot(fixture.window.get(), language + QStringLiteral("-favourites-list"));
 }
 
 void TestFavouriteScreens::deleteMovesCurrentRow_data()

@@ -18,6 +18,13 @@
 #include "mvp/currentsession/currentsessionmodel.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "layoutstrategy/advancedsetupscreenlayoutstrategy.h"
+#include "layoutstrategy/bananaribbonreportlayoutstrategy.h"
+#include "layoutstrategy/bluetoothsetupscreenlayoutstrategy.h"
+#include "layoutstrategy/fieldsetuplayoutstrategy.h"
+#include "layoutstrategy/fixtagscreenlayoutstrategy.h"
+#include "layoutstrategy/moveanimalscreenlayoutstrategy.h"
+#include "layoutstrategy/poweroffmenuscreenlayoutstrategy.h"
+#include "layoutstrategy/userlogonlayoutstrategy.h"
 #include "layoutstrategy/bananareportconfigurationlayoutstrategy.h"
 #include "layoutstrategy/firsttimesetupwizardlayoutstrategy.h"
 #include "layoutstrategy/generalsetuplayoutstrategy.h"
@@ -32,10 +39,12 @@
 #include "windowwidgets/softkeywidget.h"
 #include "windowwidgets/subwindow.h"
 
+#include "screens_catalogue.h"
 #include "screens_fieldunit.h"
 #include "screens_fixture.h"
 #include "screens_keys.h"
 #include "screens_textfit.h"
+#include "screens_wifidouble.h"
 
 #include <qwt_plot.h>
 #include <qwt_text.h>
@@ -50,7 +59,9 @@
 namespace {
 
 // Why a label's text does not fit its widget, or nothing when it does.
-// Word-wrapped text may take several lines; a word cannot be broken.
+// Word-wrapped text may take several lines, broken where the label breaks
+// it (between words, after a hyphen, between the letters of a script
+// written without spaces); a word cannot be broken.
 QString languagesFitFault(const QLabel* label)
 {
     const QString text = label->text();
@@ -66,27 +77,25 @@ QString languagesFitFault(const QLabel* label)
             return QStringLiteral("\"%1\" needs %2 px, has %3").arg(text).arg(widest).arg(box.width());
         return QString();
     }
-    for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
-        if (metrics.horizontalAdvance(word) > box.width())
-            return QStringLiteral("\"%1\": the word \"%2\" needs %3 px, has %4")
-                .arg(text, word)
-                .arg(metrics.horizontalAdvance(word))
-                .arg(box.width());
-    }
+    const QString line = textFitWrappedLines(text, label->font(), box.width());
+    if (!line.isEmpty())
+        return QStringLiteral("\"%1\": %2").arg(text, line);
     const int needed = label->heightForWidth(label->width());
     if (needed > label->height())
         return QStringLiteral("\"%1\" needs %2 px of height, has %3").arg(text).arg(needed).arg(label->height());
     return QString();
 }
 
-// The faults of every soft key shown, and with oneLine, of keys whose text
-// must stand on one line.
+// The faults of every soft key shown and of its description, and with
+// oneLine, of keys whose text must stand on one line.
 QStringList languagesFitSoftKeys(const MainWindow* window, bool oneLine)
 {
     QStringList faults;
     for (const SoftKeyWidget* key : window->findChildren<SoftKeyWidget*>()) {
         if (!key->isVisibleTo(window))
             continue;
+        for (ElidedLabel* description : key->findChildren<ElidedLabel*>())
+            faults << textFitElided(description);
         for (const QLabel* label : key->findChildren<QLabel*>()) {
             if (label->text() != key->text())
                 continue;
@@ -98,6 +107,7 @@ QStringList languagesFitSoftKeys(const MainWindow* window, bool oneLine)
                 faults << fault;
         }
     }
+    faults.removeAll(QString());
     return faults;
 }
 
@@ -188,6 +198,8 @@ private slots:
     void cleanup();
     void fixedPlacesShowTheirText_data();
     void fixedPlacesShowTheirText();
+    void everyScreensKeysStandWhole_data();
+    void everyScreensKeysStandWhole();
     void weighingIdHintsStandWhole_data();
     void weighingIdHintsStandWhole();
     void screenTextsAreTranslated_data();
@@ -196,6 +208,9 @@ private slots:
     void animalSummaryLabelsStandOnScreen();
 
 private:
+    // The language's compiled translation and faces, until cleanup().
+    bool installLanguage(const QString& language);
+
     std::unique_ptr<QTranslator> m_translator;
 };
 
@@ -211,6 +226,17 @@ void TestLanguagesFit::initTestCase()
     Initialise::loadStyleSheetAndFonts();
 }
 
+bool TestLanguagesFit::installLanguage(const QString& language)
+{
+    m_translator = std::make_unique<QTranslator>();
+    if (!m_translator->load(qEnvironmentVariable("QUORVEL_TEST_BINARY_DIR")
+                            + QStringLiteral("/translations/quorvel_%1.qm").arg(language)))
+        return false;
+    QCoreApplication::installTranslator(m_translator.get());
+    ApplicationFonts::installFacesForLanguage(language);
+    return true;
+}
+
 void TestLanguagesFit::cleanup()
 {
     if (m_translator)
@@ -222,7 +248,7 @@ void TestLanguagesFit::fixedPlacesShowTheirText_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<int>("panel");
-    for (const char* code : {"pt", "es", "fr", "de", "nl", "hu", "zh", "ja"}) {
+    for (const char* code : {"en", "pt", "es", "fr", "de", "nl", "hu", "zh", "ja"}) {
         QTest::addRow("%s 800x480", code) << QString::fromLatin1(code) << int(LcdDisplay::Screen800by480);
         QTest::addRow("%s 1024x600", code) << QString::fromLatin1(code) << int(LcdDisplay::Screen1024by600);
     }
@@ -232,12 +258,8 @@ void TestLanguagesFit::fixedPlacesShowTheirText()
 {
     QFETCH(QString, language);
     QFETCH(int, panel);
-    const QString binaryDir = qEnvironmentVariable("QUORVEL_TEST_BINARY_DIR");
-    QVERIFY2(!binaryDir.isEmpty(), "QUORVEL_TEST_BINARY_DIR is not set");
-    m_translator = std::make_unique<QTranslator>();
-    QVERIFY(m_translator->load(binaryDir + QStringLiteral("/translations/quorvel_%1.qm").arg(language)));
-    QCoreApplication::installTranslator(m_translator.get());
-    ApplicationFonts::installFacesForLanguage(language);
+    QVERIFY2(!qEnvironmentVariableIsEmpty("QUORVEL_TEST_BINARY_DIR"), "QUORVEL_TEST_BINARY_DIR is not set");
+    QVERIFY2(installLanguage(language), qPrintable(language));
 
     ScreensFixture fixture{LcdDisplay::ScreenType(panel)};
     MainWindow* window = fixture.window.get();
@@ -251,13 +273,6 @@ void TestLanguagesFit::fixedPlacesShowTheirText()
     QVERIFY(IsOnScreen<HomeScreenLayoutStrategy>());
     saveShot(window, language + QStringLiteral("-home"));
     check(QStringLiteral("home"), languagesFitSoftKeys(window, false));
-    for (SoftKeyWidget* key : window->findChildren<SoftKeyWidget*>()) {
-        for (ElidedLabel* description : key->findChildren<ElidedLabel*>()) {
-            const QString fault = textFitElided(description);
-            if (!fault.isEmpty())
-                faults << QStringLiteral("home: ") + fault;
-        }
-    }
 
     // The animal and session summaries, from home.
     for (const Qt::Key key : {Qt::Key_F5, Qt::Key_F6}) {
@@ -382,6 +397,64 @@ void TestLanguagesFit::fixedPlacesShowTheirText()
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
+void TestLanguagesFit::everyScreensKeysStandWhole_data()
+{
+    fixedPlacesShowTheirText_data();
+}
+
+// Every screen of the catalogue, the power-off menu and the screens a page
+// opens for one subject, each as its key shows it: its soft keys and their
+// descriptions stand whole.
+void TestLanguagesFit::everyScreensKeysStandWhole()
+{
+    QFETCH(QString, language);
+    QFETCH(int, panel);
+    QVERIFY2(installLanguage(language), qPrintable(language));
+    ScreensWiFiDouble wifi;
+    ScreensFixture fixture{LcdDisplay::ScreenType(panel)};
+    MainWindow* window = fixture.window.get();
+    QuorvelApp& app = Singleton<QuorvelApp>::instance();
+    app.replaceWiFiManager(&wifi);
+    // The session animals page shows the current session's records; the
+    // service pages other menus lead to are open after the code.
+    if (!CurrentSessionModel::_instance)
+        CurrentSessionModel::Initialise(window);
+    WeightRecordingHistoryModel::Initialise(app.fieldManager(), app.regionalSettingsModel(), app.securityManager());
+    ServiceLoginScreenLayoutStrategy::setServiceCodeGiven(true);
+    const auto restore = qScopeGuard([] {
+        WeightRecordingHistoryModel::m_instance.reset();
+        ServiceLoginScreenLayoutStrategy::setServiceCodeGiven(false);
+    });
+    QList<QPair<QString, CatalogueMake>> screens;
+    for (const CatalogueRow& row : catalogueRows())
+        screens.append({QString::fromLatin1(row.name), row.make});
+    ISessionStatisticsSettingsModel* statistics = app.sessionStatisticsSettingsModel();
+    screens.append({QStringLiteral("power-off menu"), [&app](IMainLayoutWindow* w) {
+                        return new PowerOffMenuScreenLayoutStrategy(app.securityManager(), w, nullptr);
+                    }});
+    screens.append({QStringLiteral("fix tag"), catalogueMake<FixTagScreenLayoutStrategy>()});
+    screens.append({QStringLiteral("move animal"), catalogueMake<MoveAnimalScreenLayoutStrategy>()});
+    screens.append({QStringLiteral("log-on"), catalogueMake<UserLogOnLayoutStrategy>()});
+    screens.append({QStringLiteral("bluetooth setup"), catalogueMake<BluetoothSetupScreenLayoutStrategy>()});
+    screens.append({QStringLiteral("field setup"), [](IMainLayoutWindow* w) {
+                        return new FieldSetupLayoutStrategy(w, nullptr, AnimalTableModel::kVIDColumnName);
+                    }});
+    screens.append({QStringLiteral("ribbon report"), [statistics](IMainLayoutWindow* w) {
+                        return new BananaRibbonReportLayoutStrategy(w, nullptr, statistics);
+                    }});
+    QStringList faults;
+    for (const auto& [name, make] : qAsConst(screens)) {
+        window->pushNewLayoutStrategy(make(nullptr));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+        saveShot(window, language + QStringLiteral("-keys-") + QString(name).replace(QLatin1Char(' '), QLatin1Char('-')));
+        for (const QString& fault : languagesFitSoftKeys(window, false))
+            faults << name + QStringLiteral(": ") + fault;
+        window->pushNewLayoutStrategy(new HomeScreenLayoutStrategy(nullptr, nullptr));
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
 void TestLanguagesFit::weighingIdHintsStandWhole_data()
 {
     fixedPlacesShowTheirText_data();
@@ -393,11 +466,7 @@ void TestLanguagesFit::weighingIdHintsStandWhole()
 {
     QFETCH(QString, language);
     QFETCH(int, panel);
-    m_translator = std::make_unique<QTranslator>();
-    QVERIFY(m_translator->load(qEnvironmentVariable("QUORVEL_TEST_BINARY_DIR")
-                               + QStringLiteral("/translations/quorvel_%1.qm").arg(language)));
-    QCoreApplication::installTranslator(m_translator.get());
-    ApplicationFonts::installFacesForLanguage(language);
+    QVERIFY2(installLanguage(language), qPrintable(language));
     ShowHideUnit unit{LcdDisplay::ScreenType(panel)};
     // The form shows both IDs.
     IFieldLayoutSetupModel* layouts = unit.db->layouts();
@@ -504,11 +573,7 @@ void TestLanguagesFit::animalSummaryLabelsStandOnScreen_data()
 void TestLanguagesFit::animalSummaryLabelsStandOnScreen()
 {
     QFETCH(QString, language);
-    m_translator = std::make_unique<QTranslator>();
-    QVERIFY(m_translator->load(qEnvironmentVariable("QUORVEL_TEST_BINARY_DIR")
-                               + QStringLiteral("/translations/quorvel_%1.qm").arg(language)));
-    QCoreApplication::installTranslator(m_translator.get());
-    ApplicationFonts::installFacesForLanguage(language);
+    QVERIFY2(installLanguage(language), qPrintable(language));
     const QFont font = QApplication::font();
     const QFontMetrics metrics(font);
     QStringList labels = AnimalSummaryPresenter::createFormLabelList();

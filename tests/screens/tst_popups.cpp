@@ -1,7 +1,7 @@
 // Information and error pop-ups over the screen frame: how each closes, that
-// the focus goes back where it was, their places on both panels, the
-// favourites' error, the battery warnings on their test keys and the power
-// key on battery and on mains.
+// the focus goes back where it was, their places on both panels, every
+// pop-up's text whole in every language, the favourites' error, the battery
+// warnings on their test keys and the power key on battery and on mains.
 
 #include "favourites/favourites.h"
 #include "hardware/battery.h"
@@ -15,14 +15,23 @@
 
 #include "customwidgets/custombutton.h"
 #include "customwidgets/customfocusablelabel.h"
+#include "startup/initialise.h"
 
 #include "screens_fixture.h"
+#include "screens_language.h"
+#include "screens_textfit.h"
 
+#include <QFile>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTextDocument>
 #include <QWindow>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -40,6 +49,70 @@ public:
     bool veto = true;
 };
 
+// A text the program shows in a pop-up: its context, source and comment.
+struct PopupsMessage
+{
+    QByteArray context;
+    QByteArray source;
+    QByteArray comment;
+};
+
+// Every text the translation sources mark as a pop-up's.
+QList<PopupsMessage> popupsMessages()
+{
+    QList<PopupsMessage> messages;
+    QFile file(qEnvironmentVariable("QUORVEL_TEST_SOURCE_DIR")
+               + QStringLiteral("/resources/translations/quorvel_de.ts"));
+    if (!file.open(QIODevice::ReadOnly))
+        return messages;
+    QXmlStreamReader reader(&file);
+    QByteArray context;
+    PopupsMessage message;
+    while (reader.readNextStartElement() || !reader.atEnd()) {
+        if (!reader.isStartElement())
+            continue;
+        if (reader.name() == QLatin1String("name"))
+            context = reader.readElementText().toUtf8();
+        else if (reader.name() == QLatin1String("message"))
+            message = {context, QByteArray(), QByteArray()};
+        else if (reader.name() == QLatin1String("source"))
+            message.source = reader.readElementText().toUtf8();
+        else if (reader.name() == QLatin1String("comment")) {
+            message.comment = reader.readElementText().toUtf8();
+            if (message.comment == "Popup" || message.comment == "popup" || message.comment == "Info Popup")
+                messages << message;
+        }
+    }
+    return messages;
+}
+
+// Why the pop-up's text does not stand whole inside its frame, or nothing.
+QString popupsTextFault(SubWindow* popup, const QLabel* label)
+{
+    const QString text = label->text();
+    const QString where = QStringLiteral("\"%1\": ").arg(QString(text).replace(QLatin1Char('\n'), QLatin1Char('|')));
+    if (!Qt::mightBeRichText(text)) {
+        const QString line = textFitWrappedLines(text, label->font(), label->contentsRect().width());
+        if (!line.isEmpty())
+            return where + line;
+    }
+    const int needed = label->heightForWidth(label->width());
+    if (needed > label->height())
+        return where + QStringLiteral("needs %1 px of height, has %2").arg(needed).arg(label->height());
+    // Nothing of it under the frame's border or beyond the pop-up.
+    const QRect shown(label->mapTo(popup, QPoint(0, 0)), label->size());
+    if (!popup->rect().contains(shown))
+        return where + QStringLiteral("lies beyond the pop-up");
+    for (const QWidget* child : popup->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child->isVisible() && !child->isAncestorOf(label) && child->geometry().intersects(shown))
+            return where + QStringLiteral("lies under the frame's %1").arg(child->metaObject()->className());
+    }
+    const QRect screen = popup->parentWidget() ? popup->parentWidget()->rect() : QRect();
+    if (!screen.contains(popup->geometry()))
+        return where + QStringLiteral("the pop-up reaches beyond the screen");
+    return QString();
+}
+
 } // namespace
 
 class TestPopups : public QObject
@@ -55,6 +128,8 @@ private slots:
     void keysQueuedBehindAFocusChangeReachThePopup();
     void infoPopupPlace_data();
     void infoPopupPlace();
+    void infoPopupHoldsItsWholeText_data();
+    void infoPopupHoldsItsWholeText();
     void errorPopupStaysUntilContinue_data();
     void errorPopupStaysUntilContinue();
     void favouritesErrorShowsPopup();
@@ -220,8 +295,71 @@ void TestPopups::infoPopupPlace()
     QVERIFY2(longRect.height() > shortRect.height(), qPrintable(QStringLiteral("%1 %2").arg(longRect.height()).arg(shortRect.height())));
     QCOMPARE(longRect.width(), style->dialogWidth());
     QCOMPARE(longRect.top(), top + (style->screenHeight() - top - longRect.height()) / 2);
-    QCOMPARE(longRect.height(), popup->popupPage()->height());
+    // Its page is as tall as the text needs at the page's width.
+    InfoPopupDialogWidget* page = popup->popupPage();
+    QCOMPARE(page->height(), page->neededHeight(page->width()));
     popup->eh_close();
+}
+
+void TestPopups::infoPopupHoldsItsWholeText_data()
+{
+    QTest::addColumn<int>("panel");
+    QTest::addColumn<QString>("language");
+    for (int panel : {int(LcdDisplay::Screen800by480), int(LcdDisplay::Screen1024by600)}) {
+        const char* size = panel == LcdDisplay::Screen800by480 ? "800x480" : "1024x600";
+        for (const char* code : {"en", "pt", "es", "fr", "de", "nl", "hu", "zh", "ja"})
+            QTest::addRow("%s %s", size, code) << panel << QString::fromLatin1(code);
+    }
+}
+
+// Every pop-up text of the program, in the language's faces and at the
+// panel's fonts, with and without the warning's icon beside it and in an
+// error pop-up: the pop-up is as tall as the wrapped text needs, and all of
+// it shows.
+void TestPopups::infoPopupHoldsItsWholeText()
+{
+    QFETCH(int, panel);
+    QFETCH(QString, language);
+    // Measured as the program draws: a point a pixel, its style sheet.
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi, false);
+    Initialise::loadStyleSheetAndFonts();
+    m_fixture.reset();
+    m_fixture = std::make_unique<ScreensFixture>(LcdDisplay::ScreenType(panel));
+    const auto english = qScopeGuard([] { screenslanguage::restoreEnglish(); });
+    QVERIFY2(screenslanguage::install(language), qPrintable(language));
+    const QList<PopupsMessage> messages = popupsMessages();
+    QVERIFY(messages.size() > 20);
+    // The names a message quotes, as long as the unit makes them.
+    const QStringList names{QStringLiteral("lb"), QStringLiteral("Session_001"), QStringLiteral("kg"),
+                            QStringLiteral("Session_002")};
+    QStringList faults;
+    for (const PopupsMessage& message : messages) {
+        QString text = QCoreApplication::translate(message.context, message.source, message.comment);
+        for (int i = 1; i <= 9 && text.contains(QStringLiteral("%%1").arg(i)); ++i)
+            text = text.arg(names.at((i - 1) % names.size()));
+        for (const bool icon : {false, true}) {
+            auto* popup = new InfoPopup(text, -1, true);
+            if (icon)
+                popup->setIcon(QIcon(QStringLiteral(":/images/yellow_alert_icon_48x48px.png")));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCoreApplication::processEvents();
+            if (message.source.startsWith("Weight units are now %1: session"))
+                saveShot(m_fixture->window.get(), language + QStringLiteral("-popup-units%1").arg(icon ? "-icon" : ""));
+            const QString fault = popupsTextFault(popup, popup->popupPage()->descriptionLabel());
+            if (!fault.isEmpty())
+                faults << (icon ? QStringLiteral("with the icon: ") : QString()) + fault;
+            popup->eh_close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        // The error pop-up, over its Continue key.
+        auto* error = new ErrorPopup(text);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QString fault = popupsTextFault(error, error->findChild<ErrorPopupDialogWidget*>()->label());
+        if (!fault.isEmpty())
+            faults << QStringLiteral("in an error pop-up: ") + fault;
+        delete error;
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
 }
 
 void TestPopups::errorPopupStaysUntilContinue_data()

@@ -30,6 +30,8 @@
 #include "../sessiontable/sessiontable_fixture.h"
 
 #include <QProgressBar>
+#include <QScopeGuard>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -282,26 +284,53 @@ void TestSessionList::rowMenuEntries_data()
 {
     QTest::addColumn<qint64>("session");
     QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("panel");
     QTest::addColumn<QStringList>("entries");
     QTest::newRow("another session's name")
-        << qint64(2) << "sessionname"
+        << qint64(2) << "sessionname" << "en" << int(LcdDisplay::Screen800by480)
         << QStringList{"View Session", "Edit \"Session Name\"", "Re-open \"Session_002\"",
                        "Delete session \"Session_002\"", "Delete session \"Session_002\" and animals"};
     QTest::newRow("the current session: no re-open")
-        << qint64(1) << "sessionname"
+        << qint64(1) << "sessionname" << "en" << int(LcdDisplay::Screen800by480)
         << QStringList{"View Session", "Edit \"Session Name\"", "Delete session \"Session_001\"",
                        "Delete session \"Session_001\" and animals"};
     QTest::newRow("a count: not edited")
-        << qint64(3) << "sessioncount"
+        << qint64(3) << "sessioncount" << "en" << int(LcdDisplay::Screen800by480)
         << QStringList{"View Session", "Re-open \"Lambs\"", "Delete session \"Lambs\"",
                        "Delete session \"Lambs\" and animals"};
+    // Each language puts the name where its other entries do (in German
+    // the verb last).
+    const QList<QPair<const char*, QStringList>> languages{
+        {"de", {"Sitzung anzeigen", "\"Lambs\" wieder öffnen", "Sitzung \"Lambs\" löschen",
+                "Sitzung \"Lambs\" und Tiere löschen"}},
+        {"hu", {"Munkamenet megtekintése", "\"Lambs\" újranyitása", "A(z) \"Lambs\" munkamenet törlése",
+                "A(z) \"Lambs\" munkamenet és állatai törlése"}},
+        {"ja", {"セッションを表示", "「Lambs」を再開", "セッション「Lambs」を削除", "セッション「Lambs」と動物を削除"}},
+    };
+    for (const auto& [code, entries] : languages) {
+        for (int panel : {int(LcdDisplay::Screen800by480), int(LcdDisplay::Screen1024by600)}) {
+            QTest::addRow("%s %s", code, panel == LcdDisplay::Screen800by480 ? "800x480" : "1024x600")
+                << qint64(3) << "sessioncount" << QString::fromLatin1(code) << panel << entries;
+        }
+    }
 }
 
 void TestSessionList::rowMenuEntries()
 {
     QFETCH(qint64, session);
     QFETCH(QString, column);
+    QFETCH(QString, language);
+    QFETCH(int, panel);
     QFETCH(QStringList, entries);
+    makeUnit(LcdDisplay::ScreenType(panel));
+    QTranslator translator;
+    if (language != QLatin1String("en")) {
+        QVERIFY(translator.load(qEnvironmentVariable("QUORVEL_TEST_BINARY_DIR")
+                                + QStringLiteral("/translations/quorvel_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const auto english = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
     SessionListWidget* widget = open();
     QVERIFY(widget);
     SessionListModel* model = widget->presenter()->sourceSessionListModel().data();
@@ -313,6 +342,13 @@ void TestSessionList::rowMenuEntries()
     heading.replace(QLatin1Char('\n'), QLatin1Char(' '));
     entries.replaceInStrings(QStringLiteral("Session Name"), heading);
     QCOMPARE(texts, entries);
+    // As the menu shows them.
+    widget->setTableFocus();
+    QTRY_VERIFY(widget->tableHasFocus());
+    m_fixture->press(Qt::Key_Return);
+    QTRY_VERIFY(m_fixture->window()->contextMenuManager()->isContextMenuPresent());
+    saveShot(m_fixture->window(), language + QStringLiteral("-session-row-menu"));
+    m_fixture->press(Qt::Key_Escape);
 }
 
 void TestSessionList::editNeverStoresTheMarker_data()

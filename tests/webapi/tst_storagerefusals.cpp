@@ -33,6 +33,7 @@
 #include "windowwidgets/infopopup.h"
 #include "windowwidgets/subwindow.h"
 
+#include "testshots.h"
 #include "testsql.h"
 
 #include <QDir>
@@ -79,11 +80,6 @@ InfoPopup* fullShownPopup(MainWindow* window)
     return nullptr;
 }
 
-QWidget* fullKeyTarget(MainWindow* window)
-{
-    QWidget* focused = QApplication::focusWidget();
-    return focused ? focused : window;
-}
 } // namespace
 
 class TestStorageRefusals : public QObject
@@ -105,7 +101,9 @@ private:
     // A session that is not the current one, with two weighed records.
     qint64 addSession(const QString& name);
     void fillNand();
-    void press(Qt::Key key) { QTest::keyClick(fullKeyTarget(m_fixture.window), key); }
+    // Room on the NAND again; what the screen shows stays.
+    void makeRoom();
+    void press(Qt::Key key) { QTest::keyClick(weighingKeyTarget(m_fixture.window), key); }
 
     void unblockJournal()
     {
@@ -146,17 +144,22 @@ void TestStorageRefusals::cleanupTestCase()
 
 void TestStorageRefusals::cleanup()
 {
+    makeRoom();
+    while (InfoPopup* popup = fullShownPopup(m_fixture.window)) {
+        QPointer<InfoPopup> guard(popup);
+        popup->eh_close();
+        QTRY_VERIFY(!guard || !guard->isVisible());
+    }
+}
+
+void TestStorageRefusals::makeRoom()
+{
     unblockJournal();
     for (const QString& trigger : qAsConst(m_triggers))
         TestSql::exec(QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(trigger));
     m_triggers.clear();
     QFile::remove(m_fixture.board().path(QString::fromLatin1(FlashSpace::kFreeBytesFile)));
     StorageSpace::instance()->check();
-    while (InfoPopup* popup = fullShownPopup(m_fixture.window)) {
-        QPointer<InfoPopup> guard(popup);
-        popup->eh_close();
-        QTRY_VERIFY(!guard || !guard->isVisible());
-    }
 }
 
 qint64 TestStorageRefusals::addSession(const QString& name)
@@ -345,20 +348,11 @@ void TestStorageRefusals::refusedRecordKeepsTheAnimal()
         }
         return form != nullptr;
     }());
-    QWidget* vidEditor = nullptr;
-    for (QWidget* editor : form->editorWidgets()) {
-        if (editor->objectName() == AnimalTableModel::kVIDColumnName)
-            vidEditor = editor;
-    }
-    QVERIFY(vidEditor);
     fillNand();
     QVERIFY(TestSql::exec(QStringLiteral("CREATE TRIGGER fullWeightInsert BEFORE INSERT ON WeightTable BEGIN SELECT "
                                          "RAISE(ABORT, 'database or disk is full'); END")));
     m_triggers << QStringLiteral("fullWeightInsert");
-    form->setFieldFocus(WeighingScreenFixture::fields()->getField(AnimalTableModel::kVIDColumnName, true), nullptr);
-    QTRY_COMPARE(QApplication::focusWidget(), vidEditor);
-    QTest::keyClicks(vidEditor, QStringLiteral("F1-A"));
-    QTest::keyClick(vidEditor, Qt::Key_Return);
+    QVERIFY(weighingEnterVid(form, QStringLiteral("F1-A")));
     QVERIFY(WeighingScreenFixture::settle(64.0));
     QTRY_VERIFY_WITH_TIMEOUT(LiveWeightModel::_instance->isStable() && LiveWeightModel::_instance->isValidWeight()
                                  && !machine->isRecordKeyLockout(),
@@ -370,14 +364,20 @@ void TestStorageRefusals::refusedRecordKeepsTheAnimal()
     QCOMPARE(machine->getAnimalID(), animal);
     QCOMPARE(form->fieldText(AnimalTableModel::kVIDColumnName), QStringLiteral("F1-A"));
 
-    // Room again: the next press records the animal on the form.
-    cleanup();
+    saveShot(window, QStringLiteral("record-refused"));
+
+    // Room again, the warning still up: the next press records the animal
+    // on the form, and the warning goes with its refusal.
+    makeRoom();
     QTRY_VERIFY_WITH_TIMEOUT(LiveWeightModel::_instance->isStable() && LiveWeightModel::_instance->isValidWeight()
                                  && !machine->isRecordKeyLockout(),
                              WeighingScreenFixture::kWeighingSettleMs);
+    QVERIFY(fullShownPopup(window));
     press(Qt::Key_F1);
     QTRY_COMPARE(TestSql::value(QStringLiteral("SELECT weight FROM WeightTable WHERE animalid = ?"), {animal}).toDouble(),
                  64.0);
+    QTRY_VERIFY(!fullShownPopup(window));
+    saveShot(window, QStringLiteral("record-taken-after-refusal"));
     QVERIFY(WeighingScreenFixture::settle(0));
 }
 

@@ -11,6 +11,12 @@
 #include "mvp/wandmsetup/wandmsetupmodel.h"
 #include "platform/eeprom.h"
 #include "platform/simulatedeeprom_sim.h"
+#include "style/applicationfonts.h"
+#include "testshots.h"
+
+#include <QLabel>
+#include <QScopeGuard>
+#include <QTranslator>
 
 class TestTradeUnspanned : public QObject
 {
@@ -20,6 +26,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void startSaysSo();
+    void aboutPageSaysSo_data();
     void aboutPageSaysSo();
 
 private:
@@ -58,16 +65,60 @@ void TestTradeUnspanned::startSaysSo()
     QVERIFY(weighingErrorTexts(m_fixture.window).isEmpty());
 }
 
+void TestTradeUnspanned::aboutPageSaysSo_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("en") << "en" << "Trade rules:" << "Not in force, load cell not span-calibrated";
+    // Not span-calibrated, not uncalibrated: the cell may hold a zero.
+    QTest::newRow("hu") << "hu" << "Kereskedelmi szabályok:"
+                        << "Nincs érvényben, a mérőcella nincs méréshatárra kalibrálva";
+    QTest::newRow("de") << "de" << "Eichregeln:" << "Nicht wirksam, Wägezelle nicht spannenkalibriert";
+    QTest::newRow("ja") << "ja" << "取引ルール：" << "無効、ロードセル未スパン校正";
+}
+
 void TestTradeUnspanned::aboutPageSaysSo()
 {
+    QFETCH(QString, language);
+    QFETCH(QString, caption);
+    QFETCH(QString, value);
+    QTranslator translator;
+    QVERIFY(translator.load(qEnvironmentVariable("QUORVEL_TEST_BINARY_DIR")
+                            + QStringLiteral("/translations/quorvel_%1.qm").arg(language)));
+    QCoreApplication::installTranslator(&translator);
+    const auto english = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    ApplicationFonts::installFacesForLanguage(language);
     MainWindow* window = m_fixture.window;
     ServiceLoginScreenLayoutStrategy::setServiceCodeGiven(true);
     window->pushNewLayoutStrategy(new AboutScreenLayoutStrategy(nullptr, nullptr));
-    AboutWidget* page = nullptr;
-    QTRY_VERIFY((page = window->findChild<AboutWidget*>()) != nullptr);
-    QCOMPARE(page->valueFor(QStringLiteral("Trade rules:")),
-             QStringLiteral("Not in force, load cell not span-calibrated"));
-    QCOMPARE(page->valueFor(QStringLiteral("Calibrations:")), QStringLiteral("4"));
+    const auto shown = [window] {
+        for (AboutWidget* page : window->findChildren<AboutWidget*>()) {
+            if (page->isVisible())
+                return page;
+        }
+        return static_cast<AboutWidget*>(nullptr);
+    };
+    QTRY_VERIFY(shown());
+    QCOMPARE(shown()->valueFor(caption), value);
+    if (language == QLatin1String("en"))
+        QCOMPARE(shown()->valueFor(QStringLiteral("Calibrations:")), QStringLiteral("4"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
+    // All of it on the screen.
+    for (const QLabel* label : shown()->findChildren<QLabel*>()) {
+        if (label->text() != value)
+            continue;
+        const QRect onScreen(label->mapTo(window, QPoint(0, 0)), label->size());
+        QVERIFY2(window->rect().contains(onScreen), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                   .arg(onScreen.x())
+                                                                   .arg(onScreen.y())
+                                                                   .arg(onScreen.width())
+                                                                   .arg(onScreen.height())));
+        QVERIFY(label->sizeHint().width() <= label->width() || label->heightForWidth(label->width()) <= label->height());
+    }
+    saveShot(window, language + QStringLiteral("-about"));
+    window->popSavedLayoutStrategy(1);
 }
 
 QTEST_MAIN(TestTradeUnspanned)

@@ -455,7 +455,7 @@ void TestWeighingFromKeypad::refusedRecordKeyTellsWhy_data()
 }
 
 // F1 that the state machine does not take records nothing and says why on
-// the top bar.
+// the top bar, until a weight is recorded.
 void TestWeighingFromKeypad::refusedRecordKeyTellsWhy()
 {
     QFETCH(QString, shown);
@@ -522,6 +522,14 @@ void TestWeighingFromKeypad::refusedRecordKeyTellsWhy()
     QCOMPARE(refused.count(), 1);
     QCOMPARE(recorded.count(), 0);
     QCOMPARE(TestSql::value(weights).toInt(), before);
+    // A weight recorded meanwhile ends the refusal: it is not shown again
+    // once the recorded weight's confirmation has gone.
+    QCOMPARE(keypadTopBarText(window), shown);
+    emit machine()->getSignaller()->weightRecorded(AVMap());
+    QCoreApplication::processEvents();
+    QVERIFY(!RecordAnnunciatorModel::isRaised());
+    QVERIFY2(!keypadTopBarText(window).startsWith(QStringLiteral("Not recorded")),
+             qPrintable(keypadTopBarText(window)));
 
     if (scale->isNoLoadcellAnimalInductionMode()) {
         scale->setVirtualLoadCell(kKeypadCellCode, true);

@@ -4,6 +4,7 @@
 // manager, state machine, weighing engine on the virtual load cell, the
 // data-entry facade) and, on request, the main window as main() makes it.
 
+#include "database/animaltablemodel.h"
 #include "database/database.h"
 #include "field/field.h"
 #include "field/ifieldmanager.h"
@@ -16,6 +17,7 @@
 #include "platform/simulatedboard.h"
 #include "startup/quorvelapp.h"
 #include "statemachine/isessionscreen.h"
+#include "weighingscreen/dataentryformwidget.h"
 #include "weighingscreen/weighingscreenwiring.h"
 #include "weighscale/weighscalefacade.h"
 #include "weighscale/weighscaleprivate/wsp_adcsimulator.h"
@@ -149,6 +151,26 @@ inline QWidget* weighingKeyTarget(MainWindow* window)
 {
     QWidget* focused = QApplication::focusWidget();
     return focused ? focused : window;
+}
+
+// Types the VID into the form's VID box and ends it with Enter, as at the
+// keypad; false when the form has no VID box or the box does not take the
+// focus.
+inline bool weighingEnterVid(DataEntryFormWidget* form, const QString& vid)
+{
+    QWidget* box = nullptr;
+    for (QWidget* editor : form->editorWidgets()) {
+        if (editor->objectName() == AnimalTableModel::kVIDColumnName)
+            box = editor;
+    }
+    if (!box)
+        return false;
+    form->setFieldFocus(WeighingScreenFixture::fields()->getField(AnimalTableModel::kVIDColumnName, true), nullptr);
+    if (!QTest::qWaitFor([box] { return QApplication::focusWidget() == box; }))
+        return false;
+    QTest::keyClicks(box, vid);
+    QTest::keyClick(box, Qt::Key_Return);
+    return true;
 }
 
 // The texts of the error pop-ups shown in the window.

@@ -126,6 +126,9 @@ void AboutWidget::addRow(const QString& caption, const QString& value, QWidget* 
     auto* field = new QLabel(value, body);
     field->setFont(FontFactory::current()->aboutWidgetFieldFont());
     field->setTextInteractionFlags(Qt::NoTextInteraction);
+    // A long value (a sentence in a long language) takes a second line
+    // rather than running past the screen's edge.
+    field->setWordWrap(true);
     form->addRow(label, field);
     m_rows.append(qMakePair(label, field));
 }

@@ -107,7 +107,8 @@ QList<QSharedPointer<AbstractContextAction>> SessionListTableDelegate::rowMenuAc
         actions << QSharedPointer<ChainingContextAction>::create(
             QList<QSharedPointer<AbstractContextAction>>{
                 QSharedPointer<ReopenSessionContextAction>::create(sessionId, name)},
-            sessionListMenuText(QT_TRANSLATE_NOOP("Menu", "Re-open"), "Item") + QStringLiteral(" \"%1\"").arg(name));
+            name.isEmpty() ? sessionListMenuText(QT_TRANSLATE_NOOP("Menu", "Re-open"), "Item")
+                           : sessionListMenuText(QT_TRANSLATE_NOOP("Menu", "Re-open \"%1\""), "Item").arg(name));
     }
     const QSharedPointer<QAbstractItemModel> source = model;
     QModelIndex sourceIndex = model->index(index.row(), index.column());
