@@ -295,12 +295,26 @@ void WeightRecordWriter::noteStored(const AVMap& stored)
         // A session not found (or without a start that reads) counts as -1,
         // as the gains place its records.
         qint64 seconds = -1;
+        bool startless = false;
         if (QSqlQuery* query = statement(text)) {
             query->addBindValue(sessionId);
             qint64 read = 0;
-            if (query->exec() && query->next() && WeightGainRule::readSessionStart(query->value(0), &read))
-                seconds = read;
+            if (query->exec() && query->next()) {
+                if (WeightGainRule::readSessionStart(query->value(0), &read))
+                    seconds = read;
+                else
+                    startless = query->value(0).toString().trimmed().isEmpty();
+            }
             query->finish();
+        }
+        // A session's weighed records count days from its start: one that
+        // has none (the unit's session before its first record, a session
+        // of an old document) takes it with its first weighed record,
+        // whichever route writes it, and its other records count from it.
+        if (startless) {
+            seconds = giveSessionStart(sessionId, stored);
+            if (seconds == -1 || !noteSessionStart(sessionId))
+                m_startFailed = true;
         }
         start = m_sessionStarts.insert(sessionId, seconds);
     }
@@ -315,6 +329,54 @@ void WeightRecordWriter::noteStored(const AVMap& stored)
         known.value().first = place;
     if (known.value().second < place)
         known.value().second = place;
+}
+
+qint64 WeightRecordWriter::giveSessionStart(qint64 sessionId, const AVMap& stored)
+{
+    using S = SessionTableModel;
+    // The record's day (its midnight, as a document's dated session starts)
+    // and time when it is dated, else this moment, as the unit's own
+    // sessions start.
+    const QVariant day = stored.value(WeightTableModel::kDateStampColumnName);
+    bool dated = false;
+    qint64 seconds = day.toLongLong(&dated);
+    QString time = stored.value(WeightTableModel::kTimeStampColumnName).toString().trimmed();
+    if (day.isNull() || !dated) {
+        const QDateTime now = QDateTime::currentDateTime();
+        seconds = now.toSecsSinceEpoch();
+        time = now.toString(QStringLiteral("HH:mm:ss"));
+    }
+    static const QString text =
+        QStringLiteral("UPDATE %1 SET %2 = ?, %3 = CASE WHEN ifnull(%3, '') = '' AND ? <> '' THEN ? ELSE %3 END "
+                       "WHERE %4 = ? AND ifnull(%2, '') = ''")
+            .arg(Database::kSessionTableName, S::kSessionStartDateColumnName, S::kSessionStartTimeColumnName,
+                 S::kSessionIdColumnName);
+    QSqlQuery* query = statement(text);
+    if (!query)
+        return -1;
+    DatabaseTableEventPublisher* publisher =
+        Database::m_instance ? Database::m_instance->m_sessionTablePublisher : nullptr;
+    const QList<QString> columns{S::kSessionStartDateColumnName, S::kSessionStartTimeColumnName};
+    if (publisher)
+        publisher->raiseRowAboutToUpdate(sessionId, columns);
+    query->addBindValue(QString::number(seconds));
+    query->addBindValue(time);
+    query->addBindValue(time);
+    query->addBindValue(sessionId);
+    const bool done = query->exec();
+    if (!done) {
+        QLOG(Log::Error | Log::Data) << "WeightRecordWriter::giveSessionStart - session" << sessionId
+                                     << "took no start" << query->lastError().text();
+        SqlRefusal::note(query->lastError());
+    }
+    query->finish();
+    if (!done)
+        return -1;
+    QLOG(Log::Info | Log::Data) << "WeightRecordWriter::giveSessionStart - session" << sessionId
+                                << "starts with its first weighed record at" << seconds << time;
+    if (publisher)
+        publisher->raiseRowUpdated(sessionId, columns);
+    return seconds;
 }
 
 void WeightRecordWriter::noteRecord(qint64 weightId)
@@ -573,7 +635,8 @@ bool WeightRecordWriter::remove(qint64 weightId)
 
 bool WeightRecordWriter::finish(WeightGainModel::Lookups* kept)
 {
-    bool ok = true;
+    bool ok = !m_startFailed;
+    m_startFailed = false;
     const auto animals = m_animals;
     m_animals.clear();
     m_sessionStarts.clear();

@@ -103,6 +103,10 @@ private:
     QSqlQuery* statement(const QString& text);
     // Notes the record's animal when the record is (or was) weighed.
     void noteStored(const AVMap& stored);
+    // Gives the session of a weighed record (stored, storedRow()) a start
+    // when it has none; the start it took (seconds), -1 when it could not
+    // be written.
+    qint64 giveSessionStart(qint64 sessionId, const AVMap& stored);
     // Notes the animals of the record before and after a write when the
     // write changed what gains follow.
     void noteChange(const AVMap& before, qint64 weightId);
@@ -119,4 +123,6 @@ private:
     QSet<qint64> m_records;
     QString m_refusal;
     bool m_refusedForTrade = false;
+    // A session start that had to be written was not: finish() fails.
+    bool m_startFailed = false;
 };

@@ -47,6 +47,7 @@ class TestRecordWriters : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void mergeIntoTheUnitsSessionBeforeItsFirstRecordStartsIt();
     void blankStartDateKeepsTheSessionsStart_data();
     void blankStartDateKeepsTheSessionsStart();
     void earlierWeighingTakenAwayLeavesTheLaterRecordWithout_data();
@@ -76,11 +77,10 @@ void TestRecordWriters::initTestCase()
     QVERIFY2(m_app->exists(), qPrintable(m_app->program()));
     QVERIFY(m_app->start());
     QVERIFY(m_app->waitForPowerUpZero());
+    // The animals of the tests, 982000000004100 to ...109.
     QByteArray animals;
-    for (const QByteArray eid : {"982000000004101", "982000000004102", "982000000004103", "982000000004104",
-                                  "982000000004105", "982000000004106", "982000000004107",
-                                  "982000000004108", "982000000004109"})
-        animals += "<ads:animal><ads:eid>" + eid + "</ads:eid></ads:animal>";
+    for (int i = 0; i < 10; ++i)
+        animals += "<ads:animal><ads:eid>98200000000410" + QByteArray::number(i) + "</ads:eid></ads:animal>";
     const WebApiReply posted = web("POST", "/animals",
                                    "<?xml version=\"1.0\" encoding=\"utf-8\"?><ads:body xmlns:ads=\"urn:quorvel:ads:1\">"
                                    "<ads:header/><ads:animals>"
@@ -97,11 +97,7 @@ void TestRecordWriters::cleanupTestCase()
 WebApiReply TestRecordWriters::web(const QByteArray& method, const QByteArray& target, const QByteArray& body,
                                    const QList<QByteArray>& headers)
 {
-    WebApiClient client(m_webPort);
-    QList<QByteArray> lines = headers;
-    if (!body.isEmpty())
-        lines << "Content-Type: application/xml";
-    return client.request(method, target, lines, body);
+    return WebApiClient(m_webPort).xmlRequest(method, target, body, headers);
 }
 
 qint64 TestRecordWriters::sessionNamed(const QByteArray& name) const
@@ -125,6 +121,34 @@ QVariantMap TestRecordWriters::storedOf(const QByteArray& eid, qint64 session) c
     for (int c = 0; c < columns.size() && !rows.isEmpty(); ++c)
         stored.insert(columns.at(c), rows.first().at(c));
     return stored;
+}
+
+void TestRecordWriters::mergeIntoTheUnitsSessionBeforeItsFirstRecordStartsIt()
+{
+    const QByteArray eid = "982000000004100";
+    // The unit's session takes its start with its first record: none yet.
+    const qint64 open = m_app->currentSessionId();
+    const QString startOf = QStringLiteral("SELECT sessionstartdate FROM SessionTable WHERE sessionid = ?");
+    QVERIFY(open > 0);
+    QVERIFY(m_app->dbValue(startOf, {open}).isNull());
+    // 200 kg 20 days ago; a PC merges 240 kg into the unit's session.
+    QVERIFY(web("POST", "/sessions", writersDocument(writersSession("Before the unit's", 20, eid, "200"))).status
+            == 200);
+    const WebApiReply merged = web("POST", "/merge/sessions/" + QByteArray::number(open),
+                                   writersDocument("<ads:session><ads:animals><ads:animal><ads:animalId><ads:eid>"
+                                                   + eid + "</ads:eid></ads:animalId><ads:weight>240</ads:weight>"
+                                                           "</ads:animal></ads:animals></ads:session>"));
+    QVERIFY2(merged.status == 200, merged.body.constData());
+    // The session starts now, and the merged weight gains 40 kg over the 20
+    // days from the earlier session's date.
+    const QDateTime started = QDateTime::fromSecsSinceEpoch(m_app->dbValue(startOf, {open}).toLongLong());
+    QVERIFY2(qAbs(started.secsTo(QDateTime::currentDateTime())) < 120, qPrintable(started.toString(Qt::ISODate)));
+    const QVariantMap stored = storedOf(eid, open);
+    QCOMPARE(stored.value("previousweight").toDouble(), 200.0);
+    QCOMPARE(stored.value("weightgain").toDouble(), 40.0);
+    QCOMPARE(stored.value("gaindays").toInt(), 20);
+    QVERIFY2(qAbs(stored.value("dailyweightgain").toDouble() - 2.0) <= kWritersGainTolerance,
+             qPrintable(stored.value("dailyweightgain").toString()));
 }
 
 void TestRecordWriters::blankStartDateKeepsTheSessionsStart_data()
