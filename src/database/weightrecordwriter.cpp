@@ -272,7 +272,7 @@ AVMap WeightRecordWriter::storedRow(qint64 weightId)
     return row;
 }
 
-void WeightRecordWriter::noteStored(const AVMap& stored)
+void WeightRecordWriter::noteStored(const AVMap& stored, bool current)
 {
     if (stored.isEmpty())
         return;
@@ -307,16 +307,20 @@ void WeightRecordWriter::noteStored(const AVMap& stored)
             }
             query->finish();
         }
-        // A session's weighed records count days from its start: one that
-        // has none (the unit's session before its first record, a session
-        // of an old document) takes it with its first weighed record,
-        // whichever route writes it, and its other records count from it.
-        if (startless) {
-            seconds = giveSessionStart(sessionId, stored);
-            if (seconds == -1 || !noteSessionStart(sessionId))
-                m_startFailed = true;
-        }
+        if (startless)
+            m_startless.insert(sessionId);
         start = m_sessionStarts.insert(sessionId, seconds);
+    }
+    // A session's weighed records count days from its start: one that has
+    // none (the unit's session before its first record, a session of an old
+    // document) takes it with the first weighed record written into it,
+    // whichever route writes it, and its other records count from it. A
+    // record leaving a session gives it none.
+    if (current && m_startless.remove(sessionId)) {
+        const qint64 given = giveSessionStart(sessionId, stored);
+        if (given == -1 || !noteSessionStart(sessionId))
+            m_startFailed = true;
+        start = m_sessionStarts.insert(sessionId, given);
     }
     const StoredWeightGains::Place place{start.value(), stored.value(WeightTableModel::kTimeStampColumnName).toString(),
                                          weightId};
@@ -381,7 +385,7 @@ qint64 WeightRecordWriter::giveSessionStart(qint64 sessionId, const AVMap& store
 
 void WeightRecordWriter::noteRecord(qint64 weightId)
 {
-    noteStored(storedRow(weightId));
+    noteStored(storedRow(weightId), true);
 }
 
 void WeightRecordWriter::noteChange(const AVMap& before, qint64 weightId)
@@ -391,8 +395,8 @@ void WeightRecordWriter::noteChange(const AVMap& before, qint64 weightId)
     // were changes no gain: a session put back as it was read works none out.
     if (weightRecordWriterSameForGains(before, after))
         return;
-    noteStored(before);
-    noteStored(after);
+    noteStored(before, false);
+    noteStored(after, true);
 }
 
 void WeightRecordWriter::noteAnimal(qint64 animalId)
@@ -626,7 +630,7 @@ bool WeightRecordWriter::remove(qint64 weightId)
     query->finish();
     if (!done)
         return false;
-    noteStored(before);
+    noteStored(before, false);
     m_records.remove(weightId);
     if (publisher)
         publisher->raiseRowDeleted(weightId);
@@ -640,6 +644,7 @@ bool WeightRecordWriter::finish(WeightGainModel::Lookups* kept)
     const auto animals = m_animals;
     m_animals.clear();
     m_sessionStarts.clear();
+    m_startless.clear();
     WeightGainModel::Lookups own;
     WeightGainModel::Lookups& lookups = kept ? *kept : own;
     for (auto it = animals.cbegin(); it != animals.cend(); ++it) {

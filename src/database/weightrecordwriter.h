@@ -102,7 +102,9 @@ private:
     bool knownColumns(const char* caller, const QList<QString>& columns);
     QSqlQuery* statement(const QString& text);
     // Notes the record's animal when the record is (or was) weighed.
-    void noteStored(const AVMap& stored);
+    // current: stored is the record as it is now, not as it was before a
+    // write.
+    void noteStored(const AVMap& stored, bool current);
     // Gives the session of a weighed record (stored, storedRow()) a start
     // when it has none; the start it took (seconds), -1 when it could not
     // be written.
@@ -120,6 +122,8 @@ private:
     // (before and after it).
     QHash<qint64, QPair<StoredWeightGains::Place, StoredWeightGains::Place>> m_animals;
     QHash<qint64, qint64> m_sessionStarts;
+    // Sessions read without a start, not yet given one.
+    QSet<qint64> m_startless;
     QSet<qint64> m_records;
     QString m_refusal;
     bool m_refusedForTrade = false;
