@@ -380,6 +380,16 @@ AVMap SessionsDomDocProcessor::getAttributesFromDom(const QDomNode& node)
             }
         }
     }
+    // A start left blank is none given: a new session takes one from its
+    // records, a stored one keeps its own. Written blank, it would take the
+    // stored session's start away, and its weighed records out of every
+    // gain.
+    for (const QString& column :
+         {SessionTableModel::kSessionStartDateColumnName, SessionTableModel::kSessionStartTimeColumnName}) {
+        const auto given = map.find(column);
+        if (given != map.end() && given.value().toString().trimmed().isEmpty())
+            map.erase(given);
+    }
     sessionsSplitDateTime(map, SessionTableModel::kSessionStartDateColumnName,
                           SessionTableModel::kSessionStartTimeColumnName);
     sessionsSplitDateTime(map, SessionTableModel::kSessionEndDateColumnName,

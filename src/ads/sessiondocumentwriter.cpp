@@ -219,7 +219,7 @@ int SessionDocumentWriter::matchingStoredRecord(MatchRule rule, const AVMap& pos
 {
     using W = WeightTableModel;
     if (rule == MatchRule::Next) {
-        while (stored.next < stored.rows.size() && stored.taken.at(stored.next))
+        while (stored.next < stored.rows.size() && (stored.taken.at(stored.next) || stored.newer.at(stored.next)))
             ++stored.next;
         return stored.next < stored.rows.size() ? stored.next : -1;
     }
@@ -240,7 +240,7 @@ int SessionDocumentWriter::matchingStoredRecord(MatchRule rule, const AVMap& pos
         candidates = &all;
     }
     for (const int c : *candidates) {
-        if (stored.taken.at(c))
+        if (stored.taken.at(c) || (rule != MatchRule::Equal && stored.newer.at(c)))
             continue;
         if (rule == MatchRule::SameTime)
             return c;
@@ -325,7 +325,7 @@ int SessionDocumentWriter::planReplacement(SessionPlan* plan)
                 weighings.insert(column, record.value(column));
             plan->storedWeights.insert(weightId, weighings);
             const QVariant animal = record.value(WeightTableModel::kAnimalIdColumnName);
-            if (animal.isNull() || kept.contains(weightId) || writtenAfterDocument(weightId))
+            if (animal.isNull() || kept.contains(weightId))
                 continue;
             AVMap row;
             for (int c = 0; c < record.count(); ++c)
@@ -337,6 +337,7 @@ int SessionDocumentWriter::planReplacement(SessionPlan* plan)
                 ofAnimal.byWeighing[key] << ofAnimal.rows.size();
             ofAnimal.rows << row;
             ofAnimal.taken << false;
+            ofAnimal.newer << writtenAfterDocument(weightId);
         }
     }
     QHash<int, qint64> matched; // position in weightRecords -> stored weight id

@@ -101,6 +101,9 @@ private:
     {
         QList<AVMap> rows;
         QVector<bool> taken;
+        // Written after the document was made: taken only by a posted
+        // record equal to it (the document then holds it as it is stored).
+        QVector<bool> newer;
         QHash<QString, QVector<int>> byWeighing;
         int next = 0;
     };
@@ -110,9 +113,18 @@ private:
     // rule matches to posted, -1 when none does.
     int matchingStoredRecord(MatchRule rule, const AVMap& posted, StoredOfAnimal& stored);
     // Whether the stored record was written after the document was made.
+    // A session whose tag the client read it with matched holds no record
+    // written since: two reads within one second count as the earlier, and
+    // the later of them names records its id limit would count as newer.
     bool writtenAfterDocument(qint64 weightId) const
     {
-        return m_documentLastRecordId >= 0 && weightId > m_documentLastRecordId;
+        return !tagsMatched() && m_documentLastRecordId >= 0 && weightId > m_documentLastRecordId;
+    }
+    // The client gave the tags it read the sessions with (not "*"): a
+    // session it writes matched one of them.
+    bool tagsMatched() const
+    {
+        return !m_expectedTags.isEmpty() && !m_expectedTags.contains(QByteArrayLiteral("*"));
     }
     // Runs write (the statements that rewrite one stored weight record) and
     // undoes it when it left every value of the row as it was: the database

@@ -273,7 +273,7 @@ AVMap WeightRecordWriter::storedRow(qint64 weightId)
     return row;
 }
 
-void WeightRecordWriter::noteStored(const AVMap& stored)
+void WeightRecordWriter::noteStored(const AVMap& stored, bool current)
 {
     if (stored.isEmpty())
         return;
@@ -286,8 +286,7 @@ void WeightRecordWriter::noteStored(const AVMap& stored)
         return;
     const qint64 weightId = stored.value(WeightTableModel::kWeightIdColumnName).toLongLong();
     m_records.insert(weightId);
-    bool isSession = false;
-    const qint64 sessionId = stored.value(WeightTableModel::kSessionIdColumnName).toLongLong(&isSession);
+    const qint64 sessionId = stored.value(WeightTableModel::kSessionIdColumnName).toLongLong();
     auto start = m_sessionStarts.constFind(sessionId);
     if (start == m_sessionStarts.cend()) {
         static const QString text = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
@@ -296,16 +295,32 @@ void WeightRecordWriter::noteStored(const AVMap& stored)
         // A session not found (or without a start that reads) counts as -1,
         // as the gains place its records.
         qint64 seconds = -1;
+        bool startless = false;
         if (QSqlQuery* query = statement(text)) {
             query->addBindValue(sessionId);
             qint64 read = 0;
-            if (query->exec() && query->next() && WeightGainRule::readSessionStart(query->value(0), &read))
-                seconds = read;
+            if (query->exec() && query->next()) {
+                if (WeightGainRule::readSessionStart(query->value(0), &read))
+                    seconds = read;
+                else
+                    startless = query->value(0).toString().trimmed().isEmpty();
+            }
             query->finish();
         }
-        if (seconds < 0 && isSession)
-            seconds = startSession(sessionId, stored);
+        if (startless)
+            m_startless.insert(sessionId);
         start = m_sessionStarts.insert(sessionId, seconds);
+    }
+    // A session's weighed records count days from its start: one that has
+    // none (the unit's session before its first record, a session of an old
+    // document) takes it with the first weighed record written into it,
+    // whichever route writes it, and its other records count from it. A
+    // record leaving a session gives it none.
+    if (current && m_startless.remove(sessionId)) {
+        const qint64 given = giveSessionStart(sessionId, stored);
+        if (given == -1 || !noteSessionStart(sessionId))
+            m_startFailed = true;
+        start = m_sessionStarts.insert(sessionId, given);
     }
     const StoredWeightGains::Place place{start.value(), stored.value(WeightTableModel::kTimeStampColumnName).toString(),
                                          weightId};
@@ -320,52 +335,57 @@ void WeightRecordWriter::noteStored(const AVMap& stored)
         known.value().second = place;
 }
 
-qint64 WeightRecordWriter::startSession(qint64 sessionId, const AVMap& stored)
+qint64 WeightRecordWriter::giveSessionStart(qint64 sessionId, const AVMap& stored)
 {
-    // On the record's day, at its time; else now.
+    using S = SessionTableModel;
+    // The record's day (its midnight, as a document's dated session starts)
+    // and time when it is dated, else this moment, as the unit's own
+    // sessions start.
     const QVariant day = stored.value(WeightTableModel::kDateStampColumnName);
     bool dated = false;
-    qint64 seconds = day.isNull() ? 0 : day.toLongLong(&dated);
-    QString time = stored.value(WeightTableModel::kTimeStampColumnName).toString();
-    if (!dated) {
+    qint64 seconds = day.toLongLong(&dated);
+    QString time = stored.value(WeightTableModel::kTimeStampColumnName).toString().trimmed();
+    if (day.isNull() || !dated) {
         const QDateTime now = QDateTime::currentDateTime();
         seconds = recorddate::localMidnight(now.date());
-        time = now.time().toString(QStringLiteral("HH:mm:ss"));
+        time = now.toString(QStringLiteral("HH:mm:ss"));
     }
-    using S = SessionTableModel;
     static const QString text =
-        QStringLiteral("UPDATE %1 SET %2 = ?, %3 = CASE WHEN ifnull(%3, '') = '' THEN ? ELSE %3 END WHERE %4 = ? AND "
-                       "ifnull(%2, '') = ''")
+        QStringLiteral("UPDATE %1 SET %2 = ?, %3 = CASE WHEN ifnull(%3, '') = '' AND ? <> '' THEN ? ELSE %3 END "
+                       "WHERE %4 = ? AND ifnull(%2, '') = ''")
             .arg(Database::kSessionTableName, S::kSessionStartDateColumnName, S::kSessionStartTimeColumnName,
                  S::kSessionIdColumnName);
     QSqlQuery* query = statement(text);
-    if (!query) {
-        m_sessionStartFailed = true;
+    if (!query)
         return -1;
-    }
-    query->addBindValue(seconds);
-    query->addBindValue(time.isEmpty() ? QVariant() : QVariant(time));
+    DatabaseTableEventPublisher* publisher =
+        Database::m_instance ? Database::m_instance->m_sessionTablePublisher : nullptr;
+    const QList<QString> columns{S::kSessionStartDateColumnName, S::kSessionStartTimeColumnName};
+    if (publisher)
+        publisher->raiseRowAboutToUpdate(sessionId, columns);
+    query->addBindValue(QString::number(seconds));
+    query->addBindValue(time);
+    query->addBindValue(time);
     query->addBindValue(sessionId);
     const bool done = query->exec();
-    const int started = done ? query->numRowsAffected() : 0;
     if (!done) {
-        QLOG(Log::Error | Log::Data) << "WeightRecordWriter::startSession - session" << sessionId
+        QLOG(Log::Error | Log::Data) << "WeightRecordWriter::giveSessionStart - session" << sessionId
                                      << "took no start" << query->lastError().text();
         SqlRefusal::note(query->lastError());
-        m_sessionStartFailed = true;
     }
     query->finish();
-    // None: no such session, or a start that is there but does not read.
-    if (started <= 0)
+    if (!done)
         return -1;
-    QLOG(Log::System | Log::Data) << "WeightRecordWriter::startSession - session" << sessionId << "starts with record"
-                                  << stored.value(WeightTableModel::kWeightIdColumnName).toLongLong();
+    QLOG(Log::Info | Log::Data) << "WeightRecordWriter::giveSessionStart - session" << sessionId
+                                << "starts with its first weighed record at" << seconds << time;
+    if (publisher)
+        publisher->raiseRowUpdated(sessionId, columns);
     return seconds;
 }
 
 void WeightRecordWriter::noteRecord(qint64 weightId)
 {
-    noteStored(storedRow(weightId));
+    noteStored(storedRow(weightId), true);
 }
 
 void WeightRecordWriter::noteChange(const AVMap& before, qint64 weightId)
@@ -375,8 +395,8 @@ void WeightRecordWriter::noteChange(const AVMap& before, qint64 weightId)
     // were changes no gain: a session put back as it was read works none out.
     if (weightRecordWriterSameForGains(before, after))
         return;
-    noteStored(before);
-    noteStored(after);
+    noteStored(before, false);
+    noteStored(after, true);
 }
 
 void WeightRecordWriter::noteAnimal(qint64 animalId)
@@ -666,7 +686,7 @@ bool WeightRecordWriter::remove(qint64 weightId)
     query->finish();
     if (!done)
         return false;
-    noteStored(before);
+    noteStored(before, false);
     m_records.remove(weightId);
     if (publisher)
         publisher->raiseRowDeleted(weightId);
@@ -675,11 +695,12 @@ bool WeightRecordWriter::remove(qint64 weightId)
 
 bool WeightRecordWriter::finish(WeightGainModel::Lookups* kept)
 {
-    bool ok = !m_sessionStartFailed;
-    m_sessionStartFailed = false;
+    bool ok = !m_startFailed;
+    m_startFailed = false;
     const auto animals = m_animals;
     m_animals.clear();
     m_sessionStarts.clear();
+    m_startless.clear();
     WeightGainModel::Lookups own;
     WeightGainModel::Lookups& lookups = kept ? *kept : own;
     for (auto it = animals.cbegin(); it != animals.cend(); ++it) {

@@ -112,14 +112,13 @@ private:
     bool knownColumns(const char* caller, const QList<QString>& columns);
     QSqlQuery* statement(const QString& text);
     // Notes the record's animal when the record is (or was) weighed.
-    void noteStored(const AVMap& stored);
-    // The gains count a session's records from its start date: a session
-    // that holds a weighed record has one. One without (made by a document
-    // that gave none, or the unit's own before its first record, written
-    // into by a document) starts with the first weighed record written into
-    // it. Its start (seconds), -1 when none was given; a statement that
-    // failed fails finish().
-    qint64 startSession(qint64 sessionId, const AVMap& stored);
+    // current: stored is the record as it is now, not as it was before a
+    // write.
+    void noteStored(const AVMap& stored, bool current);
+    // Gives the session of a weighed record (stored, storedRow()) a start
+    // when it has none; the start it took (seconds), -1 when it could not
+    // be written.
+    qint64 giveSessionStart(qint64 sessionId, const AVMap& stored);
     // Notes the animals of the record before and after a write when the
     // write changed what gains follow.
     void noteChange(const AVMap& before, qint64 weightId);
@@ -133,8 +132,11 @@ private:
     // (before and after it).
     QHash<qint64, QPair<StoredWeightGains::Place, StoredWeightGains::Place>> m_animals;
     QHash<qint64, qint64> m_sessionStarts;
-    bool m_sessionStartFailed = false;
+    // Sessions read without a start, not yet given one.
+    QSet<qint64> m_startless;
     QSet<qint64> m_records;
     QString m_refusal;
     bool m_refusedForTrade = false;
+    // A session start that had to be written was not: finish() fails.
+    bool m_startFailed = false;
 };

@@ -277,6 +277,10 @@ void TestMoveGroupCopy::sessionsHearOncePerGroup()
     const int records = kGroups * MoveAnimalModel::kRecordsPerUnit;
     addTreatedGroup(fixture.table->models->db().parent(), records);
     TestSql::exec(QStringLiteral("UPDATE SessionTable SET sessionenddate = NULL WHERE sessionid = 2"));
+    // Sessions that have started: one of weighed records without a start
+    // takes one with its next record's write, heard once more.
+    TestSql::exec(QStringLiteral("UPDATE SessionTable SET sessionstartdate = '1700000000' WHERE sessionstartdate IS "
+                                 "NULL"));
     MoveAnimalModel move;
     chooseAngusGroup(move);
     QSignalSpy updated(Database::m_instance->m_sessionTablePublisher, &DatabaseTableEventPublisher::rowUpdated);

@@ -83,6 +83,15 @@ public:
         return readReply(method == "HEAD");
     }
 
+    // A request whose body (when there is one) is an XML document.
+    WebApiReply xmlRequest(const QByteArray& method, const QByteArray& target, const QByteArray& body = {},
+                           QList<QByteArray> headers = {})
+    {
+        if (!body.isEmpty())
+            headers << "Content-Type: application/xml";
+        return request(method, target, headers, body);
+    }
+
     // The next reply; status 0 when none came in time.
     WebApiReply readReply(bool headOnly = false, int timeoutMs = kWebApiClientWaitMs)
     {

@@ -315,10 +315,13 @@ void MoveAnimalModel::updateSessionStartDate()
     SessionTableModel* sessions = SessionTableModel::_instance;
     if (!sessions || m_targetSessionId < 0)
         return;
-    // Session dates are Unix times; the new session takes the source's.
+    // Session dates are Unix times; the new session takes the source's. The
+    // column reads back as text, which a write would take for an ISO date.
+    const QVariant day = sessions->getOneField(m_sourceSessionId, SessionTableModel::kSessionStartDateColumnName);
+    bool dated = false;
+    const qint64 seconds = day.toLongLong(&dated);
     const AVMap start{
-        {SessionTableModel::kSessionStartDateColumnName,
-         sessions->getOneField(m_sourceSessionId, SessionTableModel::kSessionStartDateColumnName)},
+        {SessionTableModel::kSessionStartDateColumnName, dated ? QVariant(seconds) : day},
         {SessionTableModel::kSessionStartTimeColumnName,
          sessions->getOneField(m_sourceSessionId, SessionTableModel::kSessionStartTimeColumnName)}};
     if (!sessions->updateSessionRow(m_targetSessionId, start))
