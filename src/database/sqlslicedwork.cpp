@@ -11,6 +11,17 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <ctime>
+
+namespace {
+qint64 sqlSlicedWorkThreadCpuNs()
+{
+    timespec now {};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now) != 0)
+        return 0;
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+} // namespace
 
 int SqlSlicedWork::s_defaultSliceMs = SqlSlicedWork::kSqlSliceMs;
 
@@ -43,6 +54,7 @@ void SqlSlicedWork::begin()
     if (m_transaction->beginFailed())
         QLOG(Log::Warning | Log::Db) << m_owner << "- slice runs without a transaction";
     m_sliceClock.start();
+    m_sliceCpuStartNs = sqlSlicedWorkThreadCpuNs();
 }
 
 bool SqlSlicedWork::isSliceUsedUp() const
@@ -52,7 +64,16 @@ bool SqlSlicedWork::isSliceUsedUp() const
 
 bool SqlSlicedWork::isSliceUsedUp(qint64 laterMs) const
 {
-    return m_transaction && m_sliceClock.isValid() && m_sliceClock.elapsed() + laterMs >= m_workMs;
+    return isSliceUsedUp(laterMs, laterMs);
+}
+
+bool SqlSlicedWork::isSliceUsedUp(qint64 laterMs, qint64 laterCpuMs) const
+{
+    if (!m_transaction || !m_sliceClock.isValid())
+        return false;
+    if (m_sliceClock.elapsed() + laterMs >= m_workMs)
+        return true;
+    return m_cpuMs > 0 && (sqlSlicedWorkThreadCpuNs() - m_sliceCpuStartNs) / 1000000 + laterCpuMs >= m_cpuMs;
 }
 
 bool SqlSlicedWork::commit()
