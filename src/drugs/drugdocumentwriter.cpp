@@ -10,12 +10,29 @@
 #include <QScopeGuard>
 #include <QSqlDatabase>
 
+#include <ctime>
+
 namespace {
 // What showing or hiding one of a slice's fields took at the end of the last
 // slice that changed any (a first guess before): that work is done for the
 // whole slice after its last drug, and a slice of many drugs ends before it
 // would run past the slice's time.
 double drugDocumentMsPerFieldShownOrHidden = 1.0;
+// The same in the GUI thread's CPU time.
+double drugDocumentCpuMsPerFieldShownOrHidden = 1.0;
+// The CPU time of one slice with the work at its end: the fields' pass at
+// the end grows with the catalogue, and with the commit and the events of
+// the loop's turn it keeps the turn within a slice's time on a processor
+// that gets its time in bursts, as a throttled one does.
+constexpr int kDrugDocumentSliceCpuMs = 10;
+
+double drugDocumentThreadCpuMs()
+{
+    timespec now {};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now) != 0)
+        return 0;
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
 } // namespace
 
 DrugDocumentWriter::DrugDocumentWriter(IDrugManager* drugs, const char* method)
@@ -28,6 +45,7 @@ int DrugDocumentWriter::write(int count, int failureCode, const std::function<in
 {
     m_drugsWritten = 0;
     SqlSlicedWork work(m_method);
+    work.setSliceCpuMs(kDrugDocumentSliceCpuMs);
     // The settings that the committed slices changed are saved once, on
     // every way out: a large catalogue's settings take a turn of their own.
     m_drugs->beginSlicedDocument();
@@ -61,15 +79,20 @@ int DrugDocumentWriter::write(int count, int failureCode, const std::function<in
         ++inSlice;
         const bool last = i + 1 == count;
         const int fields = m_drugs->fieldsToShowOrHide();
-        if (!last && !work.isSliceUsedUp(qint64(fields * drugDocumentMsPerFieldShownOrHidden)))
+        if (!last
+            && !work.isSliceUsedUp(qint64(fields * drugDocumentMsPerFieldShownOrHidden),
+                                   qint64(fields * drugDocumentCpuMsPerFieldShownOrHidden)))
             continue;
         // The slice's fields, layouts and settings go in its own commit, so
         // that every commit leaves whole drugs.
         QElapsedTimer flush;
         flush.start();
+        const double flushCpuStartMs = drugDocumentThreadCpuMs();
         m_drugs->endDocument(true);
-        if (fields > 0)
+        if (fields > 0) {
             drugDocumentMsPerFieldShownOrHidden = double(flush.nsecsElapsed()) / 1e6 / fields;
+            drugDocumentCpuMsPerFieldShownOrHidden = (drugDocumentThreadCpuMs() - flushCpuStartMs) / fields;
+        }
         if (!SqliteHandle::isInTransaction(QSqlDatabase::database())) {
             QLOG(Log::Error | Log::Db) << m_method << "- the database ended the slice's transaction";
             work.rollback();
