@@ -14,6 +14,7 @@
 #include "database/sqlutils.h"
 #include "database/ifieldattributetable.h"
 #include "database/sqltransaction.h"
+#include "database/weightrecordwriter.h"
 #include "misc/safefilewriter.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "namingservice/inamingservice.h"
@@ -93,7 +94,12 @@ bool demoDatabaseFill(int modelCode)
                 return false;
         }
     }
-    return true;
+    // Each record holds the gains the unit would have stored with it.
+    SqlTransaction transaction;
+    WeightRecordWriter gains;
+    for (int animal = 1; animal <= shape.animals; ++animal)
+        gains.noteAnimal(animal);
+    return gains.finish() && transaction.commit();
 }
 
 // The model's factory settings document, as the program ships it: the

@@ -2929,6 +2929,11 @@ Wird ausgeschaltet...</translation>
     <context>
         <name>Session_NewSession</name>
         <message>
+            <source>Weight units not changed: %1</source>
+            <comment>Popup</comment>
+            <translation>Gewichtseinheit nicht geändert: %1</translation>
+        </message>
+        <message>
             <source>New session started</source>
             <comment>Popup</comment>
             <translation>Neue Sitzung gestartet</translation>
@@ -6602,6 +6607,16 @@ Abbrechen drücken und dann ungenutzte Felder löschen.</translation>
     <context>
         <name>WeighScreen</name>
         <message>
+            <source>A document being written over the web API was cut by a power loss: %1</source>
+            <comment>Popup</comment>
+            <translation>Ein Dokument, das über die Web-API geschrieben wurde, wurde durch einen Stromausfall unterbrochen: %1</translation>
+        </message>
+        <message>
+            <source>the animal list is full</source>
+            <comment>Reason</comment>
+            <translation>die Tierliste ist voll</translation>
+        </message>
+        <message>
             <source>Not recorded: %1</source>
             <comment>Popup</comment>
             <translation>Nicht gespeichert: %1</translation>
@@ -7222,6 +7237,11 @@ Konto</translation>
     </context>
     <context>
         <name>Storage</name>
+        <message>
+            <source>the settings could not be saved</source>
+            <comment>Reason</comment>
+            <translation>die Einstellungen konnten nicht gespeichert werden</translation>
+        </message>
         <message>
             <source>the storage is full</source>
             <comment>Reason</comment>

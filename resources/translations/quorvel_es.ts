@@ -2929,6 +2929,11 @@ Apagando...</translation>
     <context>
         <name>Session_NewSession</name>
         <message>
+            <source>Weight units not changed: %1</source>
+            <comment>Popup</comment>
+            <translation>Unidades de peso no cambiadas: %1</translation>
+        </message>
+        <message>
             <source>New session started</source>
             <comment>Popup</comment>
             <translation>Nueva sesión iniciada</translation>
@@ -6602,6 +6607,16 @@ Pulse Cancelar y borre algunos campos sin uso.</translation>
     <context>
         <name>WeighScreen</name>
         <message>
+            <source>A document being written over the web API was cut by a power loss: %1</source>
+            <comment>Popup</comment>
+            <translation>Un documento que se escribía a través de la API web se interrumpió por un corte de energía: %1</translation>
+        </message>
+        <message>
+            <source>the animal list is full</source>
+            <comment>Reason</comment>
+            <translation>la lista de animales está llena</translation>
+        </message>
+        <message>
             <source>Not recorded: %1</source>
             <comment>Popup</comment>
             <translation>No registrado: %1</translation>
@@ -7222,6 +7237,11 @@ Cuenta</translation>
     </context>
     <context>
         <name>Storage</name>
+        <message>
+            <source>the settings could not be saved</source>
+            <comment>Reason</comment>
+            <translation>no se pudieron guardar los ajustes</translation>
+        </message>
         <message>
             <source>the storage is full</source>
             <comment>Reason</comment>

@@ -2929,6 +2929,11 @@ Arrêt...</translation>
     <context>
         <name>Session_NewSession</name>
         <message>
+            <source>Weight units not changed: %1</source>
+            <comment>Popup</comment>
+            <translation>Unités de poids non modifiées : %1</translation>
+        </message>
+        <message>
             <source>New session started</source>
             <comment>Popup</comment>
             <translation>Nouvelle session démarrée</translation>
@@ -6602,6 +6607,16 @@ Appuyez sur Annuler, puis supprimez des champs inutilisés.</translation>
     <context>
         <name>WeighScreen</name>
         <message>
+            <source>A document being written over the web API was cut by a power loss: %1</source>
+            <comment>Popup</comment>
+            <translation>Un document en cours d'écriture via l'API web a été interrompu par une coupure de courant : %1</translation>
+        </message>
+        <message>
+            <source>the animal list is full</source>
+            <comment>Reason</comment>
+            <translation>la liste des animaux est pleine</translation>
+        </message>
+        <message>
             <source>Not recorded: %1</source>
             <comment>Popup</comment>
             <translation>Non enregistré : %1</translation>
@@ -7222,6 +7237,11 @@ Compte</translation>
     </context>
     <context>
         <name>Storage</name>
+        <message>
+            <source>the settings could not be saved</source>
+            <comment>Reason</comment>
+            <translation>les paramètres n'ont pas pu être enregistrés</translation>
+        </message>
         <message>
             <source>the storage is full</source>
             <comment>Reason</comment>

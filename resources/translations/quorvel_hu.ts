@@ -2927,6 +2927,11 @@ Leállítás...</translation>
     <context>
         <name>Session_NewSession</name>
         <message>
+            <source>Weight units not changed: %1</source>
+            <comment>Popup</comment>
+            <translation>A súlyegység nem változott: %1</translation>
+        </message>
+        <message>
             <source>New session started</source>
             <comment>Popup</comment>
             <translation>Új munkamenet elindítva</translation>
@@ -6600,6 +6605,16 @@ Nyomja meg a Mégse gombot, majd töröljön néhány nem használt mezőt.</tra
     <context>
         <name>WeighScreen</name>
         <message>
+            <source>A document being written over the web API was cut by a power loss: %1</source>
+            <comment>Popup</comment>
+            <translation>Egy webes API-n keresztül írt dokumentumot áramkimaradás szakított meg: %1</translation>
+        </message>
+        <message>
+            <source>the animal list is full</source>
+            <comment>Reason</comment>
+            <translation>az állatlista megtelt</translation>
+        </message>
+        <message>
             <source>Not recorded: %1</source>
             <comment>Popup</comment>
             <translation>Nincs rögzítve: %1</translation>
@@ -7220,6 +7235,11 @@ Fiók</translation>
     </context>
     <context>
         <name>Storage</name>
+        <message>
+            <source>the settings could not be saved</source>
+            <comment>Reason</comment>
+            <translation>a beállításokat nem sikerült menteni</translation>
+        </message>
         <message>
             <source>the storage is full</source>
             <comment>Reason</comment>

@@ -2929,6 +2929,11 @@ Bezig met uitschakelen...</translation>
     <context>
         <name>Session_NewSession</name>
         <message>
+            <source>Weight units not changed: %1</source>
+            <comment>Popup</comment>
+            <translation>Gewichtseenheid niet gewijzigd: %1</translation>
+        </message>
+        <message>
             <source>New session started</source>
             <comment>Popup</comment>
             <translation>Nieuwe sessie gestart</translation>
@@ -6602,6 +6607,16 @@ Druk op Annuleren en verwijder enkele ongebruikte velden.</translation>
     <context>
         <name>WeighScreen</name>
         <message>
+            <source>A document being written over the web API was cut by a power loss: %1</source>
+            <comment>Popup</comment>
+            <translation>Een document dat via de web-API werd geschreven, is door een stroomstoring onderbroken: %1</translation>
+        </message>
+        <message>
+            <source>the animal list is full</source>
+            <comment>Reason</comment>
+            <translation>de dierenlijst is vol</translation>
+        </message>
+        <message>
             <source>Not recorded: %1</source>
             <comment>Popup</comment>
             <translation>Niet vastgelegd: %1</translation>
@@ -7222,6 +7237,11 @@ Account</translation>
     </context>
     <context>
         <name>Storage</name>
+        <message>
+            <source>the settings could not be saved</source>
+            <comment>Reason</comment>
+            <translation>de instellingen konden niet worden opgeslagen</translation>
+        </message>
         <message>
             <source>the storage is full</source>
             <comment>Reason</comment>

@@ -2929,6 +2929,11 @@ Desligando...</translation>
     <context>
         <name>Session_NewSession</name>
         <message>
+            <source>Weight units not changed: %1</source>
+            <comment>Popup</comment>
+            <translation>Unidades de peso não alteradas: %1</translation>
+        </message>
+        <message>
             <source>New session started</source>
             <comment>Popup</comment>
             <translation>Nova sessão iniciada</translation>
@@ -6602,6 +6607,16 @@ Pressione Cancelar e apague alguns campos sem uso.</translation>
     <context>
         <name>WeighScreen</name>
         <message>
+            <source>A document being written over the web API was cut by a power loss: %1</source>
+            <comment>Popup</comment>
+            <translation>Um documento que estava a ser escrito pela API web foi interrompido por uma falha de energia: %1</translation>
+        </message>
+        <message>
+            <source>the animal list is full</source>
+            <comment>Reason</comment>
+            <translation>a lista de animais está cheia</translation>
+        </message>
+        <message>
             <source>Not recorded: %1</source>
             <comment>Popup</comment>
             <translation>Não registrado: %1</translation>
@@ -7222,6 +7237,11 @@ Conta</translation>
     </context>
     <context>
         <name>Storage</name>
+        <message>
+            <source>the settings could not be saved</source>
+            <comment>Reason</comment>
+            <translation>não foi possível guardar as definições</translation>
+        </message>
         <message>
             <source>the storage is full</source>
             <comment>Reason</comment>

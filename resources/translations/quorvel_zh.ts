@@ -2927,6 +2927,11 @@ Shutting down...</source>
     <context>
         <name>Session_NewSession</name>
         <message>
+            <source>Weight units not changed: %1</source>
+            <comment>Popup</comment>
+            <translation>重量单位未更改：%1</translation>
+        </message>
+        <message>
             <source>New session started</source>
             <comment>Popup</comment>
             <translation>新批次已开始</translation>
@@ -6600,6 +6605,16 @@ Press Cancel, then delete some unused fields.</source>
     <context>
         <name>WeighScreen</name>
         <message>
+            <source>A document being written over the web API was cut by a power loss: %1</source>
+            <comment>Popup</comment>
+            <translation>通过 Web API 写入的文档因断电而中断：%1</translation>
+        </message>
+        <message>
+            <source>the animal list is full</source>
+            <comment>Reason</comment>
+            <translation>动物列表已满</translation>
+        </message>
+        <message>
             <source>Not recorded: %1</source>
             <comment>Popup</comment>
             <translation>未记录：%1</translation>
@@ -7220,6 +7235,11 @@ Account</source>
     </context>
     <context>
         <name>Storage</name>
+        <message>
+            <source>the settings could not be saved</source>
+            <comment>Reason</comment>
+            <translation>无法保存设置</translation>
+        </message>
         <message>
             <source>the storage is full</source>
             <comment>Reason</comment>

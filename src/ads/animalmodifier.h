@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ads/adsdocument.h"
+#include "database/documentwritemark.h"
 #include "database/idatabasetable.h"
 
 #include <QDomDocument>
@@ -16,8 +17,6 @@
 #include <functional>
 #include <memory>
 
-class AnimalSlicedWrites;
-class AnimalsDomDocProcessor;
 class IFieldManager;
 class QElapsedTimer;
 class SessionsDomDocProcessor;
@@ -25,10 +24,15 @@ class WeightRecordWriter;
 class IRegionalSettingsModel;
 class SqlTransaction;
 
-// Writes posted animal and session documents (with their weight records)
-// into the database: one object per request, one document operation, all of
-// it in one transaction that is committed only when every record succeeded.
-// Result codes are those of DomDocProcessor::Result.
+// What the web API's writers of posted documents share: the writers of
+// animals (AnimalDocumentWriter), of sessions and their records
+// (SessionDocumentWriter) and of imported sessions (SessionImportWriter)
+// each derive from it. One object per request, one document operation, all
+// of it in one transaction that is committed only when every record
+// succeeded, or in slices of their own transactions for a large document.
+// Every weight row goes through the one record writer (WeightRecordWriter),
+// which works out the gains. Result codes are those of
+// DomDocProcessor::Result.
 class AnimalModifier : public QObject, public ADSDocument
 {
     Q_OBJECT
@@ -40,57 +44,25 @@ public:
     AnimalModifier(IFieldManager* fieldManager, IRegionalSettingsModel* regionalSettings, QObject* parent = nullptr);
     ~AnimalModifier() override;
 
-    // Imports.
-    int importAnimalsFromXML(const QDomDocument& document, QList<AVMap>& records);
-    // Creates the posted sessions with their records. Everything that can
-    // refuse the document is asked before anything is written; a document
-    // of more records than setSlicedAbove() is then written in slices as
-    // updateSessionsFromXML writes one (recordsWritten() after a failure
-    // in a later slice), and its reply (asXML()) is built with the loop
-    // turning. Such a document's tree is then taken apart in steps
-    // (releaseInSteps()): the caller is left its root element only.
-    int importSessionsFromXML(const QDomDocument& document, QList<AVMap>& records);
-    int addSessionRecord(const AVMap& session, const QList<AVMap>& weightRecords);
-    int addWeightRecord(const AVMap& weightRecord, qint64 sessionId);
     // Whether the document's new rows keep within the unit's limits: success,
     // kCapacityExceeded, or kCreateFailed when the counts cannot be read.
     int insertionConditions(int newSessions, int newAnimals, int newWeightRecords);
+    // One posted weight record added to the session.
+    int addWeightRecord(const AVMap& weightRecord, qint64 sessionId);
 
-    // Updates and merges.
     bool setFilterMap(const AVMap& filter);
     virtual void applyFilter(QList<AVMap>& records);
-    int updateAnimalsFromXML(const QDomDocument& document, bool merge, QList<AVMap>& records);
-    // Replaces (or merges) the posted sessions' records. A document of more
-    // records than setSlicedAbove() is first checked whole (everything that
-    // can refuse it, before anything is written), then written in slices:
-    // each slice's records with their animals' gains and their sessions'
-    // statistics in one transaction; between slices the loop turns, and a
-    // record the unit writes meanwhile is kept as the unit wrote it
-    // (recordsKeptAsChanged()). A failure in a later slice leaves the
-    // earlier slices written (recordsWritten()).
-    int updateSessionsFromXML(const QString& path, const QDomDocument& document, bool merge, QList<AVMap>& records);
-    int updateSessionRecord(const AVMap& session, const QList<AVMap>& weightRecords);
-    // Replacing: a stored record with an id above lastRecordId was written
-    // after the document was made. It stays unless the document names it,
-    // and no posted record is matched to it. -1 (the default): every stored
-    // record is older than the document.
-    void setDocumentLastRecordId(qint64 lastRecordId) { m_documentLastRecordId = lastRecordId; }
-    // Replacing without If-Match: the records' write stamp when the document
-    // was read (SessionRecordVersions::writeStamp). A record written since
-    // that the document would rewrite or drop fails the whole document with
-    // kChangedAfterRead, naming it in refusal(). -1 (the default): unknown.
-    void setDocumentWriteStamp(qint64 stamp) { m_documentWriteStamp = stamp; }
-    // Replacing a document whose age is not known: no stored record that it
-    // does not name is deleted.
-    void setKeepUnnamedRecords(bool keep) { m_keepUnnamedRecords = keep; }
-    // The entity tags the client read the sessions with ("*" for any): a
-    // session whose tag is none of them is left as it is and the document
-    // fails with kChanged. None (the default): no tag is asked for.
-    void setExpectedTags(const QList<QByteArray>& tags) { m_expectedTags = tags; }
-    // A document of more weight records than this is written in slices of
-    // their own transactions, the event loop turning between them (see
-    // updateSessionsFromXML); -1 (the default): in one transaction.
+    // A document of more records than this is written in slices of their
+    // own transactions, the event loop turning between them; -1 (the
+    // default): in one transaction.
     void setSlicedAbove(int records) { m_slicedAbove = records; }
+    // The posted body and its request ("POST /sessions"): a write in slices
+    // is marked with its digest while it lasts (DocumentWriteMark).
+    void setPostedDocument(const QByteArray& body, const QString& request)
+    {
+        m_postedDigest = DocumentWriteMark::digestOf(body);
+        m_postedRequest = request;
+    }
     // Whether a document is being written in slices: another document
     // must not be written between them.
     static bool isSlicedWriteRunning();
@@ -124,23 +96,6 @@ public:
     int recordsToWrite() const { return m_recordsToWrite; }
     const QList<qint64>& recordsKeptAsChanged() const { return m_recordsKeptAsChanged; }
 
-    // Deletions.
-    int deleteSessionsFromXML(const QDomDocument& document, QList<AVMap>& records);
-    int deleteSessionsFromURL(const QString& path, QList<AVMap>& records);
-    int deleteAnimalsFromXML(const QDomDocument& document, QList<AVMap>& records);
-    int deleteAnimalFromIdTypeAndValue(const QString& idType, const QString& value, QList<AVMap>& records);
-    int deleteAnimalsFromURL(const QString& path, QList<AVMap>& records);
-    int deleteAnimal(const AVMap& record);
-    int deleteAnimalsInGivenSession(qint64 sessionId);
-    int deleteSessionAndItsRecords(const AVMap& record);
-    // Told of the animals removed by each committed slice of a deletion of
-    // animals (of the one transaction of a small document), as soon as it
-    // is committed; deletedAnimalIds() still lists them all.
-    void setDeletionAnnouncer(std::function<void(const QList<qint64>&)> announce)
-    {
-        m_announceDeletions = std::move(announce);
-    }
-
     // Statement builders: the text is built from the sorted column names,
     // prepared once per object and bound; the text is the statement's key.
     // Empty when nothing can be built (no table, values or conditions, a
@@ -164,17 +119,13 @@ public:
 
     // Sessions inserted or updated, in the order written.
     const QList<qint64>& sessionIds() const { return m_sessionIds; }
-    // Animals inserted by importAnimalsFromXML, in order.
-    const QList<qint64>& insertedAnimalIds() const { return m_insertedAnimalIds; }
-    // Animals removed by the last committed deletion of animals, in order
-    // (the modifier announces nothing itself).
-    const QList<qint64>& deletedAnimalIds() const { return m_deletedAnimalIds; }
     const AVMap& filterMap() const { return m_filterMap; }
     // The element or field name that failed the last document read, empty
     // when none did.
     const QString& refusedName() const { return m_refusedName; }
     // Why the last operation was refused, for the client, when it failed
-    // with kChangedAfterRead or kTradeWeight; empty otherwise.
+    // with kChangedAfterRead or kTradeWeight, or for a weight outside the
+    // scale's range; empty otherwise.
     const QString& refusal() const { return m_refusal; }
     int cacheSize() const { return m_statements.size(); }
     int cacheHits() const { return m_cacheHits; }
@@ -192,7 +143,7 @@ signals:
     void sessionsAboutToDelete();
     void sessionsDeleted();
 
-private:
+protected:
     // The cached statement for the text (prepared on a miss); null when it
     // cannot be prepared.
     QSqlQuery* cachedStatement(const QString& text);
@@ -221,127 +172,34 @@ private:
     int writerFailure(int failureCode);
     // Works out the gains of the animals the document touched.
     int finishWeightRows(int failureCode);
-    // Whether the record was written after the document was read (PUT
-    // without If-Match only).
-    bool changedAfterDocument(qint64 weightId) const;
-    int refuseChangedAfterDocument(qint64 weightId);
     // The ID look-up map of the field manager with "animalid" added.
     AVMap idLookupMap() const;
-    // Animal documents: a document of more animals than setSlicedAbove() is
-    // read and checked whole with the loop turning, then written in slices
-    // (AnimalSlicedWrites); recordsWritten() counts the animals committed.
-    bool isSlicedAnimalsDocument(const QDomDocument& document) const;
-    // Reads an animal document with the processor into records, letting the
-    // loop turn between its animals through the slices when it is a sliced
-    // one; the write's counts start again.
-    int readAnimalsDocument(const QDomDocument& document, AnimalsDomDocProcessor* processor,
-                            AnimalSlicedWrites& slices, bool sliced, QList<AVMap>& records);
-    // One posted animal created; its id (the posted one, else the row's).
-    int insertAnimal(const AVMap& record, qint64* animalId);
-    // The stored animal each record names by its ID columns, in order: a
-    // record whose IDs name no animal or more than one refuses the document.
-    // With slices, the values are checked too and the loop turns meanwhile.
-    int findAnimalsToUpdate(const QList<AVMap>& records, QList<qint64>* animalIds, AnimalSlicedWrites* slices);
-    // One stored animal overwritten (merged) with the record, found by its
-    // id; kChangedAfterRead when no animal has that id any more.
-    int updateAnimal(const AVMap& record, qint64 animalId);
-    // Tells the announcer of the deletions not yet announced.
-    void announceDeletions();
     // Whether the transaction is usable: a transaction that cannot begin (or
     // would only nest in another) fails the operation.
     static bool transactionUsable(const SqlTransaction& transaction, const char* caller);
     // Undoes in memory what a rolled-back document left there.
     void forgetAfterRollback(const QList<qint64>& sessionIds);
-    // After a committed deletion of the current session: a new current one.
-    void replaceDeletedCurrentSession();
-    int deleteSessionsInTransaction(const QList<AVMap>& records, bool weightRecordsOnly);
     // Reads a sessions document into the processor's maps (records, and
     // the weight records of each) and validates the weight records; with a
     // step clock the loop turns in steps meanwhile.
     int readSessionsDocument(const QDomDocument& document, SessionsDomDocProcessor* processor,
                              QList<AVMap>& records, QElapsedTimer* steps);
-    // Asks, without writing, what would refuse creating the sessions: ids
-    // taken or given twice (records then ends with the session met), values
-    // that do not read, records without an animal.
-    int checkImport(QList<AVMap>& records, const QList<QList<AVMap>>& weightList);
-    // The new session's row and its layouts, its id noted in sessionIds().
-    int insertSession(const AVMap& session, qint64* sessionId);
-    int importSessionsInSlices(const QList<AVMap>& records, const QList<QList<AVMap>>& weightList);
-    // A document written in slices: each slice's records, their animals'
-    // gains and, in the last slice, the statistics of every session written
-    // go in one transaction; the loop turns between slices.
-    class Slices;
-    // One write of a posted session's records, as planned before any is
-    // written: the record's place in the session's posted records.
-    struct WeightOperation
-    {
-        enum class Kind { Remove, Insert, Rewrite, Update };
-        Kind kind;
-        qint64 weightId;
-        int record;
-    };
-    struct SessionPlan
-    {
-        qint64 sessionId = -1;
-        AVMap session;
-        QList<AVMap> weights;
-        QList<WeightOperation> operations;
-        // The stored weighings (the weighed columns' values) of each record
-        // an operation changes.
-        QHash<qint64, AVMap> storedWeights;
-    };
-    // The session's id, If-Match tag and records checked, the writes planned.
-    int planSession(const AVMap& session, const QList<AVMap>& weightRecords, SessionPlan* plan);
-    int planReplacement(SessionPlan* plan);
-    int planMerge(SessionPlan* plan);
-    int runWeightOperation(const SessionPlan& plan, const WeightOperation& operation);
-    // Asks, without writing, what would refuse the plan; the rewrites of
-    // records changed after the document's read are added to newer.
-    int checkPlan(const SessionPlan& plan, QList<const WeightOperation*>* newer);
-    int checkPlanOperations(const SessionPlan& plan, QList<const WeightOperation*>* newer);
-    // Writes those rewrites in a transaction rolled back: whether one would
-    // change a record written after the read.
-    int tryChangedRecords(const QList<QPair<const SessionPlan*, const WeightOperation*>>& newer);
-    int updateSessionsInSlices(const QList<AVMap>& records, const QList<QList<AVMap>>& weightList);
-    // Whether the record is there and unwritten since the stamp.
-    bool stillAsRead(qint64 weightId, qint64 startStamp);
-    // How a posted record without a weight id is matched to a stored record
-    // of its animal, in the order tried.
-    enum class MatchRule { Equal, SameTime, Next };
-    // A posted record's values that name stored columns, in stored form,
-    // without the ones a replace does not take from it.
-    AVMap comparableWeightValues(const AVMap& values);
-    // The stored records of an animal in a session, in id order, those
-    // already matched marked, found by the day and time of their weighing.
-    struct StoredOfAnimal
-    {
-        QList<AVMap> rows;
-        QVector<bool> taken;
-        QHash<QString, QVector<int>> byWeighing;
-        int next = 0;
-    };
-    // "day|time" of a weighing in stored form; empty without either.
-    static QString weighingKey(const QVariant& day, const QVariant& time);
     // Whether the column is a Date field, its values stored as local midnights.
     bool isDateColumn(const QString& column);
-    // The place in stored.rows of the first record not yet taken that the
-    // rule matches to posted, -1 when none does.
-    int matchingStoredRecord(MatchRule rule, const AVMap& posted, StoredOfAnimal& stored);
-    // Whether the stored record was written after the document was made.
-    bool writtenAfterDocument(qint64 weightId) const
+    // A write in slices of the posted document begins: its mark is noted
+    // with each slice (recordsToWrite() records in all).
+    void markSlicedWrite()
     {
-        return m_documentLastRecordId >= 0 && weightId > m_documentLastRecordId;
+        if (!m_postedDigest.isEmpty())
+            m_writeMark = DocumentWriteMark(m_postedDigest, m_postedRequest, m_recordsToWrite);
     }
-    // Runs write (the statements that rewrite one stored weight record) and
-    // undoes it when it left every value of the row as it was: the database
-    // marks a record modified on any update, and a document put back as it
-    // was read must not mark every record. The write's result code.
-    int rewriteWeightRecord(qint64 weightId, const std::function<int()>& write);
+    // A document written in slices: each slice's records, their animals'
+    // gains and, in the last slice, the statistics of every session written
+    // go in one transaction; the loop turns between slices
+    // (animalmodifierslices.h).
+    class Slices;
 
     QList<qint64> m_sessionIds;
-    QList<qint64> m_insertedAnimalIds;
-    QList<qint64> m_deletedAnimalIds;
-    bool m_merge = false;
     QHash<QString, QSqlQuery*> m_statements;
     int m_cacheHits = 0;
     int m_cacheMisses = 0;
@@ -349,19 +207,17 @@ private:
     IFieldManager* m_fieldManager;
     IRegionalSettingsModel* m_regionalSettings;
     QHash<QString, QStringList> m_tableColumns;
-    qint64 m_documentLastRecordId = -1;
-    qint64 m_documentWriteStamp = -1;
     QString m_refusal;
     // Every weight row of the request is written through it.
     std::unique_ptr<WeightRecordWriter> m_writer;
-    bool m_keepUnnamedRecords = false;
     int m_slicedAbove = -1;
+    QByteArray m_postedDigest;
+    QString m_postedRequest;
+    // The mark of a write in slices of the posted document.
+    DocumentWriteMark m_writeMark;
     int m_recordsWritten = 0;
     int m_recordsToWrite = 0;
     QList<qint64> m_recordsKeptAsChanged;
-    // The stamps of one session's records while its plan is checked.
-    QHash<qint64, qint64> m_recordStamps;
-    bool m_recordStampsRead = false;
     QHash<QString, bool> m_dateColumns;
     // While a sliced write plans and checks its document, and while the
     // reply of a sliced import is built: the clock of the step since the
@@ -371,11 +227,6 @@ private:
     bool m_importSliced = false;
     static int s_slicedWrites;
     QString m_refusedName;
-    QList<QByteArray> m_expectedTags;
     // Set by a builder that refused a value (a date that does not read).
     bool m_valueRefused = false;
-    // The current session was deleted by the running operation.
-    bool m_currentSessionDeleted = false;
-    std::function<void(const QList<qint64>&)> m_announceDeletions;
-    int m_deletionsAnnounced = 0;
 };

@@ -160,6 +160,8 @@ int TreatmentModifier::writeInSlices(const char* method, int failureCode, const 
 {
     m_drugsInDocument = records.size();
     DrugDocumentWriter writer(m_drugManager, method);
+    if (!m_postedDigest.isEmpty())
+        writer.setMark(DocumentWriteMark(m_postedDigest, m_postedRequest, records.size()));
     const int code = writer.write(records.size(), failureCode, [&](int index) { return writeDrug(records.at(index)); });
     m_drugsWritten = writer.drugsWritten();
     return code;

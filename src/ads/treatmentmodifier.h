@@ -1,5 +1,7 @@
 #pragma once
 
+#include "database/documentwritemark.h"
+
 #include "ads/adsdocument.h"
 #include "database/idatabasetable.h"
 
@@ -50,6 +52,14 @@ public:
     // attributes present change (merge). Set by the caller before updating.
     bool m_overwrite = false;
 
+    // The posted body and its request: a write in slices of more than one
+    // slice is marked with its digest while it lasts (DocumentWriteMark).
+    void setPostedDocument(const QByteArray& body, const QString& request)
+    {
+        m_postedDigest = DocumentWriteMark::digestOf(body);
+        m_postedRequest = request;
+    }
+
 private:
     // Writes each record's drug (writeDrug) in slices as the class comment
     // says; a failing drug undoes its slice and gives its code, a slice that
@@ -67,4 +77,6 @@ private:
     IDrugManager* m_drugManager;
     int m_drugsWritten = 0;
     int m_drugsInDocument = 0;
+    QByteArray m_postedDigest;
+    QString m_postedRequest;
 };

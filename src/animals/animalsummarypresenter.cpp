@@ -3,6 +3,7 @@
 #include "animals/ianimalsummaryview.h"
 #include "database/sessiontablemodel.h"
 #include "database/weighttablemodel.h"
+#include "features/weightgainrule.h"
 #include "field/field.h"
 #include "field/ifieldmanager.h"
 #include "logging/debuglogger.h"
@@ -109,17 +110,17 @@ QList<QString> AnimalSummaryPresenter::createFormLabelList()
 double AnimalSummaryPresenter::calculateDailyWeightGain(const QDate& from, const QDate& to, double fromWeight,
                                                         double toWeight, bool* ok)
 {
-    if (!from.isValid() || !to.isValid()) {
-        if (ok)
-            *ok = false;
-        return 0.0;
-    }
-    // Two weighings of one day give no gain per day, as the record's own
-    // daily gain has none.
-    const qint64 days = from.daysTo(to);
+    // The gain rule's own arithmetic, as the records' stored gains have it:
+    // two weighings of one day give no gain per day.
+    WeightGainRule::Earlier earlier;
+    earlier.hasRecent = from.isValid();
+    earlier.recentWeight = fromWeight;
+    earlier.recentDate = from;
+    bool isNumber = false;
+    const double gain = WeightGainRule::gains(earlier, to, toWeight).dailyGain.toDouble(&isNumber);
     if (ok)
-        *ok = days != 0;
-    return days != 0 ? (toWeight - fromWeight) / double(days) : 0.0;
+        *ok = isNumber;
+    return isNumber ? gain : 0.0;
 }
 
 int AnimalSummaryPresenter::minimumPixelWidthRequiredToShowLabelOverTwoLines(const QString& text, const QFont& font)

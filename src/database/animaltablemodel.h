@@ -65,6 +65,9 @@ public:
     int getRowCount() const;
     // A new empty animal; -1 on failure or when the table is full.
     qint64 addAnimalRecord();
+    // Whether the table holds the device's limit of animals (or the file its
+    // size limit): addAnimalRecord() would refuse.
+    bool isFull() const;
     // True when another animal already holds the value in an ID field that
     // allows no duplicates; a negative id never has a duplicate.
     bool isExistingId(qint64 id, FieldPtr field, const QVariant& value) const;
@@ -104,7 +107,6 @@ private:
     QList<FieldPtr> relationalFields() const;
     void recordUndo(qint64 id, const QString& column, const QVariant& oldValue, const QVariant& newValue);
     void adjustLayouts(const FieldPtr& field, const QVariant& value);
-    bool isFull() const;
 
     IFieldManager* m_fieldManager;
     IFieldAttributeTable* m_fieldAttributeTable;

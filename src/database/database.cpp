@@ -1,5 +1,7 @@
 #include "database/database.h"
 
+#include "database/sessionrecordversions.h"
+
 #include "database/alphanumericcollation.h"
 #include "database/animaltablemodel.h"
 #include "database/databaselending.h"
@@ -259,6 +261,10 @@ bool Database::addColumn(const QString& table, const QString& column)
         return false;
     }
     target->reInitFieldNameList();
+    // A new column of the records is one of their own values: a change of
+    // it is a new version of the record.
+    if (table == kWeightTableName && !SessionRecordVersions::install())
+        QLOG(Log::Error | Log::Db) << "Database::addColumn - the record versions do not count" << column;
     return true;
 }
 

@@ -4,7 +4,9 @@
 #include "database/database.h"
 #include "database/databaseschemaupgrader.h"
 #include "database/databaseschemaupgraders.h"
+#include "database/documentwritemark.h"
 #include "database/ifieldattributetable.h"
+#include "database/sessionrecordversions.h"
 #include "database/sessiontablemodel.h"
 #include "database/sqltransaction.h"
 #include "database/sqlutils.h"
@@ -381,7 +383,7 @@ bool DatabaseSchema::InstallSchema()
             return false;
         }
     }
-    return true;
+    return SessionRecordVersions::createTables() && DocumentWriteMark::createTable();
 }
 
 bool DatabaseSchema::SettingsTableExists(bool* readable)

@@ -11,7 +11,7 @@ class DatabaseSchemaUpgrader;
 class DatabaseSchema
 {
 public:
-    static constexpr int kCurrentSchemaVersion = 51;
+    static constexpr int kCurrentSchemaVersion = 52;
 
     DatabaseSchema() = delete;
 

@@ -273,3 +273,10 @@ public:
     bool upgradeSchema() override;
     QStringList newCreatedFields() const override;
 };
+
+class DatabaseSchemaVersion_52 : public DatabaseSchemaUpgrader
+{
+public:
+    int schemaVersion() const override { return 52; }
+    bool upgradeSchema() override;
+};

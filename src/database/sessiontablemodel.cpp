@@ -6,7 +6,9 @@
 #include "database/databasetableeventpublisher.h"
 #include "database/recordcapacity.h"
 #include "database/recorddate.h"
+#include "database/sqltransaction.h"
 #include "database/sqlutils.h"
+#include "database/weightrecordwriter.h"
 #include "database/weighttablemodel.h"
 #include "features/ifeaturesmodel.h"
 #include "field/ifieldmanager.h"
@@ -225,17 +227,12 @@ bool SessionTableModel::updateSessionRow(qint64 id, const QString& column, const
     QVariant converted;
     if (!convertForWrite(column, value, &converted))
         return false;
-    publisher()->raiseRowAboutToUpdate(id, {column});
-    if (!updateOneField(id, column, converted))
-        return false;
-    adjustLayouts(id, column, value);
-    publisher()->raiseRowUpdated(id, {column});
-    return true;
+    return writeSessionRow(id, {{column, value}}, {{column, converted}},
+                           [&] { return updateOneField(id, column, converted); });
 }
 
 bool SessionTableModel::updateSessionRow(qint64 id, const AVMap& values)
 {
-    const QList<QString> columns = values.keys();
     AVMap converted;
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
         QVariant value;
@@ -243,9 +240,29 @@ bool SessionTableModel::updateSessionRow(qint64 id, const AVMap& values)
             return false;
         converted.insert(it.key(), value);
     }
+    return writeSessionRow(id, values, converted, [&] { return updateOneRow(id, converted); });
+}
+
+bool SessionTableModel::writeSessionRow(qint64 id, const AVMap& values, const AVMap& converted,
+                                        const std::function<bool()>& write)
+{
+    const QList<QString> columns = values.keys();
+    // The gains of the session's records count days from its start: a new
+    // start works them out again, in the same transaction.
+    const auto start = converted.constFind(kSessionStartDateColumnName);
+    const bool restarted =
+        start != converted.cend() && getOneField(id, kSessionStartDateColumnName).toString() != start.value().toString();
+    SqlTransaction transaction;
     publisher()->raiseRowAboutToUpdate(id, columns);
-    if (!updateOneRow(id, converted))
+    bool written = write();
+    if (written && restarted) {
+        WeightRecordWriter gains;
+        written = gains.noteSessionStart(id) && gains.finish();
+    }
+    if (!written || !transaction.commit()) {
+        transaction.rollback();
         return false;
+    }
     for (auto it = values.cbegin(); it != values.cend(); ++it)
         adjustLayouts(id, it.key(), it.value());
     publisher()->raiseRowUpdated(id, columns);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "database/forwardingdatabasetable.h"
 #include "database/isessionlist.h"
 #include "misc/weightunits.h"
@@ -142,6 +144,9 @@ public slots:
     void eh_rowDeleted(qint64 weightId);
 
 private:
+    // Writes the row (write), announced, with the records' gains worked out
+    // again in the same transaction when the start date changes.
+    bool writeSessionRow(qint64 id, const AVMap& values, const AVMap& converted, const std::function<bool()>& write);
     void updateEnvironmentPart(qint64 sessionId, const QString& key, const QString& xml, const char* failureText);
     // The value as stored; false (logged) for a text of a date column that is no date.
     bool convertForWrite(const QString& column, const QVariant& value, QVariant* converted) const;

@@ -4,11 +4,13 @@
 #include "database/database.h"
 #include "database/databasetableeventpublisher.h"
 #include "database/preparedstatements.h"
+#include "database/recorddate.h"
 #include "database/sqlrefusal.h"
 #include "database/sessiontablemodel.h"
 #include "database/sqlutils.h"
 #include "database/weighttablemodel.h"
 #include "features/storedweightgains.h"
+#include "features/weightgainrule.h"
 #include "logging/debuglogger.h"
 #include "weighscale/weighscaleprivate/wsp_stubs.h"
 
@@ -288,21 +290,21 @@ void WeightRecordWriter::noteStored(const AVMap& stored)
     const qint64 sessionId = stored.value(WeightTableModel::kSessionIdColumnName).toLongLong(&isSession);
     auto start = m_sessionStarts.constFind(sessionId);
     if (start == m_sessionStarts.cend()) {
-        static const QString text = QStringLiteral("SELECT CAST(%1 AS int) FROM %2 WHERE %3 = ?")
+        static const QString text = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
                                         .arg(SessionTableModel::kSessionStartDateColumnName,
                                              Database::kSessionTableName, SessionTableModel::kSessionIdColumnName);
-        // A session not found (or without a start) counts as -1.
+        // A session not found (or without a start that reads) counts as -1,
+        // as the gains place its records.
         qint64 seconds = -1;
         if (QSqlQuery* query = statement(text)) {
             query->addBindValue(sessionId);
-            if (query->exec() && query->next()) {
-                bool isNumber = false;
-                const qint64 value = query->value(0).toString().toLongLong(&isNumber);
-                if (isNumber)
-                    seconds = value;
-            }
+            qint64 read = 0;
+            if (query->exec() && query->next() && WeightGainRule::readSessionStart(query->value(0), &read))
+                seconds = read;
             query->finish();
         }
+        if (seconds < 0 && isSession)
+            seconds = startSession(sessionId, stored);
         start = m_sessionStarts.insert(sessionId, seconds);
     }
     const StoredWeightGains::Place place{start.value(), stored.value(WeightTableModel::kTimeStampColumnName).toString(),
@@ -316,6 +318,49 @@ void WeightRecordWriter::noteStored(const AVMap& stored)
         known.value().first = place;
     if (known.value().second < place)
         known.value().second = place;
+}
+
+qint64 WeightRecordWriter::startSession(qint64 sessionId, const AVMap& stored)
+{
+    // On the record's day, at its time; else now.
+    const QVariant day = stored.value(WeightTableModel::kDateStampColumnName);
+    bool dated = false;
+    qint64 seconds = day.isNull() ? 0 : day.toLongLong(&dated);
+    QString time = stored.value(WeightTableModel::kTimeStampColumnName).toString();
+    if (!dated) {
+        const QDateTime now = QDateTime::currentDateTime();
+        seconds = recorddate::localMidnight(now.date());
+        time = now.time().toString(QStringLiteral("HH:mm:ss"));
+    }
+    using S = SessionTableModel;
+    static const QString text =
+        QStringLiteral("UPDATE %1 SET %2 = ?, %3 = CASE WHEN ifnull(%3, '') = '' THEN ? ELSE %3 END WHERE %4 = ? AND "
+                       "ifnull(%2, '') = ''")
+            .arg(Database::kSessionTableName, S::kSessionStartDateColumnName, S::kSessionStartTimeColumnName,
+                 S::kSessionIdColumnName);
+    QSqlQuery* query = statement(text);
+    if (!query) {
+        m_sessionStartFailed = true;
+        return -1;
+    }
+    query->addBindValue(seconds);
+    query->addBindValue(time.isEmpty() ? QVariant() : QVariant(time));
+    query->addBindValue(sessionId);
+    const bool done = query->exec();
+    const int started = done ? query->numRowsAffected() : 0;
+    if (!done) {
+        QLOG(Log::Error | Log::Data) << "WeightRecordWriter::startSession - session" << sessionId
+                                     << "took no start" << query->lastError().text();
+        SqlRefusal::note(query->lastError());
+        m_sessionStartFailed = true;
+    }
+    query->finish();
+    // None: no such session, or a start that is there but does not read.
+    if (started <= 0)
+        return -1;
+    QLOG(Log::System | Log::Data) << "WeightRecordWriter::startSession - session" << sessionId << "starts with record"
+                                  << stored.value(WeightTableModel::kWeightIdColumnName).toLongLong();
+    return seconds;
 }
 
 void WeightRecordWriter::noteRecord(qint64 weightId)
@@ -342,6 +387,31 @@ void WeightRecordWriter::noteAnimal(qint64 animalId)
         last.sessionStart = std::numeric_limits<qint64>::max();
         m_animals.insert(animalId, qMakePair(StoredWeightGains::Place{std::numeric_limits<qint64>::min(), {}, 0}, last));
     }
+}
+
+bool WeightRecordWriter::noteSessionStart(qint64 sessionId)
+{
+    static const QString text = QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %3 = ? AND %1 IS NOT NULL AND "
+                                               "abs(%4) > 0")
+                                    .arg(WeightTableModel::kAnimalIdColumnName, Database::kWeightTableName,
+                                         WeightTableModel::kSessionIdColumnName, WeightTableModel::kWeightColumnName);
+    QSqlQuery* query = statement(text);
+    if (!query)
+        return false;
+    query->addBindValue(sessionId);
+    if (!query->exec()) {
+        QLOG(Log::Error | Log::Data) << "WeightRecordWriter::noteSessionStart - the animals of session" << sessionId
+                                     << "were not read" << query->lastError().text();
+        query->finish();
+        return false;
+    }
+    QList<qint64> animals;
+    while (query->next())
+        animals << query->value(0).toLongLong();
+    query->finish();
+    for (const qint64 animalId : qAsConst(animals))
+        noteAnimal(animalId);
+    return true;
 }
 
 bool WeightRecordWriter::weightChangeAllowed(qint64 weightId, const AVMap* stored, const AVMap* written, bool whole)
@@ -605,7 +675,8 @@ bool WeightRecordWriter::remove(qint64 weightId)
 
 bool WeightRecordWriter::finish(WeightGainModel::Lookups* kept)
 {
-    bool ok = true;
+    bool ok = !m_sessionStartFailed;
+    m_sessionStartFailed = false;
     const auto animals = m_animals;
     m_animals.clear();
     m_sessionStarts.clear();

@@ -70,6 +70,11 @@ public:
     // it, so that the animals of both states are worked out again.
     void noteRecord(qint64 weightId);
     void noteAnimal(qint64 animalId);
+    // The session's start date changed (by a statement of the caller): its
+    // weighed records count other days, and are counted so. Every animal
+    // weighed in it is worked out again. False (logged) when they cannot be
+    // read.
+    bool noteSessionStart(qint64 sessionId);
 
     // Works out again the gains of every noted animal's weighed records,
     // earliest first. False (logged) when one could not be written.
@@ -108,6 +113,13 @@ private:
     QSqlQuery* statement(const QString& text);
     // Notes the record's animal when the record is (or was) weighed.
     void noteStored(const AVMap& stored);
+    // The gains count a session's records from its start date: a session
+    // that holds a weighed record has one. One without (made by a document
+    // that gave none, or the unit's own before its first record, written
+    // into by a document) starts with the first weighed record written into
+    // it. Its start (seconds), -1 when none was given; a statement that
+    // failed fails finish().
+    qint64 startSession(qint64 sessionId, const AVMap& stored);
     // Notes the animals of the record before and after a write when the
     // write changed what gains follow.
     void noteChange(const AVMap& before, qint64 weightId);
@@ -121,6 +133,7 @@ private:
     // (before and after it).
     QHash<qint64, QPair<StoredWeightGains::Place, StoredWeightGains::Place>> m_animals;
     QHash<qint64, qint64> m_sessionStarts;
+    bool m_sessionStartFailed = false;
     QSet<qint64> m_records;
     QString m_refusal;
     bool m_refusedForTrade = false;

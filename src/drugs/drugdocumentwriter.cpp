@@ -74,6 +74,7 @@ int DrugDocumentWriter::write(int count, int failureCode, const std::function<in
             m_drugs->endDocument(false);
             work.rollback();
             AdsCatalogueReload::reloadAfterRollback();
+            m_mark.forget();
             return code;
         }
         ++inSlice;
@@ -99,8 +100,12 @@ int DrugDocumentWriter::write(int count, int failureCode, const std::function<in
             AdsCatalogueReload::reloadAfterRollback();
             return failureCode;
         }
-        if (!work.commit()) {
+        // Each commit says how far the document came; the last one that it
+        // is whole.
+        if (!(last ? m_mark.done() : m_mark.note(m_drugsWritten + inSlice, QString())) || !work.commit()) {
+            work.rollback();
             AdsCatalogueReload::reloadAfterRollback();
+            m_mark.forget();
             return failureCode;
         }
         m_drugsWritten += inSlice;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "database/documentwritemark.h"
+
 #include <QString>
 
 #include <functional>
@@ -28,9 +30,12 @@ public:
     int write(int count, int failureCode, const std::function<int(int index)>& writeDrug);
     // The drugs of the slices committed by the last write().
     int drugsWritten() const { return m_drugsWritten; }
+    // A posted document's mark: each slice's commit carries how far it came.
+    void setMark(const DocumentWriteMark& mark) { m_mark = mark; }
 
 private:
     IDrugManager* m_drugs;
     QString m_method;
     int m_drugsWritten = 0;
+    DocumentWriteMark m_mark;
 };

@@ -79,21 +79,6 @@ bool DailyGainModel::isEnabled()
     return FeatureSupport::recordingLiveWeight() && FeatureSupport::shownInFirstLayout(getFeatureName());
 }
 
-double DailyGainModel::calculateDailyWeightGain(const QDate& from, const QDate& to, double fromWeight, double toWeight,
-                                                bool* ok)
-{
-    if (ok)
-        *ok = false;
-    if (!from.isValid() || !to.isValid())
-        return 0;
-    qint64 days = from.daysTo(to);
-    if (days == 0)
-        days = 1;
-    if (ok)
-        *ok = true;
-    return (toWeight - fromWeight) / double(days);
-}
-
 void DailyGainModel::eh_recentDailyGainChanged(QString gain)
 {
     takeText(gain);

@@ -53,11 +53,6 @@ public:
     QString getUnits() const override;
     bool isEnabled() override;
 
-    // The daily gain between two dated weights; two weights of one day give
-    // their plain difference. ok is false, and the result 0, for a missing date.
-    static double calculateDailyWeightGain(const QDate& from, const QDate& to, double fromWeight, double toWeight,
-                                           bool* ok);
-
 public slots:
     void eh_recentDailyGainChanged(QString gain);
 };

@@ -37,14 +37,16 @@ public:
         }
     };
 
-    // Works out again the gains of the animal's weighed records, and of the
-    // records named in alsoRecords, earliest first (by their session's
-    // start, then their own time and id): each counts the weights of the
-    // other sessions started before it, and their gains, as they are by
-    // then. Only values that differ are written. False (logged) when the
-    // records could not be read or a record's gains not written.
-    // A record weighed on a day that ended before first's session started
-    // keeps its values: it counts no weight of that session or a later one.
+    // Works out again, by the gain rule (WeightGainRule), the values of the
+    // animal's weighed records, and of the records named in alsoRecords,
+    // earliest first (by their session's start, then their own time and
+    // id): each counts the weights of the sessions started before its own,
+    // and their gains as they are by then. Only values that differ are
+    // written. False (logged) when the records could not be read or a
+    // record's gains not written. A record placed before first keeps its
+    // values: it counts no weight of first's session or a later one.
+    // The cost: one read of the animal's records, then for each record a
+    // pass over them (the earlier weighings), all in memory.
     // announce: each record's new gains are announced on the record table's
     // publisher (the unit's own changes; a document's writes are announced
     // once for the whole document).
@@ -60,11 +62,10 @@ public:
 private:
     // The record's own columns read with the animal's records.
     static const QStringList& recordColumns();
-    // Works the record's gains out from its stored row (recordColumns())
-    // and writes them; changed (when given) tells whether any stored value
-    // differs from what was there.
-    static bool refreshRecord(qint64 weightId, const AVMap& stored, bool* changed, bool announce,
-                              WeightGainModel::Lookups& lookups);
+    // Writes the record's values the gain rule gave, where they differ from
+    // its stored row (recordColumns()).
+    static bool refreshRecord(qint64 weightId, const AVMap& stored, const QMap<QString, QVariant>& values,
+                              bool announce, WeightGainModel::Lookups& lookups);
 
     static int s_recordsWorkedOut;
 };

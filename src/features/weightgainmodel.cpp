@@ -7,6 +7,7 @@
 #include "database/weighttablemodel.h"
 #include "features/featureclock.h"
 #include "features/featuresupport.h"
+#include "features/weightgainrule.h"
 #include "logging/debuglogger.h"
 #include "mvp/currentsession/currentsessionmodel.h"
 #include "mvp/liveweight/iliveweightmodel.h"
@@ -17,6 +18,8 @@
 #include <QSignalBlocker>
 #include <QSqlQuery>
 
+#include <cmath>
+
 // The date form of a session start date that the database core writes itself;
 // never translated.
 const QString WeightGainModel::DATE_FORMAT_STR = QStringLiteral("yyyy-MM-dd");
@@ -24,11 +27,6 @@ const QString WeightGainModel::DATE_FORMAT_STR = QStringLiteral("yyyy-MM-dd");
 WeightGainModel* WeightGainModel::m_instance = nullptr;
 
 namespace {
-
-bool usable(const QVariant& value, int type)
-{
-    return value.isValid() && value.canConvert(type);
-}
 
 // A text that reads as a number, or nothing.
 bool readsAsNumber(const QString& text, double* number)
@@ -40,122 +38,56 @@ bool readsAsNumber(const QString& text, double* number)
     return ok;
 }
 
-// The statements of an animal's most recent and oldest earlier weighing;
-// limited: only of sessions started before a given moment. Built once.
-struct WeightGainStatements
-{
-    QString recent;
-    QString oldest;
-};
-
-WeightGainStatements weightGainStatementsBuilt(bool limited)
-{
-    WeightGainStatements statements;
-    const QString qualified = QStringLiteral("%1.%2");
-    const QString weightColumn = qualified.arg(Database::kWeightTableName, WeightTableModel::kWeightColumnName);
-    const QString startColumn =
-        qualified.arg(Database::kSessionTableName, SessionTableModel::kSessionStartDateColumnName);
-    const QString weightTest = QStringLiteral(" abs(%1) > 0 ").arg(weightColumn);
-    const QString animalTest =
-        QStringLiteral("%1 = ?").arg(qualified.arg(Database::kWeightTableName, WeightTableModel::kAnimalIdColumnName));
-    const QString sessionColumn = qualified.arg(Database::kWeightTableName, WeightTableModel::kSessionIdColumnName);
-    QString sessionTest = QStringLiteral("%1 <> ?").arg(sessionColumn);
-    if (limited)
-        sessionTest += QStringLiteral(" AND CAST(%1 AS int) < ?").arg(startColumn);
-    const QString join = QStringLiteral("%1 = %2 AND %3 ")
-                             .arg(qualified.arg(Database::kWeightTableName, WeightTableModel::kSessionIdColumnName),
-                                  qualified.arg(Database::kSessionTableName, SessionTableModel::kSessionIdColumnName),
-                                  weightTest);
-
-    statements.recent =
-        QStringLiteral("SELECT %1,%2,%3,%4,%10 FROM %5,%6 WHERE %7 AND %8 AND %9 ")
-            .arg(weightColumn, startColumn,
-                 qualified.arg(Database::kWeightTableName, WeightTableModel::kWeightGainColumnName),
-                 qualified.arg(Database::kWeightTableName, WeightTableModel::kDailyWeightGainColumnName),
-                 Database::kWeightTableName, Database::kSessionTableName, animalTest, sessionTest, join)
-            .arg(sessionColumn)
-        + QStringLiteral("ORDER BY CAST(%1 AS int) DESC, %2 DESC, %3 DESC LIMIT 1")
-              .arg(SessionTableModel::kSessionStartDateColumnName, WeightTableModel::kTimeStampColumnName,
-                   qualified.arg(Database::kWeightTableName, WeightTableModel::kWeightIdColumnName));
-    statements.oldest =
-        QStringLiteral("SELECT %1,%2,%10 FROM %3,%4 WHERE %5 AND %6 AND %7 ORDER BY CAST(%8 AS int) ASC , %9 ASC")
-            .arg(weightColumn, startColumn, Database::kWeightTableName, Database::kSessionTableName, animalTest,
-                 sessionTest, join, SessionTableModel::kSessionStartDateColumnName,
-                 WeightTableModel::kTimeStampColumnName)
-            .arg(sessionColumn)
-        + QStringLiteral(", %1 ASC LIMIT 1").arg(qualified.arg(Database::kWeightTableName,
-                                                                WeightTableModel::kWeightIdColumnName));
-    return statements;
-}
-
-const WeightGainStatements& weightGainStatements(bool limited)
-{
-    static const WeightGainStatements all = weightGainStatementsBuilt(false);
-    static const WeightGainStatements earlier = weightGainStatementsBuilt(true);
-    return limited ? earlier : all;
-}
-
 } // namespace
 
 struct WeightGainModel::Lookups::Data
 {
     QHash<qint64, int> units;
-    qint64 animalId = -1;
-    QVector<Record> records;
 };
 
-void WeightGainModel::Lookups::setAnimalRecords(qint64 animalId, const QVector<Record>& records)
+WeightGainRule::Record WeightGainModel::Lookups::record(qint64 weightId, qint64 sessionId,
+                                                        const QVariant& sessionStart, const QVariant& time,
+                                                        const QVariant& weight, const QVariant& gain,
+                                                        const QVariant& dailyGain)
 {
-    d->animalId = animalId;
-    d->records = records;
+    WeightGainRule::Record record;
+    record.weightId = weightId;
+    record.sessionId = sessionId;
+    record.dated = WeightGainRule::readSessionStart(sessionStart, &record.sessionStart);
+    record.time = time.toString();
+    bool isNumber = false;
+    const double value = weight.toString().toDouble(&isNumber);
+    record.weight = isNumber ? value : 0;
+    record.weighed = !weight.isNull() && isNumber && std::fabs(value) > 0;
+    record.units = units::weight::WeightUnits(sessionWeightUnits(sessionId));
+    // As the table gives them back: an empty text is no value.
+    record.gain = gain.toString().isEmpty() ? QVariant() : gain;
+    record.dailyGain = dailyGain.toString().isEmpty() ? QVariant() : dailyGain;
+    return record;
 }
 
-void WeightGainModel::Lookups::clearAnimalRecords()
+QVector<WeightGainRule::Record> WeightGainModel::Lookups::weighings(qint64 animalId, bool* read)
 {
-    d->animalId = -1;
-    d->records.clear();
-}
-
-void WeightGainModel::Lookups::recordGainsWritten(qint64 weightId, const QVariant& gain, const QVariant& dailyGain)
-{
-    // As the table gives them back: a value written as NULL reads as a
-    // null text.
-    const auto stored = [](const QVariant& value) {
-        return value.toString().isEmpty() ? QVariant(QVariant::String) : value;
-    };
-    for (Record& record : d->records) {
-        if (record.weightId == weightId) {
-            record.gain = stored(gain);
-            record.dailyGain = stored(dailyGain);
-        }
-    }
-}
-
-bool WeightGainModel::Lookups::earlierWeighings(qint64 animalId, qint64 excludedSession, bool limited, qint64 before,
-                                                QList<QVariant>* recent, QList<QVariant>* oldest) const
-{
-    if (animalId < 0 || animalId != d->animalId)
-        return false;
-    recent->clear();
-    oldest->clear();
-    // The records are in the statements' order: the oldest is the first
-    // that counts, the most recent the last.
-    const Record* first = nullptr;
-    const Record* last = nullptr;
-    for (const Record& record : qAsConst(d->records)) {
-        if (!record.weighed || record.sessionId == excludedSession)
-            continue;
-        if (limited && (record.sessionStartNumber.isNull() || record.sessionStartNumber.toLongLong() >= before))
-            continue;
-        if (!first)
-            first = &record;
-        last = &record;
-    }
-    if (last)
-        *recent = {last->weight, last->sessionStart, last->gain, last->dailyGain, last->sessionId};
-    if (first)
-        *oldest = {first->weight, first->sessionStart, first->sessionId};
-    return true;
+    static const QString statement =
+        QStringLiteral("SELECT w.%1, w.%2, s.%3, w.%4, w.%5, w.%6, w.%7 FROM %8 w JOIN %9 s ON s.%10 = w.%2 "
+                       "WHERE w.%11 = ? AND abs(w.%5) > 0")
+            .arg(WeightTableModel::kWeightIdColumnName, WeightTableModel::kSessionIdColumnName,
+                 SessionTableModel::kSessionStartDateColumnName, WeightTableModel::kTimeStampColumnName,
+                 WeightTableModel::kWeightColumnName, WeightTableModel::kWeightGainColumnName,
+                 WeightTableModel::kDailyWeightGainColumnName, Database::kWeightTableName,
+                 Database::kSessionTableName)
+            .arg(SessionTableModel::kSessionIdColumnName, WeightTableModel::kAnimalIdColumnName);
+    QVector<WeightGainRule::Record> records;
+    *read = false;
+    QSqlQuery* query = bound(statement, {animalId});
+    if (!query)
+        return records;
+    const QList<QList<QVariant>> rows = SqlUtils::execSql2DQuery(*query, read);
+    records.reserve(rows.size());
+    for (const QList<QVariant>& row : rows)
+        records << record(row.value(0).toLongLong(), row.value(1).toLongLong(), row.value(2), row.value(3),
+                          row.value(4), row.value(5), row.value(6));
+    return records;
 }
 
 WeightGainModel::Lookups::Lookups()
@@ -225,12 +157,8 @@ bool WeightGainModel::isEnabled()
 
 QDateTime WeightGainModel::readSessionStartDate(const QVariant& stored)
 {
-    const QString text = stored.toString();
-    bool isNumber = false;
-    const qint64 seconds = text.toLongLong(&isNumber);
-    if (isNumber)
-        return QDateTime::fromMSecsSinceEpoch(seconds * 1000);
-    return QDateTime::fromString(text, DATE_FORMAT_STR);
+    qint64 seconds = 0;
+    return WeightGainRule::readSessionStart(stored, &seconds) ? QDateTime::fromSecsSinceEpoch(seconds) : QDateTime();
 }
 
 qint64 WeightGainModel::currentSessionId()
@@ -248,6 +176,9 @@ void WeightGainModel::eh_animalID(qint64 id)
     // one here (its record deleted, ...): nothing of the last one's earlier
     // weighings or gains may stay for an animal that has none.
     resetForAnotherAnimal();
+    // The session's start is read again: a session started without one takes
+    // it with its first record, and the record's stored gains count from it.
+    _updateCurrentSessionDate(currentSessionId());
     updatePrevWeightAndWeightGain();
 }
 
@@ -301,8 +232,7 @@ void WeightGainModel::eh_weightGainSetupChanged()
 }
 
 QMap<QString, QVariant> WeightGainModel::forceUpdatePrevWeightAndWeightGain(qint64 sessionId, qint64 animalId,
-                                                                            double weight, const QDateTime& recordTime,
-                                                                            Lookups* lookups)
+                                                                            double weight)
 {
     // The edited record is computed on a copy of the state, with nothing
     // announced: the animal on the platform keeps its own results.
@@ -310,42 +240,14 @@ QMap<QString, QVariant> WeightGainModel::forceUpdatePrevWeightAndWeightGain(qint
     const QSignalBlocker blocker(this);
     m_state.forced = true;
     m_state.animalId = animalId;
-    if (recordTime.isValid())
-        m_state.currentSessionDate = recordTime;
-    else
-        _updateCurrentSessionDate(sessionId);
+    _updateCurrentSessionDate(sessionId);
     // The animal on the platform's earlier weights are not the record's: a
     // record with none found keeps none.
     resetForAnotherAnimal();
-    updatePrevWeight(sessionId, m_state.currentSessionDate, lookups);
-    if (weight > 0)
-        updateWeightGain(weight);
-    const QMap<QString, QVariant> values = results();
+    updatePrevWeight(sessionId);
+    const QMap<QString, QVariant> values =
+        WeightGainRule::values(m_state.earlier, m_state.currentSessionDate.date(), weight);
     m_state = live;
-    return values;
-}
-
-QMap<QString, QVariant> WeightGainModel::results() const
-{
-    const auto text = [](const QString& value) {
-        return readsAsNumber(value, nullptr) ? QVariant(value) : QVariant();
-    };
-    const auto gain = [](double value) {
-        return value == INVALID_WEIGH_GAIN_DOUBLE_VALUE ? QVariant() : QVariant(FeatureSupport::weightText(value));
-    };
-    QMap<QString, QVariant> values;
-    values.insert(WeightTableModel::kWeightGainColumnName, text(m_state.value));
-    values.insert(WeightTableModel::kDailyWeightGainColumnName, text(m_state.recentDailyGain));
-    values.insert(WeightTableModel::kOverallWeightGainColumnName, text(m_state.overallGain));
-    values.insert(WeightTableModel::kOverallDailyWeightGainColumnName, text(m_state.overallDailyGain));
-    values.insert(WeightTableModel::kPreviousWeightColumnName,
-                  m_state.previousWeight < 0 ? QVariant() : QVariant(FeatureSupport::weightText(m_state.previousWeight)));
-    values.insert(WeightTableModel::kPreviousWeightGainColumnName, gain(m_state.previousWeightGain));
-    values.insert(WeightTableModel::kPreviousDailyWeightGainColumnName, gain(m_state.previousDailyWeightGain));
-    values.insert(WeightTableModel::kTotalDaysColumnName,
-                  m_state.totalDays < 0 ? QVariant() : QVariant(QString::number(m_state.totalDays)));
-    values.insert(WeightTableModel::kGainDaysColumnName,
-                  m_state.gainDays == -1 ? QVariant() : QVariant(QString::number(m_state.gainDays)));
     return values;
 }
 
@@ -358,10 +260,11 @@ void WeightGainModel::updatePrevWeightAndWeightGain()
         updateWeightGain(weight);
 }
 
-void WeightGainModel::updatePrevWeight(qint64 excludedSession, const QDateTime& before, Lookups* lookups)
+void WeightGainModel::updatePrevWeight(qint64 sessionId)
 {
     qDebug() << "WeightGainModel::updatePrevWeight is called - using some hard-coded column names";
     if (m_state.animalId == -1) {
+        m_state.earlier = WeightGainRule::Earlier();
         m_state.previousWeight = INVALID_DOUBLE_VALUE;
         m_state.oldestPreviousWeight = INVALID_DOUBLE_VALUE;
         m_state.previousWeightDate = QDateTime();
@@ -379,108 +282,60 @@ void WeightGainModel::updatePrevWeight(qint64 excludedSession, const QDateTime& 
     }
     qDebug() << "WeightGainModel::updatePrevWeight() - Animal ID is " << m_state.animalId;
 
-    const WeightGainStatements& statements = weightGainStatements(before.isValid());
-    const QString& recentStatement = statements.recent;
-    const QString& oldestStatement = statements.oldest;
-    QList<QVariant> bound{m_state.animalId, excludedSession};
-    if (before.isValid())
-        bound << before.toSecsSinceEpoch();
-    // An earlier session weighed in another unit counts in this session's.
-    const auto unitsOf = [lookups](qint64 session) {
-        return lookups ? units::weight::WeightUnits(lookups->sessionWeightUnits(session))
-                       : SessionTableModel::sessionWeightUnits(session);
-    };
-    const units::weight::WeightUnits ownUnits = unitsOf(excludedSession);
-    const auto inOwnUnits = [ownUnits, &unitsOf](const QVariant& session) {
-        return weightunitsconversion::factor(unitsOf(session.toLongLong()), ownUnits);
-    };
-    // The animal's records when the caller read them already.
-    QList<QVariant> knownRecent;
-    QList<QVariant> knownOldest;
-    const bool known = lookups
-        && lookups->earlierWeighings(m_state.animalId, excludedSession, before.isValid(),
-                                     before.isValid() ? before.toSecsSinceEpoch() : 0, &knownRecent, &knownOldest);
-    const auto singleRow = [lookups, &bound, known, &knownRecent, &knownOldest,
-                            &recentStatement](const QString& statement, bool* read) {
-        if (known) {
-            const QList<QVariant>& row = &statement == &recentStatement ? knownRecent : knownOldest;
-            // As a statement without a row reads.
-            *read = !row.isEmpty();
-            return row;
-        }
-        if (!lookups)
-            return SqlUtils::execSqlSingleRowQuery(SqlUtils::parameterizedQuery(statement, bound), read);
-        QSqlQuery* kept = lookups->bound(statement, bound);
-        *read = false;
-        return kept ? SqlUtils::execSqlSingleRowQuery(*kept, read) : QList<QVariant>();
-    };
-    bool ok = false;
-    const QList<QVariant> recent = singleRow(recentStatement, &ok);
-    bool recentAcceptable = true;
-    if (ok && recent.size() >= 5) {
-        const double factor = inOwnUnits(recent.at(4));
-        const QVariant& weight = recent.at(0);
-        const QDateTime date = usable(recent.at(1), QMetaType::QString) ? readSessionStartDate(recent.at(1))
-                                                                         : QDateTime();
-        const QVariant& gain = recent.at(2);
-        const QVariant& dailyGain = recent.at(3);
-        if (usable(weight, QMetaType::Double) && !weight.isNull()) {
-            m_state.previousWeight = weight.toDouble() * factor;
-            emit previousWeightChanged(m_state.previousWeight);
-        }
-        if (date.isValid()) {
-            m_state.previousWeightDate = date;
-            m_state.gainDays = int(date.daysTo(m_state.currentSessionDate));
-            emit weightGainDaysChanged(m_state.gainDays);
-        }
-        if (usable(gain, QMetaType::Double) && !gain.isNull()) {
-            m_state.previousWeightGain = gain.toDouble() * factor;
+    // The animal's weighings, of which those of the sessions started before
+    // the session's own date count (WeightGainRule).
+    Lookups lookups;
+    bool read = false;
+    const QVector<WeightGainRule::Record> records = lookups.weighings(m_state.animalId, &read);
+    if (!read) {
+        QLOG(Log::Warning | Log::Data) << "WeightGainModel::updatePrevWeight - the weighings of animal"
+                                       << m_state.animalId << "were not read";
+        return;
+    }
+    const QDateTime date = m_state.currentSessionDate;
+    m_state.earlier = date.isValid()
+        ? WeightGainRule::earlierWeighings(records, date.toSecsSinceEpoch(),
+                                           units::weight::WeightUnits(lookups.sessionWeightUnits(sessionId)))
+        : WeightGainRule::Earlier();
+    const WeightGainRule::Earlier& earlier = m_state.earlier;
+    if (!earlier.hasRecent) {
+        resetPrevious();
+    } else {
+        m_state.previousWeight = earlier.recentWeight;
+        emit previousWeightChanged(m_state.previousWeight);
+        m_state.previousWeightDate = QDateTime(earlier.recentDate, QTime(0, 0));
+        m_state.gainDays = WeightGainRule::gainDays(earlier, date.date());
+        emit weightGainDaysChanged(m_state.gainDays);
+        // A record without gains of its own leaves the previous ones as
+        // they were.
+        if (!earlier.recentGain.isNull()) {
+            m_state.previousWeightGain = earlier.recentGain.toDouble();
             emit previousWeightGainChanged(m_state.previousWeightGain);
         }
-        if (usable(dailyGain, QMetaType::Double) && !dailyGain.isNull()) {
-            m_state.previousDailyWeightGain = dailyGain.toDouble() * factor;
+        if (!earlier.recentDailyGain.isNull()) {
+            m_state.previousDailyWeightGain = earlier.recentDailyGain.toDouble();
             emit previousDailyWeightGainChanged(m_state.previousDailyWeightGain);
         }
-        recentAcceptable = usable(weight, QMetaType::Double) && date.isValid() && usable(gain, QMetaType::Double)
-            && usable(dailyGain, QMetaType::Double);
-        if (recentAcceptable) {
-            qDebug() << QStringLiteral("Previous weight = %1 on %2")
-                            .arg(m_state.previousWeight)
-                            .arg(date.toString(DATE_FORMAT_STR));
-        }
+        qDebug() << QStringLiteral("Previous weight = %1 on %2")
+                        .arg(m_state.previousWeight)
+                        .arg(earlier.recentDate.toString(DATE_FORMAT_STR));
     }
-
-    const QList<QVariant> oldest = singleRow(oldestStatement, &ok);
-    if (!ok || oldest.size() < 3) {
-        if (!recentAcceptable)
-            resetPrevious();
+    if (!earlier.hasOldest) {
+        resetOldest();
         return;
     }
-    const QVariant& weight = oldest.at(0);
-    const QDateTime date =
-        usable(oldest.at(1), QMetaType::QString) ? readSessionStartDate(oldest.at(1)) : QDateTime();
-    if (usable(weight, QMetaType::Double) && !weight.isNull())
-        m_state.oldestPreviousWeight = weight.toDouble() * inOwnUnits(oldest.at(2));
-    if (date.isValid()) {
-        m_state.oldestPreviousWeightDate = date;
-        m_state.totalDays = int(date.daysTo(m_state.currentSessionDate));
-        emit totalDaysChanged(m_state.totalDays);
-    }
-    if (usable(weight, QMetaType::Double) && date.isValid()) {
-        qDebug() << QStringLiteral("Oldest Previous weight = %1 on %2")
-                        .arg(m_state.oldestPreviousWeight)
-                        .arg(date.toString(DATE_FORMAT_STR));
-        if (!recentAcceptable)
-            resetPrevious();
-        return;
-    }
-    if (!recentAcceptable)
-        resetPrevious();
-    resetOldest();
+    m_state.oldestPreviousWeight = earlier.oldestWeight;
+    m_state.oldestPreviousWeightDate = QDateTime(earlier.oldestDate, QTime(0, 0));
+    m_state.totalDays = WeightGainRule::totalDays(earlier, date.date());
+    emit totalDaysChanged(m_state.totalDays);
+    qDebug() << QStringLiteral("Oldest Previous weight = %1 on %2")
+                    .arg(m_state.oldestPreviousWeight)
+                    .arg(earlier.oldestDate.toString(DATE_FORMAT_STR));
 }
 
 void WeightGainModel::resetPrevious()
 {
+    m_state.earlier.hasRecent = false;
     m_state.previousWeight = INVALID_DOUBLE_VALUE;
     m_state.previousWeightGain = INVALID_WEIGH_GAIN_DOUBLE_VALUE;
     m_state.previousDailyWeightGain = INVALID_WEIGH_GAIN_DOUBLE_VALUE;
@@ -494,6 +349,7 @@ void WeightGainModel::resetPrevious()
 
 void WeightGainModel::resetOldest()
 {
+    m_state.earlier.hasOldest = false;
     m_state.oldestPreviousWeightDate = QDateTime();
     m_state.totalDays = -1;
     m_state.oldestPreviousWeight = INVALID_DOUBLE_VALUE;
@@ -510,47 +366,44 @@ void WeightGainModel::updateWeightGain(double weight)
         setGainResultToDefault();
         return;
     }
-    if (m_state.previousWeight >= 0 && !m_state.previousWeightDate.isNull()) {
-        const double difference = weight - m_state.previousWeight;
-        const QString gain = FeatureSupport::weightText(difference);
-        const qint64 days = m_state.previousWeightDate.daysTo(m_state.currentSessionDate);
-        const QString dailyGain = days != 0 ? FeatureSupport::weightText(difference / double(days)) : kInvalidValue;
+    const WeightGainRule::Gains gains =
+        WeightGainRule::gains(m_state.earlier, m_state.currentSessionDate.date(), weight);
+    const auto orInvalid = [](const QString& text) { return text.isEmpty() ? kInvalidValue : text; };
+    // Without an earlier weight the results keep what they held.
+    if (gains.hasRecent) {
         qDebug() << QStringLiteral("WeightGainModel::updateWeightGain() - Current weight = %1. Most recent Prev weight "
                                    "= %2. Number of days = %3")
                         .arg(weight)
                         .arg(m_state.previousWeight)
-                        .arg(days);
-        if (m_state.value != gain) {
-            m_state.value = gain;
+                        .arg(m_state.gainDays);
+        if (m_state.value != gains.gain) {
+            m_state.value = gains.gain;
             emit valueChanged();
         }
+        const QString dailyGain = orInvalid(gains.dailyGain);
         if (m_state.recentDailyGain != dailyGain) {
             m_state.recentDailyGain = dailyGain;
             emit recentDailyWeightGainChanged(dailyGain);
         }
-        const QString squared = FeatureSupport::weightText(difference * difference);
-        if (m_state.squaredGain != squared) {
-            m_state.squaredGain = squared;
-            emit recentSquaredWeightGainChanged(squared);
+        if (m_state.squaredGain != gains.squaredGain) {
+            m_state.squaredGain = gains.squaredGain;
+            emit recentSquaredWeightGainChanged(gains.squaredGain);
         }
     }
-    if (m_state.oldestPreviousWeight >= 0 && !m_state.oldestPreviousWeightDate.isNull()) {
-        const double difference = weight - m_state.oldestPreviousWeight;
-        const QString gain = FeatureSupport::weightText(difference);
-        const qint64 days = m_state.oldestPreviousWeightDate.daysTo(m_state.currentSessionDate);
-        const QString dailyGain = days != 0 ? FeatureSupport::weightText(difference / double(days)) : kInvalidValue;
+    if (gains.hasOverall) {
         qDebug() << QStringLiteral("WeightGainModel::updateWeightGain() - Current weight = %1. Overall Prev weight = "
                                    "%2. Number of days = %3")
                         .arg(weight)
                         .arg(m_state.oldestPreviousWeight)
-                        .arg(days);
-        if (m_state.overallGain != gain) {
-            m_state.overallGain = gain;
-            emit overallWeightGainChanged(gain);
+                        .arg(m_state.totalDays);
+        if (m_state.overallGain != gains.overallGain) {
+            m_state.overallGain = gains.overallGain;
+            emit overallWeightGainChanged(gains.overallGain);
         }
-        if (m_state.overallDailyGain != dailyGain) {
-            m_state.overallDailyGain = dailyGain;
-            emit overallDailyWeightGainChanged(dailyGain);
+        const QString overallDailyGain = orInvalid(gains.overallDailyGain);
+        if (m_state.overallDailyGain != overallDailyGain) {
+            m_state.overallDailyGain = overallDailyGain;
+            emit overallDailyWeightGainChanged(overallDailyGain);
         }
     }
 }

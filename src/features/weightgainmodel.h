@@ -1,6 +1,7 @@
 #pragma once
 
 #include "abstractfeature/abstractfeature.h"
+#include "features/weightgainrule.h"
 
 #include <QDateTime>
 #include <QMap>
@@ -28,10 +29,10 @@ public:
     static constexpr int WEIGHT_GAIN_PRECISION = 2;
     static const QString DATE_FORMAT_STR;
 
-    // Session weight units read once for the records of one refresh of
-    // stored gains: it runs inside one transaction that changes no session,
-    // so they do not go stale. The statements stay prepared on the
-    // connection from one refresh to the next (PreparedStatements).
+    // The statements and session units of one refresh of stored gains: it
+    // runs inside one transaction that changes no session, so the units do
+    // not go stale. The statements stay prepared on the connection from one
+    // refresh to the next (PreparedStatements).
     class Lookups
     {
     public:
@@ -44,34 +45,14 @@ public:
         // (logged) when it could not be prepared.
         QSqlQuery* bound(const QString& text, const QList<QVariant>& values);
         int sessionWeightUnits(qint64 sessionId);
-
-        // One animal's weighed records as stored, given by the caller in the
-        // order the gains count them (their session's start as a number,
-        // their time, their id): while set, the earlier weighings of that
-        // animal's records are found among them, not read again (one read
-        // for the animal, not two a record). Gains written meanwhile are
-        // told with recordGainsWritten().
-        struct Record
-        {
-            qint64 weightId = 0;
-            qint64 sessionId = 0;
-            QVariant sessionStart;       // as stored
-            QVariant sessionStartNumber; // the start as an integer, null when it has none
-            bool weighed = false;        // a weight other than 0
-            QVariant weight;
-            QVariant gain;
-            QVariant dailyGain;
-        };
-        void setAnimalRecords(qint64 animalId, const QVector<Record>& records);
-        void clearAnimalRecords();
-        // The record's gains as written (empty text or null: none).
-        void recordGainsWritten(qint64 weightId, const QVariant& gain, const QVariant& dailyGain);
-        // The most recent and the oldest earlier weighing of the animal
-        // outside excludedSession (limited: of sessions started before
-        // before), as the statements read them; false when the animal's
-        // records are not set.
-        bool earlierWeighings(qint64 animalId, qint64 excludedSession, bool limited, qint64 before,
-                              QList<QVariant>* recent, QList<QVariant>* oldest) const;
+        // A stored record as the gain rule reads it: its session's start and
+        // the values of its row as stored.
+        WeightGainRule::Record record(qint64 weightId, qint64 sessionId, const QVariant& sessionStart,
+                                      const QVariant& time, const QVariant& weight, const QVariant& gain,
+                                      const QVariant& dailyGain);
+        // The animal's weighed records (read false, logged by the caller,
+        // when they could not be read).
+        QVector<WeightGainRule::Record> weighings(qint64 animalId, bool* read);
 
     private:
         struct Data;
@@ -93,18 +74,14 @@ public:
     bool isCalculatedField() const override { return true; }
     bool isEnabled() override;
 
-    // The gains of a stored record whose weight was edited in a table: the
-    // earlier weights are those of other sessions started before the record
-    // was weighed (its own date and time when given, else its session's
-    // start), the days count to that moment. The model's own state, and so
-    // the features of the animal being weighed, are left as they were.
-    // Columns map to their new text, or to a null value where the result is
-    // not available; a weight of 0 or less gives no gains.
-    // lookups (when given) keeps the statements and session units between
-    // the records of one refresh.
-    QMap<QString, QVariant> forceUpdatePrevWeightAndWeightGain(qint64 sessionId, qint64 animalId, double weight,
-                                                               const QDateTime& recordTime = QDateTime(),
-                                                               Lookups* lookups = nullptr);
+    // The values of a record of the animal with the weight in the session,
+    // by the gain rule (WeightGainRule): the weighings of the sessions
+    // started before the session count, the days count to its date. The
+    // model's own state, and so the features of the animal being weighed,
+    // are left as they were. Columns map to their new text, or to a null
+    // value where the result is not available; a weight of 0 or less gives
+    // no gains.
+    QMap<QString, QVariant> forceUpdatePrevWeightAndWeightGain(qint64 sessionId, qint64 animalId, double weight);
 
     // Read-outs for the tests and the summaries.
     // The animal whose record is open; -1 for none.
@@ -162,12 +139,14 @@ private:
         int totalDays = -1;
         double previousWeightGain = INVALID_WEIGH_GAIN_DOUBLE_VALUE;
         double previousDailyWeightGain = INVALID_WEIGH_GAIN_DOUBLE_VALUE;
+        // What the gains are worked out from.
+        WeightGainRule::Earlier earlier;
     };
 
     void updatePrevWeightAndWeightGain();
-    // Earlier weights of the animal outside excludedSession; with a valid
-    // before, only those of sessions that started before it.
-    void updatePrevWeight(qint64 excludedSession, const QDateTime& before = QDateTime(), Lookups* lookups = nullptr);
+    // The animal's earlier weighings for a record of the session (dated the
+    // current session date), by the gain rule.
+    void updatePrevWeight(qint64 sessionId);
     void updateWeightGain(double weight);
     void _updateCurrentSessionDate(qint64 sessionId);
     void setGainResultToDefault();
@@ -175,7 +154,6 @@ private:
     void resetForAnotherAnimal();
     void resetPrevious();
     void resetOldest();
-    QMap<QString, QVariant> results() const;
 
     static qint64 currentSessionId();
 

@@ -6,6 +6,7 @@
 #include "abstractfeature/fieldvaluemodel.h"
 #include "database/animaltablemodel.h"
 #include "database/database.h"
+#include "database/documentwritemark.h"
 #include "database/databasetableeventpublisher.h"
 #include "database/ifieldattributetable.h"
 #include "database/sqlitehandle.h"
@@ -1085,18 +1086,36 @@ bool Initialise::everything(QObject* parent, bool favouriteUpdate)
     // the old unit, with a message.
     initialiseCheck(QObject::connect(app->regionalSettingsModel(), &RegionalSettingsModel::weightUnitsUpdated,
                                      CurrentSessionModel::_instance, &CurrentSessionModel::eh_weightUnitsChanged));
+    // Both stay until acknowledged: the user must know where records go.
+    const auto unitsPopup = [](const QString& text, bool done) {
+        if (!INamingService::isActive() || !INamingService::instance()->resolve(QStringLiteral("MainWindow")))
+            return;
+        auto* popup = new InfoPopup(text, 0, true);
+        popup->setIcon(QIcon(done ? QStringLiteral(":/images/tick_icon_33x33px.png")
+                                  : QStringLiteral(":/images/yellow_alert_icon_48x48px.png")));
+    };
     initialiseCheck(QObject::connect(CurrentSessionModel::_instance, &CurrentSessionModel::sessionEndedByWeightUnits,
-                                     parent, [](const QString& text, qint64 newSessionId) {
-                                         if (!INamingService::isActive()
-                                             || !INamingService::instance()->resolve(QStringLiteral("MainWindow")))
-                                             return;
-                                         // Stays until acknowledged: the user must know where records go.
-                                         auto* popup = new InfoPopup(text, 0, true);
-                                         popup->setIcon(QIcon(newSessionId == -1
-                                                                  ? QStringLiteral(":/images/yellow_alert_icon_48x48px.png")
-                                                                  : QStringLiteral(":/images/tick_icon_33x33px.png")));
+                                     parent, [unitsPopup](const QString& text, qint64 newSessionId) {
+                                         unitsPopup(text, newSessionId != -1);
                                      }));
+    initialiseCheck(QObject::connect(CurrentSessionModel::_instance, &CurrentSessionModel::weightUnitsNotChanged, parent,
+                                     [unitsPopup](const QString& text) { unitsPopup(text, false); }));
     CurrentSessionModel::_instance->eh_weightUnitsChanged();
+
+    // A document written in slices when the power went is told once, when
+    // the window shows: the client learns what is stored when it sends it
+    // again.
+    const QStringList cut = DocumentWriteMark::reportCutWrites();
+    if (!cut.isEmpty())
+        QTimer::singleShot(0, parent, [cut] {
+            if (INamingService::isActive() && INamingService::instance()->resolve(QStringLiteral("MainWindow")))
+                new InfoPopup(QCoreApplication::translate("WeighScreen",
+                                                          "A document being written over the web API was cut by "
+                                                          "a power loss: %1",
+                                                          "Popup")
+                                  .arg(cut.join(QStringLiteral("; "))),
+                              0, true);
+        });
 
     // The weighing settings are pushed to the running engine once more; the
     // backlight takes the restored backlight mode.

@@ -1,5 +1,6 @@
 #include "statemachine/weightrecordstates.h"
 
+#include "database/animaltablemodel.h"
 #include "database/sqlrefusal.h"
 #include "database/storagespace.h"
 #include "database/weighttablemodel.h"
@@ -20,6 +21,7 @@
 #include "statemachine/statemachinesignaller.h"
 #include "statemachine/transition.h"
 
+#include <QCoreApplication>
 #include <QMultiMap>
 
 namespace SM {
@@ -286,15 +288,22 @@ void WeightRecorded::onEntry(QEvent* event)
     SqlRefusal::clear();
     // A session holds weights of one unit: after a unit change whose new
     // session could not be made, the old session takes no weight of the new.
-    const QString unitsRefusal =
+    QString refusal =
         CurrentSessionModel::_instance ? CurrentSessionModel::_instance->weightUnitsRefusal() : QString();
-    if (unitsRefusal.isEmpty() && machine->getWeightID() == -1 && WeightRecordOpen::open(event)) {
+    // A weight without an animal record yet (an ID held, or none) goes into
+    // a row whose animal is made afterwards: at the animal capacity that
+    // animal would be refused, and the weight would stay without it. Nothing
+    // is written then.
+    if (refusal.isEmpty() && machine->getAnimalID() == -1 && AnimalTableModel::m_instance
+        && AnimalTableModel::m_instance->isFull())
+        refusal = QCoreApplication::translate("WeighScreen", "the animal list is full", "Reason");
+    if (refusal.isEmpty() && machine->getWeightID() == -1 && WeightRecordOpen::open(event)) {
         // The record could not be opened before (a full NAND): it is opened
         // now, as it would have been then, for the weight to go into.
         QLOG(Log::System | Log::State) << "WeightRecorded::onEntry - record" << machine->getWeightID()
                                        << "opened for animal" << machine->getAnimalID();
     }
-    const bool written = unitsRefusal.isEmpty() && updateWeightInWeightRecord();
+    const bool written = refusal.isEmpty() && updateWeightInWeightRecord();
     // Each record is a write: the NAND's room is read again (a statvfs).
     if (StorageSpace* space = StorageSpace::instance())
         space->check();
@@ -304,7 +313,7 @@ void WeightRecorded::onEntry(QEvent* event)
         // the animal goes back to being weighed, as the re-weigh key does,
         // so that the record key can try again.
         const QString reason =
-            unitsRefusal.isEmpty() ? StorageSpace::refusalReason(SqlRefusal::last()) : unitsRefusal;
+            refusal.isEmpty() ? StorageSpace::refusalReason(SqlRefusal::last()) : refusal;
         QLOG(Log::Error | Log::State) << "WeightRecorded::onEntry - the weight could not be written to record"
                                       << machine->getWeightID() << "-" << reason;
         if (fromDrafter)

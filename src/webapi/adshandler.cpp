@@ -4,6 +4,7 @@
 
 #include "ads/adsdocument.h"
 #include "database/databaselending.h"
+#include "database/documentwritemark.h"
 #include "database/sqlrefusal.h"
 #include "database/storagespace.h"
 #include "logging/debuglogger.h"
@@ -193,6 +194,20 @@ bool ADSHandler::replyWrittenInPart(Pillow::HttpConnection* connection, ADSDocum
     QLOG(Log::Warning | Log::Scp) << caller << "-" << status << message;
     connection->writeResponseString(status, {kCorsHeader, kXmlContentHeader},
                                     document.writeOutFailureResponse(responseTag, code, message));
+    return true;
+}
+
+bool ADSHandler::replyCutWrite(Pillow::HttpConnection* connection, ADSDocument& document, const QString& responseTag,
+                               const char* caller)
+{
+    QString told;
+    if (!DocumentWriteMark::cutWrite(DocumentWriteMark::digestOf(connection->requestContent()), &told))
+        return false;
+    const QString message =
+        QStringLiteral("The document was written in part: %1; it is not written again: read what is stored").arg(told);
+    QLOG(Log::Warning | Log::Scp) << caller << "-" << message;
+    connection->writeResponseString(kAdsHandlerStatusConflict, {kCorsHeader, kXmlContentHeader},
+                                    document.writeOutFailureResponse(responseTag, kCodeWrittenInPart, message));
     return true;
 }
 

@@ -122,6 +122,11 @@ public:
     // when the write was refused for want of room, or 500. In the
     // resource's own response element (responseTag). False (nothing
     // answered) when no slice was committed.
+    // True (answered 409, code 2016, with what is stored) when the body is
+    // that of a document whose write in slices a power loss cut: it is not
+    // written a second time.
+    static bool replyCutWrite(Pillow::HttpConnection* connection, ADSDocument& document, const QString& responseTag,
+                              const char* caller);
     static bool replyWrittenInPart(Pillow::HttpConnection* connection, AnimalModifier& modifier,
                                    const QString& responseTag, const QString& units, const QString& cause,
                                    bool changedOnUnit, const char* caller);

@@ -1,8 +1,8 @@
 #include "webapi/httpanimals.h"
 
 #include "ads/animalexporter.h"
+#include "ads/animaldocumentwriter.h"
 #include "ads/animallifedataexporter.h"
-#include "ads/animalmodifier.h"
 #include "ads/animalwrites.h"
 #include "ads/domdocprocessor.h"
 #include "database/animaltablemodel.h"
@@ -118,10 +118,10 @@ int HttpAnimals::setAnimalsInOneTransaction(int animals)
     return previous;
 }
 
-std::unique_ptr<AnimalModifier> HttpAnimals::makeModifier()
+std::unique_ptr<AnimalDocumentWriter> HttpAnimals::makeModifier()
 {
     QuorvelApp& app = Singleton<QuorvelApp>::instance();
-    auto modifier = std::make_unique<AnimalModifier>(app.fieldManager(), app.regionalSettingsModel());
+    auto modifier = std::make_unique<AnimalDocumentWriter>(app.fieldManager(), app.regionalSettingsModel());
     modifier->setSlicedAbove(g_animalsInOneTransaction);
     return modifier;
 }
@@ -312,7 +312,7 @@ bool HttpAnimals::handleDeleteRequest(Pillow::HttpConnection* connection)
     if (!beginWrite(connection, &write))
         return true;
     const QPointer<Pillow::HttpConnection> client(connection);
-    AnimalModifier& modifier = *write.modifier;
+    AnimalDocumentWriter& modifier = *write.modifier;
     // The animal table's listeners learn of each committed slice's deletions
     // at once.
     modifier.setDeletionAnnouncer(&HttpAnimals::announceDeletedAnimals);
@@ -330,7 +330,7 @@ bool HttpAnimals::handleDeleteRequest(Pillow::HttpConnection* connection)
     return true;
 }
 
-void HttpAnimals::replyChange(Pillow::HttpConnection* connection, AnimalModifier& modifier, int result,
+void HttpAnimals::replyChange(Pillow::HttpConnection* connection, AnimalDocumentWriter& modifier, int result,
                               const QList<AVMap>& records, bool deletion)
 {
     static const char* const kCaller = "HttpAnimals::replyChange";
@@ -389,7 +389,7 @@ bool HttpAnimals::handlePostRequest(Pillow::HttpConnection* connection)
     if (!beginWrite(connection, &write))
         return true;
     const QPointer<Pillow::HttpConnection> client(connection);
-    AnimalModifier& modifier = *write.modifier;
+    AnimalDocumentWriter& modifier = *write.modifier;
     QList<AVMap> records;
     const int result = write.parsed ? modifier.importAnimalsFromXML(write.document, records)
                                     : DomDocProcessor::kInvalid;
@@ -483,7 +483,7 @@ void HttpAnimals::announceDeletedAnimals(const QList<qint64>& ids)
         publisher->raiseRowDeleted(id);
 }
 
-bool HttpAnimals::applyPathFilter(Pillow::HttpConnection* connection, AnimalModifier& modifier)
+bool HttpAnimals::applyPathFilter(Pillow::HttpConnection* connection, AnimalDocumentWriter& modifier)
 {
     if (modifier.setFilterMap(AVMap{{m_idType, m_idValue}}))
         return true;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ads/animalmodifier.h"
+#include "ads/animaldocumentwriter.h"
 #include "webapi/adshandler.h"
 
 #include <QDomDocument>
@@ -18,7 +18,7 @@ class QTimer;
 // Every reply carries the CORS and the XML content-type header lines.
 // A document of more than kAnimalsInOneTransaction animals is read and
 // checked whole, then written in slices with the loop turning between them
-// (AnimalModifier, AnimalSlicedWrites): reads are answered meanwhile, other
+// (AnimalDocumentWriter, AnimalSlicedWrites): reads are answered meanwhile, other
 // writes of records answered 503, and the reply goes once the last slice is
 // committed. A failure after the first slice is never answered as success:
 // the reply says how many animals were written
@@ -91,7 +91,7 @@ protected:
     bool namesAnimal() const { return !m_idType.isEmpty() && !m_idValue.isEmpty(); }
     // Restricts the modifier to the named animal; false (the 3003 reply
     // written) when there is no such animal.
-    bool applyPathFilter(Pillow::HttpConnection* connection, AnimalModifier& modifier);
+    bool applyPathFilter(Pillow::HttpConnection* connection, AnimalDocumentWriter& modifier);
     // A write of animals as it is begun: the posted document (a large one
     // marked as a sliced write while this lives) and the request's modifier.
     struct Write
@@ -99,7 +99,7 @@ protected:
         QDomDocument document;
         bool parsed = false;
         std::unique_ptr<AnimalModifier::SlicedWriteMark> mark;
-        std::unique_ptr<AnimalModifier> modifier;
+        std::unique_ptr<AnimalDocumentWriter> modifier;
     };
     // Reads the posted document and makes the modifier, restricted to the
     // path's animal when it names one. False when nothing is left to do:
@@ -113,7 +113,7 @@ protected:
     // records as the write left them): 200 with their number, else the
     // failure. An animal the unit deleted while the document was written
     // (kChangedAfterRead, the last of records) is answered 409, code 2015.
-    void replyChange(Pillow::HttpConnection* connection, AnimalModifier& modifier, int result,
+    void replyChange(Pillow::HttpConnection* connection, AnimalDocumentWriter& modifier, int result,
                      const QList<AVMap>& records, bool deletion);
     // Announces committed deletions on the animal table's publisher.
     static void announceDeletedAnimals(const QList<qint64>& ids);
@@ -130,7 +130,7 @@ protected:
     static bool parseBody(Pillow::HttpConnection* connection, QDomDocument* document,
                           std::unique_ptr<AnimalModifier::SlicedWriteMark>* mark);
     // A modifier for the request; a large document is written in slices.
-    static std::unique_ptr<AnimalModifier> makeModifier();
+    static std::unique_ptr<AnimalDocumentWriter> makeModifier();
 
     // The ID type named in the path in lower case, and its value.
     QString m_idType;

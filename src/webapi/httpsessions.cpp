@@ -4,6 +4,9 @@
 #include "ads/animalexporter.h"
 #include "ads/animalmodifier.h"
 #include "ads/domdocprocessor.h"
+#include "ads/sessiondeletionwriter.h"
+#include "ads/sessiondocumentwriter.h"
+#include "ads/sessionimportwriter.h"
 #include "database/sessionrecordversions.h"
 #include "database/sessiontablemodel.h"
 #include "logging/debuglogger.h"
@@ -178,7 +181,10 @@ bool sessionsParse(Pillow::HttpConnection* connection, QDomDocument* document,
     return AnimalModifier::parsePostedInSteps(connection->requestContent(), kSessionsBytesInOneStep, document, mark);
 }
 
-// A modifier for one request, with the application's fields and regional settings.
+// A writer for one request, with the application's fields and regional
+// settings: of new sessions (SessionImportWriter), or of stored ones
+// (SessionDocumentWriter), or their deletions (SessionDeletionWriter).
+template <typename Writer>
 struct SessionsModifier
 {
     SessionsModifier()
@@ -186,7 +192,7 @@ struct SessionsModifier
                    Singleton<QuorvelApp>::instance().regionalSettingsModel())
     {
     }
-    AnimalModifier modifier;
+    Writer modifier;
 };
 } // namespace
 
@@ -315,7 +321,8 @@ void HttpSessions::continueExport()
             // the records as they were read. Any other (the list, a page, the
             // counts) is noted too: a document made in the same second may
             // be it, and so delete no record it does not name.
-            rememberDocument(exporter.dateTimeCreated(), current.wholeSession ? lastRecordId : -1, writeStamp);
+            SessionRecordVersions::rememberDocument(exporter.dateTimeCreated(), lastRecordId, writeStamp,
+                                                    current.wholeSession);
             ++m_nextExport;
             return; // the next step on the next turn
         }
@@ -356,20 +363,22 @@ bool HttpSessions::handlePostRequest(Pillow::HttpConnection* connection)
     const bool parsed = sessionsParse(connection, &document, &mark);
     if (!client)
         return true;
-    SessionsModifier made;
-    AnimalModifier& modifier = made.modifier;
+    SessionsModifier<SessionImportWriter> made;
+    SessionImportWriter& modifier = made.modifier;
     if (!parsed) {
         sessionsReplyFailure(connection, modifier, sessionsCreateFailure(DomDocProcessor::kInvalid),
                              DomDocProcessor::kInvalid, "HttpSessions::handlePostRequest");
         return true;
     }
-    if (sessionsRefusedWhileWeighing(connection, document, "HttpSessions::handlePostRequest"))
+    if (sessionsRefusedWhileWeighing(connection, document, "HttpSessions::handlePostRequest")
+        || replyCutWrite(connection, modifier, ADSDocument::kSessionsResponse, "HttpSessions::handlePostRequest"))
         return true;
     // A large import is marked as a sliced write until it is answered, even
     // when its body was small enough to be read in one go.
     if (!mark && AnimalModifier::sessionRecordCount(document) > g_sessionsRecordsInOneTransaction)
         mark = std::make_unique<AnimalModifier::SlicedWriteMark>();
     modifier.setSlicedAbove(g_sessionsRecordsInOneTransaction);
+    modifier.setPostedDocument(connection->requestContent(), QStringLiteral("POST ") + requestPath(connection));
     QList<AVMap> records;
     const int result = modifier.importSessionsFromXML(document, records);
     // A sliced import turns the loop: the client may be gone at its end.
@@ -405,17 +414,19 @@ bool HttpSessions::handlePutRequest(Pillow::HttpConnection* connection)
     const bool parsed = sessionsParse(connection, &document, &mark);
     if (!client)
         return true;
-    SessionsModifier made;
-    AnimalModifier& modifier = made.modifier;
+    SessionsModifier<SessionDocumentWriter> made;
+    SessionDocumentWriter& modifier = made.modifier;
     if (!parsed) {
         sessionsReplyFailure(connection, modifier, sessionsUpdateFailure(DomDocProcessor::kInvalid),
                              DomDocProcessor::kInvalid, "HttpSessions::handlePutRequest");
         return true;
     }
-    if (sessionsRefusedWhileWeighing(connection, document, "HttpSessions::handlePutRequest"))
+    if (sessionsRefusedWhileWeighing(connection, document, "HttpSessions::handlePutRequest")
+        || replyCutWrite(connection, modifier, ADSDocument::kSessionsResponse, "HttpSessions::handlePutRequest"))
         return true;
     limitReplacement(connection, document, modifier);
     modifier.setSlicedAbove(g_sessionsRecordsInOneTransaction);
+    modifier.setPostedDocument(connection->requestContent(), QStringLiteral("PUT ") + requestPath(connection));
     QList<AVMap> records;
     // A sliced write turns the loop: the client may be gone at its end.
     const int result = modifier.updateSessionsFromXML(requestPath(connection), document, false, records);
@@ -424,31 +435,8 @@ bool HttpSessions::handlePutRequest(Pillow::HttpConnection* connection)
     return true;
 }
 
-void HttpSessions::rememberDocument(const QString& dateTimeCreated, qint64 lastRecordId, qint64 writeStamp)
-{
-    if (dateTimeCreated.isEmpty())
-        return;
-    const qint64 lastRead = lastRecordId < 0 || writeStamp < 0 ? -1 : lastRecordId;
-    const auto known = m_documentLastRecords.find(dateTimeCreated);
-    if (known != m_documentLastRecords.end()) {
-        // Two reads within one second with a record written between, or one
-        // of them of a part: which of them a document is cannot be told.
-        if (known.value() != lastRead || m_documentWriteStamps.value(dateTimeCreated) != writeStamp)
-            known.value() = -1;
-        return;
-    }
-    m_documentLastRecords.insert(dateTimeCreated, lastRead);
-    m_documentWriteStamps.insert(dateTimeCreated, writeStamp);
-    m_documentOrder.push_back(dateTimeCreated);
-    while (m_documentOrder.size() > std::size_t(kDocumentsRemembered)) {
-        m_documentLastRecords.remove(m_documentOrder.front());
-        m_documentWriteStamps.remove(m_documentOrder.front());
-        m_documentOrder.pop_front();
-    }
-}
-
 void HttpSessions::limitReplacement(Pillow::HttpConnection* connection, const QDomDocument& document,
-                                    AnimalModifier& modifier) const
+                                    SessionDocumentWriter& modifier)
 {
     const QByteArray ifMatch = connection->requestHeaderValue(QByteArrayLiteral("If-Match")).trimmed();
     if (!ifMatch.isEmpty()) {
@@ -466,10 +454,11 @@ void HttpSessions::limitReplacement(Pillow::HttpConnection* connection, const QD
     // Without a creation time the document is as new as its request.
     if (created.isEmpty())
         return;
-    const auto known = m_documentLastRecords.constFind(created);
-    if (known != m_documentLastRecords.cend() && known.value() >= 0) {
-        modifier.setDocumentLastRecordId(known.value());
-        modifier.setDocumentWriteStamp(m_documentWriteStamps.value(created, -1));
+    qint64 lastRecordId = -1;
+    qint64 writeStamp = -1;
+    if (SessionRecordVersions::documentRead(created, &lastRecordId, &writeStamp)) {
+        modifier.setDocumentLastRecordId(lastRecordId);
+        modifier.setDocumentWriteStamp(writeStamp);
         return;
     }
     // A tag of its own (never "*") was given out with a read of all of a
@@ -477,9 +466,12 @@ void HttpSessions::limitReplacement(Pillow::HttpConnection* connection, const QD
     // were then: what the document leaves out, its client took out.
     if (!ifMatch.isEmpty() && !ifMatch.contains('*'))
         return;
-    QLOG(Log::Warning | Log::Scp) << "HttpSessions::limitReplacement - the age of a document made at" << created
-                                  << "is not known here: records it does not name are kept";
+    // Not a document this unit sent whole (or one long forgotten): it may add
+    // records, but it neither drops one nor changes one that differs from it.
+    QLOG(Log::Warning | Log::Scp) << "HttpSessions::limitReplacement - the read of a document made at" << created
+                                  << "is not known here: it changes no stored record";
     modifier.setKeepUnnamedRecords(true);
+    modifier.setDocumentUnplaced();
 }
 
 bool HttpSessions::handleDeleteRequest(Pillow::HttpConnection* connection)
@@ -487,8 +479,8 @@ bool HttpSessions::handleDeleteRequest(Pillow::HttpConnection* connection)
     QDomDocument document;
     // An unreadable body leaves the document empty: the path names the session.
     (void)ADSDocument::parsePostedBody(connection->requestContent(), &document);
-    SessionsModifier made;
-    AnimalModifier& modifier = made.modifier;
+    SessionsModifier<SessionDeletionWriter> made;
+    SessionDeletionWriter& modifier = made.modifier;
     QList<AVMap> records;
     const int result = document.documentElement().tagName() == ADSDocument::kBody
                            ? modifier.deleteSessionsFromXML(document, records)
@@ -561,10 +553,13 @@ bool HttpMergeSessions::handlePostRequest(Pillow::HttpConnection* connection)
     (void)sessionsParse(connection, &document, &mark);
     if (!client)
         return true;
-    SessionsModifier made;
-    if (sessionsRefusedWhileWeighing(connection, document, "HttpMergeSessions::handlePostRequest"))
+    SessionsModifier<SessionDocumentWriter> made;
+    if (sessionsRefusedWhileWeighing(connection, document, "HttpMergeSessions::handlePostRequest")
+        || replyCutWrite(connection, made.modifier, ADSDocument::kSessionsResponse,
+                         "HttpMergeSessions::handlePostRequest"))
         return true;
     made.modifier.setSlicedAbove(g_sessionsRecordsInOneTransaction);
+    made.modifier.setPostedDocument(connection->requestContent(), QStringLiteral("POST ") + requestPath(connection));
     QList<AVMap> records;
     const int result = made.modifier.updateSessionsFromXML(requestPath(connection), document, true, records);
     if (client)

@@ -12,6 +12,7 @@
 
 class AnimalExporter;
 class AnimalModifier;
+class SessionDocumentWriter;
 class QDomDocument;
 
 // "/sessions": lists sessions or reads one with its weight records (GET),
@@ -44,9 +45,10 @@ class QDomDocument;
 // Retry-After while an animal is being weighed. Otherwise a POST, PUT or
 // merge of more than kRecordsInOneTransaction records is checked whole, then
 // written in slices with the loop turning between them
-// (AnimalModifier::importSessionsFromXML, updateSessionsFromXML):
-// reads are answered meanwhile, other writes of records answered 503, and
-// the reply goes when the last slice is committed. A record the unit writes
+// (SessionImportWriter::importSessionsFromXML,
+// SessionDocumentWriter::updateSessionsFromXML): reads are answered
+// meanwhile, other writes of records answered 503, and the reply goes when
+// the last slice is committed. A record the unit writes
 // between slices is kept as the unit wrote it: the reply is 409 (code 2015)
 // naming it. A failure after some slices were committed is answered 507 (no
 // room) or 500 (code 2016) saying how many records were written.
@@ -61,9 +63,6 @@ public:
     static constexpr int kExportRowsPerStep = 10;
     // Each read in progress holds its document, up to a few MB.
     static constexpr int kExportsBuiltAtOnce = 4;
-    // The documents given out whose age a PUT can tell, the oldest forgotten
-    // first: some 64 bytes each.
-    static constexpr int kDocumentsRemembered = 512;
     // A write of this many records takes some 0.1 s at the unit's speed.
     static constexpr int kRecordsInOneTransaction = 20;
     // For tests: the records a write takes in one transaction from now on
@@ -105,16 +104,11 @@ private:
         // All of one session's records, nothing left out by the query.
         bool wholeSession = false;
     };
-    // Notes the highest record id of a document of one session given out,
-    // under its creation time; -1 when two given out within one second had
-    // different ones, or one of them was of a part (lastRecordId -1).
-    // The records' write stamp is noted with it: a PUT without If-Match
-    // rewrites no record written after the read.
-    void rememberDocument(const QString& dateTimeCreated, qint64 lastRecordId, qint64 writeStamp);
     // What the PUT's document may replace: the If-Match tags it gives, and
-    // the records as old as the document.
-    void limitReplacement(Pillow::HttpConnection* connection, const QDomDocument& document,
-                          AnimalModifier& modifier) const;
+    // the records as old as the document's read (SessionRecordVersions
+    // remembers the documents sent).
+    static void limitReplacement(Pillow::HttpConnection* connection, const QDomDocument& document,
+                                 SessionDocumentWriter& modifier);
     // Builds the next step of the first read; answers it when it is complete.
     void continueExport();
 
@@ -123,9 +117,6 @@ private:
     std::size_t m_nextExport = 0;
     // Runs the next step while a read is in progress.
     QTimer m_exportStep;
-    QHash<QString, qint64> m_documentLastRecords;
-    QHash<QString, qint64> m_documentWriteStamps;
-    std::deque<QString> m_documentOrder;
 };
 
 // "/merge/sessions": merges posted sessions into the stored ones (POST only);

@@ -155,7 +155,10 @@ bool HttpTreatments::handlePostRequest(Pillow::HttpConnection* connection)
     QDomDocument document;
     const bool parsed = ADSDocument::parsePostedBody(connection->requestContent(), &document);
     TreatmentModifier modifier(treatmentsDrugManager());
-    if (parsed && refusedWhileWeighing(connection, modifier, document, "HttpTreatments::handlePostRequest"))
+    if (parsed
+        && (refusedWhileWeighing(connection, modifier, document, "HttpTreatments::handlePostRequest")
+            || replyCutWrite(connection, modifier, ADSDocument::kTreatmentsResponse,
+                             "HttpTreatments::handlePostRequest")))
         return true;
     QByteArray reply;
     if (!parsed) {
@@ -167,6 +170,7 @@ bool HttpTreatments::handlePostRequest(Pillow::HttpConnection* connection)
     const AnimalModifier::SlicedWriteMark mark;
     const QPointer<Pillow::HttpConnection> client(connection);
     QList<AVMap> records;
+    modifier.setPostedDocument(connection->requestContent(), QStringLiteral("POST ") + requestPath(connection));
     const int result = modifier.processPostRequest(QString(), document, records);
     // The loop turns between slices: the client may be gone.
     if (!client)
@@ -221,10 +225,13 @@ bool HttpTreatments::handlePutRequest(Pillow::HttpConnection* connection)
     int status = kTreatmentsBadRequestStatus;
     if (!ADSDocument::parsePostedBody(connection->requestContent(), &document)) {
         reply = treatmentsFailure(modifier, kTreatmentsInvalidCode, kTreatmentsInvalidMessage);
-    } else if (refusedWhileWeighing(connection, modifier, document, "HttpTreatments::handlePutRequest")) {
+    } else if (refusedWhileWeighing(connection, modifier, document, "HttpTreatments::handlePutRequest")
+               || replyCutWrite(connection, modifier, ADSDocument::kTreatmentsResponse,
+                                "HttpTreatments::handlePutRequest")) {
         return true;
     } else {
         modifier.m_overwrite = true;
+        modifier.setPostedDocument(connection->requestContent(), QStringLiteral("PUT ") + requestPath(connection));
         const AnimalModifier::SlicedWriteMark mark;
         const QPointer<Pillow::HttpConnection> client(connection);
         QList<AVMap> records;

@@ -21,7 +21,7 @@
 #include "contextaction/ianimallistpresenterforidretrieval.h"
 #include "contextaction/iviewwithtable.h"
 #include "weighingscreen/tablemenuactions.h"
-#include "weighscale/weighscalefacade.h"
+#include "weighscale/scalerange.h"
 #include "windowwidgets/infopopup.h"
 
 #include <QCoreApplication>
@@ -38,16 +38,6 @@ FieldPtr animalTableFieldNamed(const QString& name)
 }
 
 constexpr int kRefusedWeightPopupMs = 4000;
-
-// The heaviest weight the scale weighs, in the weight units; 0 while the
-// engine has not reported its cell.
-double animalTableScaleCapacity()
-{
-    const WeighScaleFacade* scale = WeighScaleFacade::instance();
-    if (!scale || scale->capacityFineQDivisions() == 0 || scale->baseResolution() <= 0)
-        return 0;
-    return double(scale->capacityFineQDivisions()) / 4.0 * scale->baseResolution();
-}
 
 // Tells the user, once the editor has closed, that the typed weight was not
 // stored.
@@ -228,10 +218,10 @@ void AnimalTableDelegate::setModelData(QWidget* editor, QAbstractItemModel* mode
         const QString typed = line->text().trimmed();
         bool isNumber = false;
         const double weight = typed.toDouble(&isNumber);
-        const double capacity = animalTableScaleCapacity();
+        const double capacity = ScaleRange::capacity();
         // No animal weighs less than nothing, nor more than the scale can
         // weigh: such a figure is a slip of the keys.
-        if (isNumber && capacity > 0 && (weight < 0 || weight > capacity)) {
+        if (isNumber && !ScaleRange::contains(weight)) {
             QLOG(Log::Info | Log::Win) << "AnimalTableDelegate::setModelData - typed weight" << typed
                                        << "refused, the scale's range ends at" << capacity;
             animalTableShowRefusedWeight(tableView(), typed, capacity);

@@ -7,9 +7,10 @@
 // database.
 
 #include "ads/adsdocument.h"
-#include "ads/animalmodifier.h"
+#include "ads/animaldocumentwriter.h"
 #include "ads/domdocprocessor.h"
 #include "ads/drugsdomdocprocessor.h"
+#include "ads/sessionimportwriter.h"
 #include "ads/traitsdomdocprocessor.h"
 #include "database/sqlutils.h"
 
@@ -58,11 +59,12 @@ inline void fuzzOneBody(const QByteArray& body, IFieldManager* fields)
     for (int i = 0; i < tables.size(); ++i)
         before << keysOf(i);
     {
-        AnimalModifier modifier(fields, nullptr);
+        AnimalDocumentWriter animals(fields, nullptr);
+        SessionImportWriter sessions(fields, nullptr);
         QList<AVMap> records;
-        int code = modifier.importAnimalsFromXML(document, records);
+        int code = animals.importAnimalsFromXML(document, records);
         Q_ASSERT(code >= 0 && code <= 10);
-        code = modifier.importSessionsFromXML(document, records);
+        code = sessions.importSessionsFromXML(document, records);
         Q_ASSERT(code >= 0 && code <= 10);
         Q_UNUSED(code);
     }

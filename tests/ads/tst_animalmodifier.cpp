@@ -1,7 +1,10 @@
 // QUORVEL_TEST_TIMEZONES
 #include "ads/adsdocument.h"
-#include "ads/animalmodifier.h"
+#include "ads/animaldocumentwriter.h"
 #include "ads/domdocprocessor.h"
+#include "ads/sessiondeletionwriter.h"
+#include "ads/sessiondocumentwriter.h"
+#include "ads/sessionimportwriter.h"
 #include "fieldlayout/fieldlayoutsetupmodel.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
 
@@ -107,9 +110,11 @@ private slots:
     void failureAtLastRecordRollsBack();
 
 private:
-    std::unique_ptr<AnimalModifier> make()
+    // A writer of the kind the operation is of.
+    template <typename Writer>
+    std::unique_ptr<Writer> make()
     {
-        return std::make_unique<AnimalModifier>(m_unit->fields(), m_unit->app()->regionalSettingsModel());
+        return std::make_unique<Writer>(m_unit->fields(), m_unit->app()->regionalSettingsModel());
     }
     QString sql(const QString& statement, const QList<QVariant>& values = {})
     {
@@ -149,7 +154,7 @@ void TestAnimalModifier::cleanupTestCase()
 
 void TestAnimalModifier::statementBuilders()
 {
-    auto modifier = make();
+    auto modifier = make<SessionImportWriter>();
     const QString update = modifier->buildUpdateQuery(QStringLiteral("AnimalTable"), {{"vid", "V9"}, {"breed", "X"}},
                                                       {{"eid", "ab12"}, {"animalid", m_animal1}}, false);
     QCOMPARE(update, QStringLiteral("UPDATE AnimalTable SET breed=:breed,vid=:vid WHERE animalid=:cond_animalid OR "
@@ -227,7 +232,7 @@ void TestAnimalModifier::importAnimals()
     QFETCH(QString, stored);
     QVERIFY(modFailOn("AnimalTable", "INSERT", "NEW.eid = 'FAIL'"));
     const QString before = modDatabaseDump();
-    auto modifier = make();
+    auto modifier = make<AnimalDocumentWriter>();
     QSignalSpy done(modifier.get(), &AnimalModifier::animalsInserted);
     QList<AVMap> records;
     QCOMPARE(modifier->importAnimalsFromXML(modDocument(inner), records), code);
@@ -300,7 +305,7 @@ void TestAnimalModifier::importSessions()
     QFETCH(QString, statistics);
     QVERIFY(modFailOn("WeightTable", "INSERT", "NEW.weight = 666"));
     const QString before = modDatabaseDump();
-    auto modifier = make();
+    auto modifier = make<SessionImportWriter>();
     QList<AVMap> records;
     QCOMPARE(modifier->importSessionsFromXML(modDocument(inner), records), code);
     QCOMPARE(modTriggerCount(), 3);
@@ -371,14 +376,15 @@ void TestAnimalModifier::capacity()
         QVERIFY(Database::getDatabaseFileSize() >= stored);
     }
     const QString before = modDatabaseDump();
-    auto modifier = make();
+    auto importer = make<SessionImportWriter>();
+    auto animals = make<AnimalDocumentWriter>();
     QList<AVMap> records;
     const bool sessions = table == QLatin1String("SessionTable");
     const int result = sessions
-        ? modifier->importSessionsFromXML(modDocument("<ads:sessions><ads:session><ads:name>N</ads:name></ads:session>"
+        ? importer->importSessionsFromXML(modDocument("<ads:sessions><ads:session><ads:name>N</ads:name></ads:session>"
                                                       "</ads:sessions>"),
                                           records)
-        : modifier->importAnimalsFromXML(
+        : animals->importAnimalsFromXML(
             modDocument("<ads:animals><ads:animal><ads:eid>NEW1</ads:eid></ads:animal></ads:animals>"), records);
     QCOMPARE(result, code);
     if (code != 0)
@@ -440,7 +446,7 @@ void TestAnimalModifier::updateAnimals()
     QVERIFY(m_unit->addAnimal({{"vid", "SHARED"}}) > 0 && m_unit->exec("INSERT INTO AnimalTable (vid) VALUES ('shared')"));
     const QString others = sql("SELECT eid || vid || ifnull(breed, '-') FROM AnimalTable WHERE animalid != ?", {m_animal1});
     const QString before = modDatabaseDump();
-    auto modifier = make();
+    auto modifier = make<AnimalDocumentWriter>();
     if (!filter.isEmpty())
         QVERIFY(modifier->setFilterMap({{filter.section('=', 0, 0), filter.section('=', 1)}}));
     QList<AVMap> records;
@@ -469,7 +475,7 @@ void TestAnimalModifier::replacingUpdateKeepsWithholding()
                                           "FROM AnimalTable WHERE animalid = ?");
     QCOMPARE(sql(select, {m_animal1}), dates);
     QList<AVMap> records;
-    QCOMPARE(make()->updateAnimalsFromXML(
+    QCOMPARE(make<AnimalDocumentWriter>()->updateAnimalsFromXML(
                  modDocument("<ads:animals><ads:animal><ads:eid>AB12</ads:eid><ads:breed>Wagyu</ads:breed></ads:animal>"
                              "</ads:animals>"),
                  false, records),
@@ -527,7 +533,7 @@ void TestAnimalModifier::updateSessions()
     QCOMPARE(m_otherWeight, qint64(3));
     QCOMPARE(m_animal2, qint64(2));
     const QString before = modDatabaseDump();
-    auto modifier = make();
+    auto modifier = make<SessionDocumentWriter>();
     QList<AVMap> sessions;
     const QByteArray inner = "<ads:sessions>" + modSession("<ads:name>Renamed</ads:name>", animals) + "</ads:sessions>";
     QCOMPARE(modifier->updateSessionsFromXML(path, modDocument(inner), merge, sessions), code);
@@ -567,7 +573,7 @@ void TestAnimalModifier::sessionRoundTripKeepsLayoutsAndTreatments()
                          + modWeight("CD34", "200", "<ads:internalIdentifier>" + QByteArray::number(m_animal2)
                                                         + "</ads:internalIdentifier>"))
         + "</ads:sessions>";
-    auto modifier = make();
+    auto modifier = make<SessionDocumentWriter>();
     QList<AVMap> sessions;
     QCOMPARE(modifier->updateSessionsFromXML(QStringLiteral("/sessions/1"), modDocument(inner), false, sessions), 0);
     QCOMPARE(sql("SELECT COUNT(*) FROM SessionTable WHERE sessionid = ?", {m_session}), QStringLiteral("1"));
@@ -635,19 +641,20 @@ void TestAnimalModifier::deletions()
     CurrentSessionModel::_instance->setCurrentSessionId(m_otherSession + 100);
     const QString statisticsBefore = sql("SELECT sessioncount || sessiontotal FROM SessionTable ORDER BY sessionid");
     const QString before = modDatabaseDump();
-    auto modifier = make();
+    auto animals = make<AnimalDocumentWriter>();
+    auto sessions = make<SessionDeletionWriter>();
     QList<AVMap> records;
     int result = -1;
     if (operation == QLatin1String("animalsXML"))
-        result = modifier->deleteAnimalsFromXML(modDocument(argument.toUtf8()), records);
+        result = animals->deleteAnimalsFromXML(modDocument(argument.toUtf8()), records);
     else if (operation == QLatin1String("sessionsXML"))
-        result = modifier->deleteSessionsFromXML(modDocument(argument.toUtf8()), records);
+        result = sessions->deleteSessionsFromXML(modDocument(argument.toUtf8()), records);
     else if (operation == QLatin1String("idType"))
-        result = modifier->deleteAnimalFromIdTypeAndValue(argument.section('=', 0, 0), argument.section('=', 1), records);
+        result = animals->deleteAnimalFromIdTypeAndValue(argument.section('=', 0, 0), argument.section('=', 1), records);
     else if (operation == QLatin1String("animalsURL"))
-        result = modifier->deleteAnimalsFromURL(argument, records);
+        result = animals->deleteAnimalsFromURL(argument, records);
     else
-        result = modifier->deleteSessionsFromURL(argument, records);
+        result = sessions->deleteSessionsFromURL(argument, records);
     QCOMPARE(result, code);
     const QString now = sql("SELECT group_concat(animalid) FROM AnimalTable") + QLatin1Char('|')
         + sql("SELECT group_concat(sessionid) FROM SessionTable") + QLatin1Char('|')
@@ -679,12 +686,12 @@ void TestAnimalModifier::deletedCurrentSessionReplacedAfterCommit()
     const QByteArray both = "<ads:sessions><ads:session><ads:session_id>1</ads:session_id></ads:session>"
                             "<ads:session><ads:session_id>2</ads:session_id></ads:session></ads:sessions>";
     QList<AVMap> records;
-    QCOMPARE(make()->deleteSessionsFromXML(modDocument(both), records), 5);
+    QCOMPARE(make<SessionDeletionWriter>()->deleteSessionsFromXML(modDocument(both), records), 5);
     QCOMPARE(CurrentSessionModel::_instance->currentSessionId(), m_session);
     QCOMPARE(sql("SELECT group_concat(sessionid) FROM SessionTable"), QStringLiteral("1,2"));
 
     QVERIFY(m_unit->exec(QStringLiteral("DROP TRIGGER temp.modfail_SessionTable_DELETE")));
-    auto modifier = make();
+    auto modifier = make<SessionDeletionWriter>();
     QSignalSpy deleted(modifier.get(), &AnimalModifier::sessionsDeleted);
     QCOMPARE(modifier->deleteSessionsFromXML(
                  modDocument("<ads:sessions><ads:session><ads:session_id>1</ads:session_id></ads:session></ads:sessions>"),
@@ -700,7 +707,7 @@ void TestAnimalModifier::deletedCurrentSessionReplacedAfterCommit()
     // The path form makes its replacement too.
     const QString nextName = CurrentSessionModel::_instance->defaultNewSessionName();
     QVERIFY(nextName != offeredName);
-    QCOMPARE(make()->deleteSessionsFromURL(QStringLiteral("/sessions/%1").arg(replacement), records), 0);
+    QCOMPARE(make<SessionDeletionWriter>()->deleteSessionsFromURL(QStringLiteral("/sessions/%1").arg(replacement), records), 0);
     QCOMPARE(sql("SELECT sessionname FROM SessionTable WHERE sessionid = ?",
                  {CurrentSessionModel::_instance->currentSessionId()}),
              nextName);
@@ -719,7 +726,7 @@ void TestAnimalModifier::failureAtLastRecordRollsBack()
     m_unit->showInDataTable(m_session, {"eid", "weight", "breed"});
     const QString before = modDatabaseDump();
     const qint64 nextSession = m_unit->value(QStringLiteral("SELECT MAX(sessionid) + 1 FROM SessionTable")).toLongLong();
-    auto modifier = make();
+    auto modifier = make<SessionImportWriter>();
     QList<AVMap> records;
     QCOMPARE(modifier->importSessionsFromXML(modDocument(inner), records), 3);
     QCOMPARE(records.size(), 2);

@@ -1,6 +1,6 @@
 #include "ads/adsdocument.h"
-#include "ads/animalmodifier.h"
 #include "ads/domdocprocessor.h"
+#include "ads/sessionimportwriter.h"
 
 #include "ads_fixture.h"
 
@@ -256,7 +256,7 @@ void TestDomDocProcessor::hostileDocuments()
     if (tag.startsWith(QLatin1String("import"))) {
         QDomDocument document;
         QVERIFY(ADSDocument::parsePostedBody(body, &document));
-        AnimalModifier modifier(m_unit->fields(), nullptr);
+        SessionImportWriter modifier(m_unit->fields(), nullptr);
         QList<AVMap> records;
         QCOMPARE(modifier.importSessionsFromXML(document, records), code);
         QCOMPARE(procDatabaseDump(), before);

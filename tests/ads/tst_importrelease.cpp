@@ -1,5 +1,5 @@
 #include "ads/adsdocument.h"
-#include "ads/animalmodifier.h"
+#include "ads/sessionimportwriter.h"
 #include "fieldlayout/fieldlayoutsetupmodel.h"
 #include "mvp/currentsession/currentsessionmodel.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
@@ -63,7 +63,7 @@ void TestImportRelease::slicedImportTakesItsDocumentApart()
                                          "<ads:name>New</ads:name><ads:animals>"
                                              + animals + "</ads:animals></ads:session></ads:sessions></ads:body>",
                                          &document));
-    AnimalModifier modifier(m_unit->fields(), m_unit->app()->regionalSettingsModel());
+    SessionImportWriter modifier(m_unit->fields(), m_unit->app()->regionalSettingsModel());
     modifier.setSlicedAbove(slicedAbove);
     QList<AVMap> records;
     QCOMPARE(modifier.importSessionsFromXML(document, records), 0);

@@ -40,6 +40,7 @@ const QList<ProgramChecks::Entry>& ProgramChecks::all()
     static const QList<Entry> checks {
         {"loop", &ProgramChecks::loopTurnsCheck},
         {"trade", &ProgramChecks::tradeCheck},
+        {"records", &ProgramChecks::recordsCheck},
     };
     return checks;
 }

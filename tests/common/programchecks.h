@@ -55,4 +55,11 @@ int loopBoundMs();
 // elements changed only in a run that counted, as the program's audit in
 // its debug log says.
 QStringList tradeCheck(const TestBoard& board);
+
+// The records (recordscheck.cpp): every weighed record's previous weight,
+// gains, daily gains and day counts are what its animal's records give, its
+// daily gain is its gain over its gain days, no weighed record lacks its
+// animal (but one a deletion of its animal left behind) or its session's
+// start date, and no session names two units.
+QStringList recordsCheck(const TestBoard& board);
 } // namespace ProgramChecks

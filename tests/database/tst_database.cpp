@@ -112,12 +112,14 @@ void TestDatabase::freshDatabaseGetsCurrentSchema()
     QCOMPARE(TestDb::column(QStringLiteral(
                  "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' ORDER BY rowid")),
              (QStringList{"AnimalTable", "SessionTable", "WeightTable", "FieldAttributeTable", "SettingTable",
-                          "FieldLayoutTable", "DrugAttributeTable", "TreatmentTable", "RoleTable", "UserTable"}));
+                          "FieldLayoutTable", "DrugAttributeTable", "TreatmentTable", "RoleTable", "UserTable",
+                          "RecordVersionClock", "RecordVersion", "SessionRecordVersion", "SessionDocumentRead",
+                          "DocumentWrite"}));
     QCOMPARE(TestDb::value(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'view'")).toInt(), 0);
-    QCOMPARE(Settings().getSetting(QStringLiteral("Database_SchemaVersion")).toString(), QStringLiteral("51"));
+    QCOMPARE(Settings().getSetting(QStringLiteral("Database_SchemaVersion")).toString(), QStringLiteral("52"));
     QCOMPARE(TestDb::value(QStringLiteral("SELECT value FROM SettingTable WHERE key = 'Database_SchemaVersion'"))
                  .toString(),
-             QStringLiteral("51"));
+             QStringLiteral("52"));
 }
 
 void TestDatabase::freshDatabaseGetsInitialSettings()
@@ -130,7 +132,7 @@ void TestDatabase::freshDatabaseGetsInitialSettings()
         rows << QStringLiteral("%1=%2:%3").arg(query.value(0).toString(), query.value(1).toString(),
                                                query.value(2).toString());
     QCOMPARE(rows, (QStringList{
-                       "Database_SchemaVersion=51:text",
+                       "Database_SchemaVersion=52:text",
                        "dameid_baseField=eid:text",
                        "dameid_relationship=Dam:text",
                        "damvid_baseField=vid:text",

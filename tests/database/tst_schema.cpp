@@ -90,7 +90,7 @@ QList<int> range(int from, int to)
 
 QList<int> productionVersions()
 {
-    return range(0, 11) + range(28, 51);
+    return range(0, 11) + range(28, 52);
 }
 
 QStringList versionTexts(const QList<int>& versions)
@@ -176,13 +176,13 @@ void TestSchema::upgradeRunsNewerSteps_data()
     QTest::addColumn<QList<int> >("expectedRun");
     QTest::addColumn<QString>("finalVersion");
 
-    QTest::newRow("current version") << "51" << QList<int>() << "51";
+    QTest::newRow("current version") << "52" << QList<int>() << "52";
     QTest::newRow("later program's version") << "60" << QList<int>() << "60";
-    QTest::newRow("from 5") << "5" << range(6, 11) + range(28, 51) << "51";
-    QTest::newRow("from 11") << "11" << range(28, 51) << "51";
-    QTest::newRow("from 20, a gap") << "20" << range(28, 51) << "51";
-    QTest::newRow("from 49") << "49" << QList<int>{50, 51} << "51";
-    QTest::newRow("below the first step") << "-2" << productionVersions() << "51";
+    QTest::newRow("from 5") << "5" << range(6, 11) + range(28, 52) << "52";
+    QTest::newRow("from 11") << "11" << range(28, 52) << "52";
+    QTest::newRow("from 20, a gap") << "20" << range(28, 52) << "52";
+    QTest::newRow("from 49") << "49" << QList<int>{50, 51, 52} << "52";
+    QTest::newRow("below the first step") << "-2" << productionVersions() << "52";
 }
 
 void TestSchema::upgradeRunsNewerSteps()
@@ -237,16 +237,16 @@ void TestSchema::upgradeLeavesUsableVersion_data()
     QTest::addColumn<QString>("reason"); // empty: usable
     QTest::addColumn<QString>("logged"); // the SYSTEM record, written once
 
-    const QString below = QStringLiteral("the database has schema version %1, this program expects version 51; an "
+    const QString below = QStringLiteral("the database has schema version %1, this program expects version 52; an "
                                          "upgrade step failed");
-    QTest::newRow("current version") << QVariant("51") << -1 << QString() << QString();
+    QTest::newRow("current version") << QVariant("52") << -1 << QString() << QString();
     QTest::newRow("upgraded") << QVariant("33") << -1 << QString() << QString();
     QTest::newRow("first step fails") << QVariant("11") << 28 << below.arg(11) << below.arg(11);
     QTest::newRow("step fails after two committed") << QVariant("33") << 36 << below.arg(35) << below.arg(35);
-    QTest::newRow("last step fails") << QVariant("50") << 51 << below.arg(50) << below.arg(50);
+    QTest::newRow("last step fails") << QVariant("51") << 52 << below.arg(51) << below.arg(51);
     QTest::newRow("later program's version, used as it is")
         << QVariant("60") << -1 << QString()
-        << QStringLiteral("the database has schema version 60, newer than this program's version 51; it is used as "
+        << QStringLiteral("the database has schema version 60, newer than this program's version 52; it is used as "
                           "it is");
     QTest::newRow("version not a number")
         << QVariant("abc") << -1 << QStringLiteral("the stored schema version \"abc\" is not a version number")

@@ -228,6 +228,8 @@ void TestTriggers::setupTwiceKeepsOneCopy()
     QCOMPARE(TestDb::column(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger' ORDER BY name")),
              (QStringList{"WeightTableModifiedTrigger", "animaltable_slaughterdates_DELETE",
                           "animaltable_slaughterdates_INSERT", "animaltable_slaughterdates_UPDATE",
+                          "recordversion_delete", "recordversion_insert", "recordversion_update",
+                          "sessionrecordversion_delete", "sessionrecordversion_insert",
                           "weightUpdateTreatmentTrigger", "weightdeletestattrigger", "weightinsertstattrigger",
                           "weightupdatestattrigger"}));
     QCOMPARE(TestDb::column(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND name NOT LIKE "
@@ -311,6 +313,11 @@ void TestTriggers::sessionRecordTags_data()
     QTest::newRow("weight changed") << QStringList{"UPDATE WeightTable SET weight = 11 WHERE weightid = 1"} << "1";
     QTest::newRow("note changed") << QStringList{"UPDATE WeightTable SET animalnotes = 'n' WHERE weightid = 1"}
                                   << "1";
+    // The values the unit works out from the weights are not the record's
+    // own: a client's document never sets them.
+    QTest::newRow("gains worked out")
+        << QStringList{"UPDATE WeightTable SET weightgain = 3, gaindays = 10, previousweight = 7 WHERE weightid = 1"}
+        << "";
     QTest::newRow("record deleted") << QStringList{"DELETE FROM WeightTable WHERE weightid = 1"} << "1";
     QTest::newRow("record moved") << QStringList{"UPDATE WeightTable SET sessionid = 2 WHERE weightid = 1"} << "1,2";
     QTest::newRow("empty session deleted") << QStringList{"DELETE FROM SessionTable WHERE sessionid = 2"} << "2";

@@ -14,8 +14,6 @@ class TestGainFeatures : public QObject
     Q_OBJECT
 
 private slots:
-    void calculateDailyWeightGain_data();
-    void calculateDailyWeightGain();
     void numbersFromTheModel_data();
     void numbersFromTheModel();
     void textsFromTheModel_data();
@@ -26,36 +24,6 @@ private slots:
     void units_data();
     void units();
 };
-
-void TestGainFeatures::calculateDailyWeightGain_data()
-{
-    QTest::addColumn<QDate>("from");
-    QTest::addColumn<QDate>("to");
-    QTest::addColumn<double>("fromWeight");
-    QTest::addColumn<double>("toWeight");
-    QTest::addColumn<double>("gain");
-    QTest::addColumn<bool>("ok");
-
-    const QDate day(2026, 3, 10);
-    QTest::newRow("same day: the plain difference") << day << day << 200.0 << 203.0 << 3.0 << true;
-    QTest::newRow("ten days") << day.addDays(-10) << day << 200.0 << 225.0 << 2.5 << true;
-    QTest::newRow("from later than to") << day.addDays(4) << day << 200.0 << 180.0 << 5.0 << true;
-    QTest::newRow("no from date") << QDate() << day << 200.0 << 203.0 << 0.0 << false;
-    QTest::newRow("no to date") << day << QDate() << 200.0 << 203.0 << 0.0 << false;
-}
-
-void TestGainFeatures::calculateDailyWeightGain()
-{
-    QFETCH(QDate, from);
-    QFETCH(QDate, to);
-    QFETCH(double, fromWeight);
-    QFETCH(double, toWeight);
-    QFETCH(double, gain);
-    QFETCH(bool, ok);
-    bool calculated = !ok;
-    QCOMPARE(DailyGainModel::calculateDailyWeightGain(from, to, fromWeight, toWeight, &calculated), gain);
-    QCOMPARE(calculated, ok);
-}
 
 // The weight gain model's numbers, as each feature shows them.
 void TestGainFeatures::numbersFromTheModel_data()

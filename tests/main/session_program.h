@@ -186,6 +186,10 @@ public:
     void useLauncher(const QString& script) { m_launcher = script; }
     // More log types ("GUI|WIN") besides the scale's and the keypad's.
     void addLogTypes(const QByteArray& types) { m_logTypes += '|' + types; }
+    // The program sees the board's NAND through another root (a mount of
+    // its own, through "/proc/<pid>/root"): its database and telemetry are
+    // read there.
+    void readNandThrough(const QString& root) { m_nandRoot = root; }
     // Weighs on the board's own load cell ("sim/load_kg") instead of the
     // virtual cell, which a trade unit refuses: start() attaches none.
     void useOwnCell() { m_ownCell = true; }
@@ -288,7 +292,7 @@ public:
     // A value read from the board's database, as another program reads it.
     QVariant dbValue(const QString& statement, const QVariantList& values = {}) const
     {
-        SessionDbReader db(m_board.path(QStringLiteral("/mnt/nand/db")));
+        SessionDbReader db(nandPath(QStringLiteral("/mnt/nand/db")));
         return db.value(statement, values);
     }
     qint64 currentSessionId() const
@@ -365,7 +369,7 @@ public:
     int telemetryCount(const QByteArray& text) const
     {
         int count = 0;
-        QDirIterator it(m_board.path(QString::fromLatin1(TelemetryLogger::kTelemetryDirectory)), QDir::Files);
+        QDirIterator it(nandPath(QString::fromLatin1(TelemetryLogger::kTelemetryDirectory)), QDir::Files);
         while (it.hasNext()) {
             QFile file(it.next());
             if (file.open(QIODevice::ReadOnly))
@@ -489,7 +493,10 @@ public:
     }
 
 private:
+    QString nandPath(const QString& boardPath) const { return m_nandRoot + m_board.path(boardPath); }
+
     const TestBoard& m_board;
+    QString m_nandRoot;
     QString m_program;
     QString m_launcher;
     QByteArray m_logTypes = "SCALE|HW";

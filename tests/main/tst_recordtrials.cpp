@@ -11,6 +11,8 @@
 
 #include "session_program.h"
 
+#include "programchecks.h"
+
 #include "../webapi/webapi_client.h"
 
 #include <QDateTime>
@@ -202,6 +204,7 @@ class TestRecordTrials : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void correctionOnTheUnitSurvivesAPutOfAnOlderReadAcrossARestart();
     void putLoopWithoutIfMatchKeepsEveryRecordedWeight();
     void sessionPutBackUnchangedKeepsEveryGain();
     void powerCutsDuringWeightEditLeaveGainsMatchingWeights();
@@ -476,6 +479,36 @@ bool TestRecordTrials::typeIntoFirstWeightCell(int kg)
                    << log.mid(log.lastIndexOf(kTrialsFocusChanged), 200);
     }
     return ok;
+}
+
+// Run first, on the board's first session: its only record is the first
+// row of the weighing screen's session table.
+void TestRecordTrials::correctionOnTheUnitSurvivesAPutOfAnOlderReadAcrossARestart()
+{
+    const QByteArray eid = "982000000001101";
+    QVERIFY(postAnimals({eid}));
+    const qint64 session = m_app->currentSessionId();
+    QVERIFY(weighAnimal(eid, {}, 200, session));
+    // A PC program reads the session; the unit is switched off and on.
+    const QByteArray target = "/sessions/" + QByteArray::number(session);
+    const WebApiReply read = web("GET", target);
+    QCOMPARE(read.status, 200);
+    QVERIFY(startProgram());
+    // On the unit the weight is corrected to 207 in the session table.
+    QVERIFY(showSessionTable());
+    QVERIFY(typeIntoFirstWeightCell(207));
+    QVERIFY(m_app->pressKeys("Enter"));
+    QTRY_VERIFY_WITH_TIMEOUT(qAbs(m_app->weightOf(eid, session).toDouble() - 207) <= kTrialsToleranceKg,
+                             kTrialsWaitMs);
+    // The document read before, put back without If-Match: refused, naming
+    // the record, and the correction stays.
+    const WebApiReply put = web("PUT", target, read.body);
+    QCOMPARE(put.status, 409);
+    QVERIFY2(put.body.contains(eid) && put.body.contains("changed on the unit after the document was read"),
+             put.body.constData());
+    QVERIFY(qAbs(m_app->weightOf(eid, session).toDouble() - 207) <= kTrialsToleranceKg);
+    // The next trial weighs from the weighing screen's ID box, not the table.
+    QVERIFY(startProgram());
 }
 
 void TestRecordTrials::putLoopWithoutIfMatchKeepsEveryRecordedWeight()
@@ -767,6 +800,9 @@ void TestRecordTrials::powerCutsDuringWeightEditLeaveGainsMatchingWeights()
             ++newKept;
         }
         checkGains(QStringLiteral("after cut %1 (%2 ms, %3)").arg(cut).arg(delay).arg(changed.isEmpty() ? "old" : "new"));
+        // Every record of the board, not only the trial's animals'.
+        const QStringList faults = ProgramChecks::recordsCheck(*m_board);
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("after cut %1: ").arg(cut) + faults.join(QLatin1Char('\n'))));
         if (QTest::currentTestFailed())
             return;
     }

@@ -194,6 +194,11 @@ void TestUsbLending::nothingIsWrittenWhileLent()
         QVERIFY2(reply.body.contains("USB disk"), reply.body.constData());
     }
     QCOMPARE(web("GET", "/quorvel").status, 200);
+    // A session's read too, though the unit cannot note the document it
+    // sends while it writes nothing.
+    const WebApiReply read = web("GET", "/sessions/" + QByteArray::number(session));
+    QVERIFY2(read.status == 200 && read.body.contains("<ads:session"),
+             qPrintable(QByteArray::number(read.status) + read.body.left(400)));
     QVERIFY(!holdsAnimal(kLendingRefused));
     QCOMPARE(m_app->dbValue(QStringLiteral("SELECT count(*) FROM WeightTable")).toInt(), records);
     QCOMPARE(m_app->dbValue(QStringLiteral("SELECT count(*) FROM SessionTable")).toInt(), sessions);

@@ -12,6 +12,7 @@
 
 #include "platform/eeprom.h"
 #include "platform/simulatedeeprom_sim.h"
+#include "programchecks.h"
 #include "testsql.h"
 #include "testtools.h"
 
@@ -245,6 +246,8 @@ void TestUsbReturnPowerCut::cutsLeaveTheUnitsAccounts()
         QVERIFY2(diskOffered(), qPrintable(where));
         QCOMPARE(users(), ownUsers);
         QCOMPARE(triggers(), ownTriggers);
+        const QStringList faults = ProgramChecks::recordsCheck(*m_board);
+        QVERIFY2(faults.isEmpty(), qPrintable(where + QLatin1Char(' ') + faults.join(QLatin1Char('\n'))));
         // The PC's work came with the database at a cut after the
         // preparation, and not at one during it (a machine busy enough may
         // let the preparation end before the cut: then it came too).

@@ -5,12 +5,14 @@
 // put back for the next row. English is offered only while its translation
 // file is installed.
 
+#include "hardware/lcddisplay.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "startup/initialise.h"
 #include "startup/quorvelapp.h"
 
 #include <QFile>
 #include <QString>
+#include <QTest>
 
 namespace screenslanguage {
 
@@ -39,6 +41,19 @@ inline void restoreEnglish()
         copyTranslation(QStringLiteral("en"));
     Singleton<QuorvelApp>::instance().regionalSettingsModel()->setLanguage(QStringLiteral("en"));
     Initialise::installLanguageTranslations();
+}
+
+// A row of "panel" and "language" for each panel size and each language the
+// unit offers, so that a check of every text runs where the farmer reads it.
+inline void addPanelAndLanguageRows()
+{
+    QTest::addColumn<int>("panel");
+    QTest::addColumn<QString>("language");
+    for (int panel : {int(LcdDisplay::Screen800by480), int(LcdDisplay::Screen1024by600)}) {
+        const char* size = panel == LcdDisplay::Screen800by480 ? "800x480" : "1024x600";
+        for (const char* code : {"en", "pt", "es", "fr", "de", "nl", "hu", "zh", "ja"})
+            QTest::addRow("%s %s", size, code) << panel << QString::fromLatin1(code);
+    }
 }
 
 } // namespace screenslanguage

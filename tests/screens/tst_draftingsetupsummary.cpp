@@ -408,12 +408,7 @@ void TestDraftingSetupSummary::singleFieldLines()
 
 void TestDraftingSetupSummary::labelHintsStandWhole_data()
 {
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<int>("panel");
-    for (const char* code : {"en", "pt", "es", "fr", "de", "nl", "hu", "zh", "ja"}) {
-        QTest::addRow("%s 800x480", code) << QString::fromLatin1(code) << int(LcdDisplay::Screen800by480);
-        QTest::addRow("%s 1024x600", code) << QString::fromLatin1(code) << int(LcdDisplay::Screen1024by600);
-    }
+    screenslanguage::addPanelAndLanguageRows();
 }
 
 // On the program's style sheet and resolution, in the unit's language at both

@@ -43,6 +43,7 @@
 #include "screens_fieldunit.h"
 #include "screens_fixture.h"
 #include "screens_keys.h"
+#include "screens_language.h"
 #include "screens_textfit.h"
 #include "screens_wifidouble.h"
 
@@ -246,12 +247,7 @@ void TestLanguagesFit::cleanup()
 
 void TestLanguagesFit::fixedPlacesShowTheirText_data()
 {
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<int>("panel");
-    for (const char* code : {"en", "pt", "es", "fr", "de", "nl", "hu", "zh", "ja"}) {
-        QTest::addRow("%s 800x480", code) << QString::fromLatin1(code) << int(LcdDisplay::Screen800by480);
-        QTest::addRow("%s 1024x600", code) << QString::fromLatin1(code) << int(LcdDisplay::Screen1024by600);
-    }
+    screenslanguage::addPanelAndLanguageRows();
 }
 
 void TestLanguagesFit::fixedPlacesShowTheirText()

@@ -692,13 +692,7 @@ void TestPageCheck::weighingScreenReadsWhole()
 
 void TestPageCheck::spanCalibrationRowsStayAboveItsMessage_data()
 {
-    QTest::addColumn<int>("panel");
-    QTest::addColumn<QString>("language");
-    for (int panel : {int(LcdDisplay::Screen800by480), int(LcdDisplay::Screen1024by600)}) {
-        const char* size = panel == LcdDisplay::Screen800by480 ? "800x480" : "1024x600";
-        for (const char* code : {"en", "pt", "es", "fr", "de", "nl", "hu", "zh", "ja"})
-            QTest::addRow("%s %s", size, code) << panel << QString::fromLatin1(code);
-    }
+    screenslanguage::addPanelAndLanguageRows();
 }
 
 // The form does not scroll while the engine's message changes under it: each

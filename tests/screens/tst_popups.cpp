@@ -338,13 +338,7 @@ bool TestPopups::openAsTheProgramDraws(int panel, const QString& language)
 
 void TestPopups::infoPopupHoldsItsWholeText_data()
 {
-    QTest::addColumn<int>("panel");
-    QTest::addColumn<QString>("language");
-    for (int panel : {int(LcdDisplay::Screen800by480), int(LcdDisplay::Screen1024by600)}) {
-        const char* size = panel == LcdDisplay::Screen800by480 ? "800x480" : "1024x600";
-        for (const char* code : {"en", "pt", "es", "fr", "de", "nl", "hu", "zh", "ja"})
-            QTest::addRow("%s %s", size, code) << panel << QString::fromLatin1(code);
-    }
+    screenslanguage::addPanelAndLanguageRows();
 }
 
 // Every pop-up text of the program, in the language's faces and at the

@@ -148,7 +148,7 @@ void TestWeightEdit::editedWeightTakesNewGains_data()
     QTest::addColumn<bool>("tagged");
     QTest::addColumn<QString>("typed");
     // Days before today the record itself was weighed; -1: a record without
-    // its own date, which counts from its session's start.
+    // a date of its own.
     QTest::addColumn<int>("weighedDaysBefore");
     QTest::addColumn<QVariantMap>("expected");
 
@@ -166,13 +166,16 @@ void TestWeightEdit::editedWeightTakesNewGains_data()
                              << QVariantMap{{"weight", QVariant()},          {"weightgain", QVariant()},
                                             {"dailyweightgain", QVariant()}, {"overallweightgain", QVariant()},
                                             {"previousweight", 200.0}};
-    // The days count to the record's own date, not its session's start.
-    QTest::newRow("record's own date") << true << "230" << 4
-                                       << QVariantMap{{"weight", 230.0},
-                                                      {"weightgain", 30.0},
-                                                      {"dailyweightgain", 5.0},
-                                                      {"previousweight", 200.0},
-                                                      {"gaindays", 6.0}};
+    // A record dated days after its session started counts its days between
+    // the sessions' dates, as the record key counts them: its daily gain is
+    // its gain over its own gain days.
+    QTest::newRow("record's own date does not count") << true << "230" << 4
+                                                      << QVariantMap{{"weight", 230.0},
+                                                                     {"weightgain", 30.0},
+                                                                     {"dailyweightgain", 3.0},
+                                                                     {"previousweight", 200.0},
+                                                                     {"gaindays", 10.0},
+                                                                     {"totaldays", 10.0}};
     QTest::newRow("no animal: the weight alone")
         << false << "230" << -1 << QVariantMap{{"weight", 230.0}, {"weightgain", 99.0}, {"previousweight", QVariant()}};
 }

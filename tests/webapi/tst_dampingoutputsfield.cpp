@@ -4,6 +4,7 @@
 // once, without a restart; a field of that label in the animal table shows
 // and records nothing.
 
+#include "programwebserver.h"
 #include "resources_fixture.h"
 
 #include "../weighingscreen/weighingscreen_fixture.h"
@@ -77,10 +78,7 @@ private:
 void TestDampingOutputsField::initTestCase()
 {
     QVERIFY(m_fixture.start(true));
-    ADSWebServer::Services services;
-    services.securityManager = Singleton<QuorvelApp>::instance().securityManager();
-    services.powerSavings = Singleton<QuorvelApp>::instance().powerSavings();
-    m_server = std::make_unique<ADSWebServer>(nullptr, QHostAddress::LocalHost, 0, services);
+    m_server = startProgramWebServer();
     QVERIFY(m_server->isListening());
     WeighScaleFacade* scale = WeighingScreenFixture::scale();
     scale->setVirtualAdcValue(WeighingScreenFixture::counts(0), 0);

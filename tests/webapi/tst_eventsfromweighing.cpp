@@ -3,6 +3,7 @@
 // weight, and an animal identified and weighed at the keypad appears in
 // "/events" as the AnimalID, WeightStable and WeightRecorded events.
 
+#include "programwebserver.h"
 #include "resources_fixture.h"
 
 #include "../weighingscreen/weighingscreen_fixture.h"
@@ -59,13 +60,10 @@ void TestEventsFromWeighing::cleanupTestCase()
 
 void TestEventsFromWeighing::recordedWeightAppearsInEvents()
 {
-    ADSWebServer::Services services;
-    services.securityManager = Singleton<QuorvelApp>::instance().securityManager();
-    services.powerSavings = Singleton<QuorvelApp>::instance().powerSavings();
-    ADSWebServer server(nullptr, QHostAddress::LocalHost, 0, services);
-    QVERIFY(server.isListening());
+    const std::unique_ptr<ADSWebServer> server = startProgramWebServer();
+    QVERIFY(server->isListening());
     QString count;
-    const ResReply before = resRequest(server.serverPort(), "GET", "/events");
+    const ResReply before = resRequest(server->serverPort(), "GET", "/events");
     QCOMPARE(before.status, 200);
     QCOMPARE(resElementText(before.body, QStringLiteral("quorvel:createdBy")), QStringLiteral("Quorvel"));
 
@@ -84,7 +82,7 @@ void TestEventsFromWeighing::recordedWeightAppearsInEvents()
     QTest::keyClick(target, Qt::Key_F1);
     QTRY_COMPARE(recorded.count(), 1);
 
-    const ResReply reply = resRequest(server.serverPort(), "GET", "/events");
+    const ResReply reply = resRequest(server->serverPort(), "GET", "/events");
     QCOMPARE(reply.status, 200);
     QDomDocument document;
     QVERIFY(document.setContent(reply.body));

@@ -916,7 +916,8 @@ void TestSessionsResource::putBackKeepsEachRecordsWeight_data()
     QTest::addColumn<int>("kept"); // records of session 2 whose gains were not worked out again
 
     QTest::newRow("put back unchanged") << QStringList() << "100@09:40:00,90@09:45:00" << 4;
-    QTest::newRow("later record's weight changed") << QStringList{"90>95"} << "100@09:40:00,95@09:45:00" << 2;
+    // The earlier record of the same session counts no weight of it.
+    QTest::newRow("later record's weight changed") << QStringList{"90>95"} << "100@09:40:00,95@09:45:00" << 3;
     QTest::newRow("earlier record's weight changed") << QStringList{"100>104"} << "104@09:40:00,90@09:45:00" << 2;
     // Neither equals a stored record: each takes the one weighed at its time.
     QTest::newRow("both weights changed") << QStringList{"90>91", "100>104"} << "104@09:40:00,91@09:45:00" << 2;

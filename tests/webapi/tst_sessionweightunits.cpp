@@ -4,6 +4,7 @@
 // weighed in pounds. The session summary labels each session's weights with
 // its own unit, and the web API states the unit of every record it sends.
 
+#include "programwebserver.h"
 #include "resources_fixture.h"
 
 #include "../screens/screens_keys.h"
@@ -271,11 +272,8 @@ qint64 TestSessionWeightUnits::recordWithF1(const QString& vid, double kg)
 void TestSessionWeightUnits::unitChangeKeepsEachSessionsUnit()
 {
     MainWindow* window = m_fixture.window;
-    ADSWebServer::Services services;
-    services.securityManager = Singleton<QuorvelApp>::instance().securityManager();
-    services.powerSavings = Singleton<QuorvelApp>::instance().powerSavings();
-    ADSWebServer server(nullptr, QHostAddress::LocalHost, 0, services);
-    QVERIFY(server.isListening());
+    const std::unique_ptr<ADSWebServer> server = startProgramWebServer();
+    QVERIFY(server->isListening());
 
     const qint64 kgSession = CurrentSessionModel::_instance->currentSessionId();
     m_kgSession = kgSession;
@@ -390,14 +388,14 @@ void TestSessionWeightUnits::unitChangeKeepsEachSessionsUnit()
 
     // The web API states each record's unit; the kg session read and put
     // back unchanged keeps its weights.
-    const ResReply kgRead = resRequest(server.serverPort(), "GET", "/sessions/" + QByteArray::number(kgSession));
+    const ResReply kgRead = resRequest(server->serverPort(), "GET", "/sessions/" + QByteArray::number(kgSession));
     QCOMPARE(kgRead.status, 200);
     QCOMPARE(unitsOfRecords(kgRead.body), QStringList({QStringLiteral("kg"), QStringLiteral("kg")}));
-    const ResReply lbRead = resRequest(server.serverPort(), "GET", "/sessions/" + QByteArray::number(lbSession));
+    const ResReply lbRead = resRequest(server->serverPort(), "GET", "/sessions/" + QByteArray::number(lbSession));
     QCOMPARE(lbRead.status, 200);
     QCOMPARE(unitsOfRecords(lbRead.body), QStringList({QStringLiteral("lb")}));
     const ResReply put =
-        resRequest(server.serverPort(), "PUT", "/sessions/" + QByteArray::number(kgSession), kgRead.body);
+        resRequest(server->serverPort(), "PUT", "/sessions/" + QByteArray::number(kgSession), kgRead.body);
     QCOMPARE(put.status, 200);
     QCOMPARE(TestSql::value(weightsOf, {kgSession}).toString(), kgWeights);
     // A document that says its weights are in lb is not written into the kg
@@ -405,7 +403,7 @@ void TestSessionWeightUnits::unitChangeKeepsEachSessionsUnit()
     QByteArray relabelled = kgRead.body;
     relabelled.replace("<ads:units>kg</ads:units>", "<ads:units>lb</ads:units>");
     const ResReply refused =
-        resRequest(server.serverPort(), "PUT", "/sessions/" + QByteArray::number(kgSession), relabelled);
+        resRequest(server->serverPort(), "PUT", "/sessions/" + QByteArray::number(kgSession), relabelled);
     QCOMPARE(refused.status, 400);
     QVERIFY2(resElementText(refused.body, QStringLiteral("ads:returnMessage")).contains(QStringLiteral("lb")),
              refused.body.constData());

@@ -3,6 +3,7 @@
 // failed), the session list's deletions use the storage reserve and say why
 // they failed, and a posted animal whose VID is taken is told so by its VID.
 
+#include "programwebserver.h"
 #include "resources_fixture.h"
 
 #include "../screens/screens_keys.h"
@@ -122,10 +123,7 @@ private:
 void TestStorageRefusals::initTestCase()
 {
     QVERIFY(m_fixture.start(true));
-    ADSWebServer::Services services;
-    services.securityManager = Singleton<QuorvelApp>::instance().securityManager();
-    services.powerSavings = Singleton<QuorvelApp>::instance().powerSavings();
-    m_server = std::make_unique<ADSWebServer>(nullptr, QHostAddress::LocalHost, 0, services);
+    m_server = startProgramWebServer();
     QVERIFY(m_server->isListening());
     QVERIFY(StorageSpace::instance());
     WeighScaleFacade* scale = WeighingScreenFixture::scale();

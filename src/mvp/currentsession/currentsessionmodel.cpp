@@ -3,8 +3,13 @@
 
 #include "contextaction/actionobject.h"
 #include "contextaction/cleardamcontextaction.h"
+#include "database/database.h"
+#include "database/databasetableeventpublisher.h"
 #include "database/ifieldattributetable.h"
 #include "database/sessiontablemodel.h"
+#include "database/sqlrefusal.h"
+#include "database/sqltransaction.h"
+#include "database/storagespace.h"
 #include "database/weighttablemodel.h"
 #include "field/field.h"
 #include "field/fieldmanager.h"
@@ -226,54 +231,161 @@ QString CurrentSessionModel::reopenUnitsRefusal(qint64 sessionId)
 
 void CurrentSessionModel::eh_weightUnitsChanged()
 {
-    SessionTableModel* sessions = SessionTableModel::_instance;
-    if (!sessions)
+    if (!SessionTableModel::_instance)
         return;
     const units::weight::WeightUnits now = unitsInForce();
+    // The setup screen's change (or its undoing) was written beforehand.
+    if (m_pendingUnits.active) {
+        m_unitsKnown = true;
+        m_knownUnits = now;
+        return;
+    }
     // A session that names no unit was weighed in the unit in force until
     // now (at the first call: the one the settings were restored with).
     const units::weight::WeightUnits before = m_unitsKnown ? m_knownUnits : now;
     m_unitsKnown = true;
     m_knownUnits = now;
-    // While the unit stays, a session that names none reads as weighed in
+    QString reason;
+    if (prepareWeightUnitsChange(before, now, &reason)) {
+        completeWeightUnitsChange(true);
+        return;
+    }
+    if (before == now)
+        return; // logged; recording into the session is refused (weightUnitsRefusal)
+    // The unit in force stays what the sessions were written for.
+    m_knownUnits = before;
+    if (Singleton<QuorvelApp>::exists() && Singleton<QuorvelApp>::instance().regionalSettingsModel())
+        Singleton<QuorvelApp>::instance().regionalSettingsModel()->setWeightUnits(before);
+    announceWeightUnitsNotChanged(reason);
+}
+
+void CurrentSessionModel::announceWeightUnitsNotChanged(const QString& reason)
+{
+    const QString text =
+        QCoreApplication::translate("Session_NewSession", "Weight units not changed: %1", "Popup").arg(reason);
+    QLOG(Log::System | Log::Data) << "CurrentSessionModel::announceWeightUnitsNotChanged -" << text;
+    emit weightUnitsNotChanged(text);
+}
+
+bool CurrentSessionModel::prepareWeightUnitsChange(units::weight::WeightUnits before, units::weight::WeightUnits now,
+                                                   QString* reason)
+{
+    m_pendingUnits = PendingUnits();
+    SessionTableModel* sessions = SessionTableModel::_instance;
+    if (!sessions) {
+        *reason = QCoreApplication::translate("Storage", "the database refused the change", "Reason");
+        return false;
+    }
+    PendingUnits change;
+    change.before = before;
+    change.now = now;
+    change.previousSessionId = m_currentSessionId;
+    // The sessions' units, the current session's end and the new session
+    // are written together or not at all: a unit change that could write
+    // only some of them would leave weights read in the other unit.
+    SqlRefusal::clear();
+    SqlTransaction transaction;
+    bool ok = !transaction.beginFailed();
+    // While the unit stays, a session that names no unit reads as weighed in
     // the unit in force, so nothing needs writing: stamping every old session
     // at each start cost one commit per session in the first turn after the
     // repair (seconds on a full database at the unit's speed).
-    if (before != now && !sessions->stampSessionsWithoutWeightUnits(before))
-        QLOG(Log::Error | Log::Data) << "CurrentSessionModel::eh_weightUnitsChanged - not every session keeps its unit";
-    readCurrentSessionUnits();
-    if (m_currentSessionId == -1 || m_currentSessionUnits == now)
+    ok = ok && (before == now || sessions->stampSessionsWithoutWeightUnits(before));
+    const units::weight::WeightUnits current =
+        m_currentSessionId == -1 ? now : SessionTableModel::sessionWeightUnits(m_currentSessionId);
+    if (ok && m_currentSessionId != -1 && current != now) {
+        if (isEmpty()) {
+            // Nothing weighed yet: the session is weighed in the new unit.
+            change.relabelledSessionId = m_currentSessionId;
+            change.relabelledUnits = current;
+            ok = sessions->setSessionWeightUnits(m_currentSessionId, now);
+        } else {
+            // Weights already recorded stay as weighed, in their own unit; the
+            // session's recording ends there and goes on in a new session.
+            change.endedUnits = current;
+            change.name = defaultNewSessionName();
+            change.newSessionId = sessions->addSessionRecord(change.name);
+            ok = change.newSessionId != -1 && sessions->setSessionWeightUnits(change.newSessionId, now)
+                && Settings().setSetting(QString::fromLatin1(Settings::kCurrentSessionKey),
+                                         QString::number(change.newSessionId));
+        }
+    }
+    ok = ok && transaction.commit();
+    if (!ok) {
+        transaction.rollback();
+        Settings::clearCache();
+        if (change.newSessionId != -1 && Database::m_instance) {
+            // Listeners were told of a session the rollback took back.
+            Database::m_instance->m_sessionTablePublisher->raiseRowAboutToDelete(change.newSessionId);
+            Database::m_instance->m_sessionTablePublisher->raiseRowDeleted(change.newSessionId);
+        }
+        *reason = StorageSpace::refusalReason(SqlRefusal::last());
+        QLOG(Log::Error | Log::Data) << "CurrentSessionModel::prepareWeightUnitsChange - nothing of the change to"
+                                     << units::weight::unitsLabel(now) << "was written:" << *reason;
+        readCurrentSessionUnits();
+        return false;
+    }
+    change.active = true;
+    m_pendingUnits = change;
+    return true;
+}
+
+void CurrentSessionModel::completeWeightUnitsChange(bool kept)
+{
+    if (!m_pendingUnits.active)
         return;
-    if (isEmpty()) {
-        // Nothing weighed yet: the session is weighed in the new unit.
-        if (sessions->setSessionWeightUnits(m_currentSessionId, now))
-            readCurrentSessionUnits();
+    const PendingUnits change = m_pendingUnits;
+    m_pendingUnits = PendingUnits();
+    SessionTableModel* sessions = SessionTableModel::_instance;
+    if (!kept) {
+        // The settings kept the old unit: so do the sessions. Stamps of the
+        // old unit stay; they say what those sessions already read as.
+        SqlTransaction transaction;
+        bool ok = sessions != nullptr;
+        if (ok && change.newSessionId != -1)
+            ok = Settings().setSetting(QString::fromLatin1(Settings::kCurrentSessionKey),
+                                       QString::number(change.previousSessionId))
+                && sessions->deleteSessionRecord(change.newSessionId);
+        if (ok && change.relabelledSessionId != -1)
+            ok = sessions->setSessionWeightUnits(change.relabelledSessionId, change.relabelledUnits);
+        const bool undone = ok && transaction.commit();
+        if (undone && change.newSessionId != -1 && Database::m_instance) {
+            Database::m_instance->m_sessionTablePublisher->raiseRowAboutToDelete(change.newSessionId);
+            Database::m_instance->m_sessionTablePublisher->raiseRowDeleted(change.newSessionId);
+        }
+        if (!undone) {
+            transaction.rollback();
+            Settings::clearCache();
+            // Recording into the current session is refused while its unit
+            // differs from the one in force (weightUnitsRefusal).
+            QLOG(Log::Error | Log::Data) << "CurrentSessionModel::completeWeightUnitsChange - the sessions' change to"
+                                         << units::weight::unitsLabel(change.now) << "could not be undone";
+        }
+        readCurrentSessionUnits();
         return;
     }
-    // Weights already recorded stay as weighed, in their own unit; the
-    // session's recording ends there and goes on in a new session.
-    const QString ended = sessions->getSessionName(m_currentSessionId);
-    const QString oldUnits = units::weight::unitsLabel(m_currentSessionUnits);
-    const QString newUnits = units::weight::unitsLabel(now);
-    const qint64 newId = createNewSessionAndSetToCurrentSession(defaultNewSessionName(), QString(), -1);
-    QString text;
-    if (newId == -1) {
-        QLOG(Log::Error | Log::Data) << "CurrentSessionModel::eh_weightUnitsChanged - no new session for" << newUnits;
-        text = QCoreApplication::translate("Session_NewSession",
-                                           "Weight units are now %1, but no new session could be started: session "
-                                           "\"%2\" holds weights in %3 and records no more",
-                                           "Popup")
-                   .arg(newUnits, ended, oldUnits);
-    } else {
-        QLOG(Log::System | Log::Data) << "CurrentSessionModel::eh_weightUnitsChanged - session" << ended << "keeps"
-                                      << oldUnits << "; recording goes on in session" << newId;
-        text = QCoreApplication::translate("Session_NewSession",
-                                           "Weight units are now %1: session \"%2\" keeps its weights in %3, new "
-                                           "records go into session \"%4\"",
-                                           "Popup")
-                   .arg(newUnits, ended, oldUnits, sessions->getSessionName(newId));
+    if (change.newSessionId == -1) {
+        readCurrentSessionUnits();
+        return;
     }
-    emit sessionEndedByWeightUnits(text, newId);
+    const QString ended = sessions->getSessionName(change.previousSessionId);
+    // The new session starts with the live drafting setup as its stored copy,
+    // as a session made on the session screen does.
+    Session::newCurrent(change.newSessionId, nullptr);
+    setCurrentSessionId(change.newSessionId);
+    eh_sessionResolutionChanged();
+    changeDefaultNewSessionNumberCounterIfNeeded(change.name);
+    _validateAndSaveFieldLayouts(-1);
+    const QString oldUnits = units::weight::unitsLabel(change.endedUnits);
+    const QString newUnits = units::weight::unitsLabel(change.now);
+    QLOG(Log::System | Log::Data) << "CurrentSessionModel::completeWeightUnitsChange - session" << ended << "keeps"
+                                  << oldUnits << "; recording goes on in session" << change.newSessionId;
+    emit sessionEndedByWeightUnits(QCoreApplication::translate("Session_NewSession",
+                                                               "Weight units are now %1: session \"%2\" keeps its "
+                                                               "weights in %3, new records go into session \"%4\"",
+                                                               "Popup")
+                                       .arg(newUnits, ended, oldUnits, sessions->getSessionName(change.newSessionId)),
+                                   change.newSessionId);
 }
 
 void CurrentSessionModel::_validateAndSaveFieldLayouts(qint64 sessionId)

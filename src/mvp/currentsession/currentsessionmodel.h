@@ -56,6 +56,23 @@ public:
     // unit than the one in force. Empty when it can.
     static QString reopenUnitsRefusal(qint64 sessionId);
 
+    // A change of the unit in force from before to now, written in one
+    // transaction before anything of it is announced: every session that
+    // names no unit is given before; the current session, when it holds
+    // weights in another unit, ends for a new one in now that becomes
+    // current, else takes now. False (*reason says why) when it could not be
+    // written whole: then nothing of it was. While it is prepared, a change
+    // of the unit in force (to now, or back) writes nothing more.
+    bool prepareWeightUnitsChange(units::weight::WeightUnits before, units::weight::WeightUnits now,
+                                  QString* reason);
+    // kept: announces the prepared change (the new current session and the
+    // message); else undoes it in the database (the new session goes, the
+    // session before is current again with its unit).
+    void completeWeightUnitsChange(bool kept);
+    // Tells that a change of the unit in force was refused, and why
+    // (weightUnitsNotChanged with "Weight units not changed: " and the reason).
+    void announceWeightUnitsNotChanged(const QString& reason);
+
 signals:
     void currentSessionIdChanged();
     // The weight unit changed while the current session held records: that
@@ -63,6 +80,8 @@ signals:
     // new one. The text says so; newSessionId is -1 when no new session
     // could be made (recording is refused then).
     void sessionEndedByWeightUnits(const QString& text, qint64 newSessionId);
+    // A change of the unit in force could not be written; the unit stays.
+    void weightUnitsNotChanged(const QString& text);
 
 public slots:
     // Stores the weighing resolution (0.5 while the engine has none) in the
@@ -71,7 +90,9 @@ public slots:
     // The unit in force changed (or is first known after start-up): sessions
     // that name no unit get the one they were weighed in; the current
     // session, when it holds records in another unit, is ended for a new
-    // one, else takes the new unit.
+    // one, else takes the new unit (prepareWeightUnitsChange). A change that
+    // cannot be written puts the unit in force back, and says so
+    // (weightUnitsNotChanged).
     void eh_weightUnitsChanged();
 
 private:
@@ -92,4 +113,20 @@ private:
     // The unit in force at the last eh_weightUnitsChanged(); none before it.
     bool m_unitsKnown = false;
     units::weight::WeightUnits m_knownUnits = units::weight::Kilograms;
+    // A unit change written and not yet announced or undone.
+    struct PendingUnits
+    {
+        bool active = false;
+        units::weight::WeightUnits before = units::weight::Kilograms;
+        units::weight::WeightUnits now = units::weight::Kilograms;
+        qint64 previousSessionId = -1;
+        // The session made for the new unit, -1: none.
+        qint64 newSessionId = -1;
+        QString name;
+        units::weight::WeightUnits endedUnits = units::weight::Kilograms;
+        // The empty current session that took the new unit, -1: none.
+        qint64 relabelledSessionId = -1;
+        units::weight::WeightUnits relabelledUnits = units::weight::Kilograms;
+    };
+    PendingUnits m_pendingUnits;
 };

@@ -1,8 +1,10 @@
 #include "mvp/generalsetup/generalsetuppresenter.h"
 
+#include "drafting/draftingconfiguration.h"
 #include "fieldsetup/fieldsettingsmodel.h"
 #include "hardware/hwclock.h"
 #include "logging/debuglogger.h"
+#include "mvp/currentsession/currentsessionmodel.h"
 #include "mvp/draftingsetup/draftingsetupmodel.h"
 #include "mvp/firsttimesetup/firsttimesetupwizardpresenter.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
@@ -12,11 +14,57 @@
 #include "platform/systemclock.h"
 #include "startup/quorvelapp.h"
 
+#include <QCoreApplication>
+
 namespace {
 GeneralSetupModel* generalPresenterModel()
 {
     return Singleton<QuorvelApp>::exists() ? Singleton<QuorvelApp>::instance().generalSetupModel() : nullptr;
 }
+
+// The drafting limits and target weights as they were before a unit change
+// converted them: put back whole when the change is undone (converting back
+// would round them).
+class GeneralSetupLimits
+{
+public:
+    explicit GeneralSetupLimits(QuorvelApp& app)
+    {
+        if (DraftingSetupModel* drafting = app.draftingSetupModel()) {
+            for (DraftRule& rule : drafting->draftingRules().rules()) {
+                for (DraftCondition& condition : rule.conditions())
+                    m_conditions << condition.value();
+            }
+        }
+        if (FieldSettingsModel* fieldSettings = app.fieldSettingsModel()) {
+            m_breeds = fieldSettings->targetWeightBreedWeights();
+            m_daysToTarget = fieldSettings->targetWeightInDTT();
+        }
+    }
+    void restore(QuorvelApp& app) const
+    {
+        if (DraftingSetupModel* drafting = app.draftingSetupModel()) {
+            int i = 0;
+            for (DraftRule& rule : drafting->draftingRules().rules()) {
+                for (DraftCondition& condition : rule.conditions()) {
+                    if (i < m_conditions.size())
+                        condition.setValue(m_conditions.at(i));
+                    ++i;
+                }
+            }
+            drafting->notifyConfigurationChanged();
+        }
+        if (FieldSettingsModel* fieldSettings = app.fieldSettingsModel()) {
+            fieldSettings->setTargetWeightBreedWeights(m_breeds);
+            fieldSettings->setTargetWeightInDTT(m_daysToTarget);
+        }
+    }
+
+private:
+    QList<QVariant> m_conditions;
+    QMap<QString, QVariant> m_breeds;
+    int m_daysToTarget = 0;
+};
 
 QDateTime generalClockNow()
 {
@@ -88,18 +136,55 @@ void GeneralSetupPresenter::updateUnits(bool metric)
     if (!m_regional)
         return;
     const units::weight::WeightUnits before = m_regional->weightUnits();
-    m_regional->setWeightUnits(metric ? units::weight::Kilograms : units::weight::Pounds);
-    const units::weight::WeightUnits now = m_regional->weightUnits();
-    if (now == before || !Singleton<QuorvelApp>::exists())
+    const units::weight::WeightUnits target = metric ? units::weight::Kilograms : units::weight::Pounds;
+    if (target == before)
         return;
+    if (!Singleton<QuorvelApp>::exists() || !CurrentSessionModel::_instance) {
+        m_regional->setWeightUnits(target);
+        return;
+    }
+    // The sessions' units, the new session and the settings are written
+    // together or not at all: the sessions first, in one transaction, then
+    // the settings document; a document that cannot be saved takes the
+    // sessions' change back.
+    CurrentSessionModel* sessions = CurrentSessionModel::_instance;
+    QString reason;
+    if (!sessions->prepareWeightUnitsChange(before, target, &reason)) {
+        refuseUnits(before, reason);
+        return;
+    }
+    m_regional->setWeightUnits(target);
+    if (m_regional->weightUnits() != target) {
+        // Not taken (the unit's own rules): nothing of it stays.
+        sessions->completeWeightUnitsChange(false);
+        m_view->setUnits(before == units::weight::Kilograms);
+        return;
+    }
     // Limits and targets keep standing for the same load in the new unit.
     QuorvelApp& app = Singleton<QuorvelApp>::instance();
-    const double factor = weightunitsconversion::factor(before, now);
+    const GeneralSetupLimits limits(app);
+    const double factor = weightunitsconversion::factor(before, target);
     if (DraftingSetupModel* drafting = app.draftingSetupModel())
         weightunitsconversion::convertDraftingLimits(*drafting, m_regional->weightUnitsStr(), factor);
     if (FieldSettingsModel* fieldSettings = app.fieldSettingsModel())
         weightunitsconversion::convertTargetWeights(*fieldSettings, factor);
-    app.saveCurrentSettings();
+    if (!app.saveCurrentSettings()) {
+        QLOG(Log::Error | Log::Favs) << "GeneralSetupPresenter::updateUnits - the settings were not saved: the unit"
+                                     << "stays" << units::weight::unitsLabel(before);
+        limits.restore(app);
+        m_regional->setWeightUnits(before);
+        sessions->completeWeightUnitsChange(false);
+        refuseUnits(before, QCoreApplication::translate("Storage", "the settings could not be saved", "Reason"));
+        return;
+    }
+    sessions->completeWeightUnitsChange(true);
+}
+
+void GeneralSetupPresenter::refuseUnits(units::weight::WeightUnits kept, const QString& reason)
+{
+    m_view->setUnits(kept == units::weight::Kilograms);
+    if (CurrentSessionModel::_instance)
+        CurrentSessionModel::_instance->announceWeightUnitsNotChanged(reason);
 }
 
 void GeneralSetupPresenter::updateDateFormat(const QString& format)

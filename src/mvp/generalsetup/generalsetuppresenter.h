@@ -1,5 +1,7 @@
 #pragma once
 
+#include "misc/weightunits.h"
+
 #include <QDate>
 #include <QObject>
 #include <QTime>
@@ -37,6 +39,10 @@ private slots:
     void eh_autoPowerOffChangedFromModel();
 
 private:
+    // The unit change was refused: the view shows the unit kept and the
+    // user is told why ("Weight units not changed: ...").
+    void refuseUnits(units::weight::WeightUnits kept, const QString& reason);
+
     RegionalSettingsModel* m_regional = nullptr;
     IGeneralSetupView* m_view;
 };

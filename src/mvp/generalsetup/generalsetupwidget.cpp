@@ -491,8 +491,9 @@ void GeneralSetupWidget::eh_dateFormatChanged()
 
 void GeneralSetupWidget::eh_unitsMetricChanged()
 {
+    m_presenter->updateUnits(m_metric->isChecked());
+    // As the presenter left it: a change refused puts the unit back.
     const bool metric = m_metric->isChecked();
-    m_presenter->updateUnits(metric);
     if (m_imperial)
         m_imperial->setChecked(!metric);
     if (metric)
