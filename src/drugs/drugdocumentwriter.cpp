@@ -20,11 +20,13 @@ namespace {
 double drugDocumentMsPerFieldShownOrHidden = 1.0;
 // The same in the GUI thread's CPU time.
 double drugDocumentCpuMsPerFieldShownOrHidden = 1.0;
-// The CPU time of one slice with the work at its end: the fields' pass at
-// the end grows with the catalogue, and with the commit and the events of
-// the loop's turn it keeps the turn within a slice's time on a processor
-// that gets its time in bursts, as a throttled one does.
-constexpr int kDrugDocumentSliceCpuMs = 10;
+// The share of a slice's time that it may take of the GUI thread's CPU time
+// with the work at its end: the fields' pass at the end grows with the
+// catalogue, and with the commit and the events of the loop's turn a sixth
+// keeps the turn within a slice's time on a processor that gets its time in
+// bursts, as a throttled one does. A slice time made longer (one slice for
+// a whole document) makes this longer alike.
+constexpr int kDrugDocumentSliceCpuDivisor = 6;
 
 double drugDocumentThreadCpuMs()
 {
@@ -45,7 +47,7 @@ int DrugDocumentWriter::write(int count, int failureCode, const std::function<in
 {
     m_drugsWritten = 0;
     SqlSlicedWork work(m_method);
-    work.setSliceCpuMs(kDrugDocumentSliceCpuMs);
+    work.setSliceCpuMs(work.sliceMs() / kDrugDocumentSliceCpuDivisor);
     // The settings that the committed slices changed are saved once, on
     // every way out: a large catalogue's settings take a turn of their own.
     m_drugs->beginSlicedDocument();
