@@ -13,15 +13,6 @@
 #include <algorithm>
 #include <ctime>
 
-namespace {
-qint64 sqlSlicedWorkThreadCpuNs()
-{
-    timespec now {};
-    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now) != 0)
-        return 0;
-    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
-}
-} // namespace
 
 int SqlSlicedWork::s_defaultSliceMs = SqlSlicedWork::kSqlSliceMs;
 
@@ -30,6 +21,14 @@ SqlSlicedWork::SqlSlicedWork(const QString& owner, int sliceMs)
     , m_sliceMs(sliceMs < 0 ? s_defaultSliceMs : sliceMs)
     , m_workMs(m_sliceMs)
 {
+}
+
+double SqlSlicedWork::threadCpuMs()
+{
+    timespec now {};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now) != 0)
+        return 0;
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
 int SqlSlicedWork::setDefaultSliceMs(int sliceMs)
@@ -54,7 +53,7 @@ void SqlSlicedWork::begin()
     if (m_transaction->beginFailed())
         QLOG(Log::Warning | Log::Db) << m_owner << "- slice runs without a transaction";
     m_sliceClock.start();
-    m_sliceCpuStartNs = sqlSlicedWorkThreadCpuNs();
+    m_sliceCpuStartMs = threadCpuMs();
 }
 
 bool SqlSlicedWork::isSliceUsedUp() const
@@ -73,7 +72,7 @@ bool SqlSlicedWork::isSliceUsedUp(qint64 laterMs, qint64 laterCpuMs) const
         return false;
     if (m_sliceClock.elapsed() + laterMs >= m_workMs)
         return true;
-    return m_cpuMs > 0 && (sqlSlicedWorkThreadCpuNs() - m_sliceCpuStartNs) / 1000000 + laterCpuMs >= m_cpuMs;
+    return m_cpuMs > 0 && threadCpuMs() - m_sliceCpuStartMs + double(laterCpuMs) >= m_cpuMs;
 }
 
 bool SqlSlicedWork::commit()

@@ -83,6 +83,10 @@ public:
     // Whether every commit so far succeeded.
     bool allCommitted() const { return m_allCommitted; }
 
+    // The calling thread's CPU time so far, in milliseconds (0 where the
+    // system cannot say).
+    static double threadCpuMs();
+
     // The default slice time from now on; returns the previous one. Tests
     // and benchmarks compare the results of different slicings with it.
     static int setDefaultSliceMs(int sliceMs);
@@ -91,8 +95,8 @@ private:
     QString m_owner;
     int m_sliceMs;
     QElapsedTimer m_sliceClock;
-    // The thread's CPU time at the slice's begin, in nanoseconds.
-    qint64 m_sliceCpuStartNs = 0;
+    // The thread's CPU time at the slice's begin.
+    double m_sliceCpuStartMs = 0;
     int m_cpuMs = 0;
     // The time the open slice may work.
     qint64 m_workMs;

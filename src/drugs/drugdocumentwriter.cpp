@@ -10,8 +10,6 @@
 #include <QScopeGuard>
 #include <QSqlDatabase>
 
-#include <ctime>
-
 namespace {
 // What showing or hiding one of a slice's fields took at the end of the last
 // slice that changed any (a first guess before): that work is done for the
@@ -27,14 +25,6 @@ double drugDocumentCpuMsPerFieldShownOrHidden = 1.0;
 // bursts, as a throttled one does. A slice time made longer (one slice for
 // a whole document) makes this longer alike.
 constexpr int kDrugDocumentSliceCpuDivisor = 6;
-
-double drugDocumentThreadCpuMs()
-{
-    timespec now {};
-    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now) != 0)
-        return 0;
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
 } // namespace
 
 DrugDocumentWriter::DrugDocumentWriter(IDrugManager* drugs, const char* method)
@@ -90,11 +80,11 @@ int DrugDocumentWriter::write(int count, int failureCode, const std::function<in
         // that every commit leaves whole drugs.
         QElapsedTimer flush;
         flush.start();
-        const double flushCpuStartMs = drugDocumentThreadCpuMs();
+        const double flushCpuStartMs = SqlSlicedWork::threadCpuMs();
         m_drugs->endDocument(true);
         if (fields > 0) {
             drugDocumentMsPerFieldShownOrHidden = double(flush.nsecsElapsed()) / 1e6 / fields;
-            drugDocumentCpuMsPerFieldShownOrHidden = (drugDocumentThreadCpuMs() - flushCpuStartMs) / fields;
+            drugDocumentCpuMsPerFieldShownOrHidden = (SqlSlicedWork::threadCpuMs() - flushCpuStartMs) / fields;
         }
         if (!SqliteHandle::isInTransaction(QSqlDatabase::database())) {
             QLOG(Log::Error | Log::Db) << m_method << "- the database ended the slice's transaction";
