@@ -11,6 +11,8 @@
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <ctime>
+
 
 int SqlSlicedWork::s_defaultSliceMs = SqlSlicedWork::kSqlSliceMs;
 
@@ -19,6 +21,14 @@ SqlSlicedWork::SqlSlicedWork(const QString& owner, int sliceMs)
     , m_sliceMs(sliceMs < 0 ? s_defaultSliceMs : sliceMs)
     , m_workMs(m_sliceMs)
 {
+}
+
+double SqlSlicedWork::threadCpuMs()
+{
+    timespec now {};
+    if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now) != 0)
+        return 0;
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
 int SqlSlicedWork::setDefaultSliceMs(int sliceMs)
@@ -43,6 +53,7 @@ void SqlSlicedWork::begin()
     if (m_transaction->beginFailed())
         QLOG(Log::Warning | Log::Db) << m_owner << "- slice runs without a transaction";
     m_sliceClock.start();
+    m_sliceCpuStartMs = threadCpuMs();
 }
 
 bool SqlSlicedWork::isSliceUsedUp() const
@@ -52,7 +63,16 @@ bool SqlSlicedWork::isSliceUsedUp() const
 
 bool SqlSlicedWork::isSliceUsedUp(qint64 laterMs) const
 {
-    return m_transaction && m_sliceClock.isValid() && m_sliceClock.elapsed() + laterMs >= m_workMs;
+    return isSliceUsedUp(laterMs, laterMs);
+}
+
+bool SqlSlicedWork::isSliceUsedUp(qint64 laterMs, qint64 laterCpuMs) const
+{
+    if (!m_transaction || !m_sliceClock.isValid())
+        return false;
+    if (m_sliceClock.elapsed() + laterMs >= m_workMs)
+        return true;
+    return m_cpuMs > 0 && threadCpuMs() - m_sliceCpuStartMs + double(laterCpuMs) >= m_cpuMs;
 }
 
 bool SqlSlicedWork::commit()

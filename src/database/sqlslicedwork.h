@@ -45,11 +45,22 @@ public:
     // Opens the next slice's transaction unless one is open.
     void begin();
     // True when the open slice has used up its time: the slice time, less
-    // what the last commit took beyond its allowance.
+    // what the last commit took beyond its allowance, or its CPU time when
+    // it has one.
     bool isSliceUsedUp() const;
     // The same, counting laterMs of work still to be done in the slice
-    // before its commit (what its units left for the end of the slice).
+    // before its commit (what its units left for the end of the slice), of
+    // wall time and of CPU time alike.
     bool isSliceUsedUp(qint64 laterMs) const;
+    // The same, with the work left for the end measured apart in wall time
+    // and in the thread's CPU time.
+    bool isSliceUsedUp(qint64 laterMs, qint64 laterCpuMs) const;
+    // The thread's CPU time each slice may take besides its wall time (none
+    // unless given; 0 or less takes none). Where the thread gets its
+    // processor in bursts, the wall clock jumps over the time it is held
+    // back, and a slice ended by wall time alone may work a whole burst
+    // before it notices; the work left for its end then runs into the next.
+    void setSliceCpuMs(int cpuMs) { m_cpuMs = cpuMs; }
     // Commits the open slice (true when there is none). A failed commit is
     // logged with the owner's name and leaves the slice's writes undone.
     bool commit();
@@ -72,6 +83,10 @@ public:
     // Whether every commit so far succeeded.
     bool allCommitted() const { return m_allCommitted; }
 
+    // The calling thread's CPU time so far, in milliseconds (0 where the
+    // system cannot say).
+    static double threadCpuMs();
+
     // The default slice time from now on; returns the previous one. Tests
     // and benchmarks compare the results of different slicings with it.
     static int setDefaultSliceMs(int sliceMs);
@@ -80,6 +95,9 @@ private:
     QString m_owner;
     int m_sliceMs;
     QElapsedTimer m_sliceClock;
+    // The thread's CPU time at the slice's begin.
+    double m_sliceCpuStartMs = 0;
+    int m_cpuMs = 0;
     // The time the open slice may work.
     qint64 m_workMs;
     std::unique_ptr<SqlTransaction> m_transaction;

@@ -16,6 +16,15 @@ namespace {
 // whole slice after its last drug, and a slice of many drugs ends before it
 // would run past the slice's time.
 double drugDocumentMsPerFieldShownOrHidden = 1.0;
+// The same in the GUI thread's CPU time.
+double drugDocumentCpuMsPerFieldShownOrHidden = 1.0;
+// The share of a slice's time that it may take of the GUI thread's CPU time
+// with the work at its end: the fields' pass at the end grows with the
+// catalogue, and with the commit and the events of the loop's turn a sixth
+// keeps the turn within a slice's time on a processor that gets its time in
+// bursts, as a throttled one does. A slice time made longer (one slice for
+// a whole document) makes this longer alike.
+constexpr int kDrugDocumentSliceCpuDivisor = 6;
 } // namespace
 
 DrugDocumentWriter::DrugDocumentWriter(IDrugManager* drugs, const char* method)
@@ -28,6 +37,7 @@ int DrugDocumentWriter::write(int count, int failureCode, const std::function<in
 {
     m_drugsWritten = 0;
     SqlSlicedWork work(m_method);
+    work.setSliceCpuMs(work.sliceMs() / kDrugDocumentSliceCpuDivisor);
     // The settings that the committed slices changed are saved once, on
     // every way out: a large catalogue's settings take a turn of their own.
     m_drugs->beginSlicedDocument();
@@ -62,15 +72,20 @@ int DrugDocumentWriter::write(int count, int failureCode, const std::function<in
         ++inSlice;
         const bool last = i + 1 == count;
         const int fields = m_drugs->fieldsToShowOrHide();
-        if (!last && !work.isSliceUsedUp(qint64(fields * drugDocumentMsPerFieldShownOrHidden)))
+        if (!last
+            && !work.isSliceUsedUp(qint64(fields * drugDocumentMsPerFieldShownOrHidden),
+                                   qint64(fields * drugDocumentCpuMsPerFieldShownOrHidden)))
             continue;
         // The slice's fields, layouts and settings go in its own commit, so
         // that every commit leaves whole drugs.
         QElapsedTimer flush;
         flush.start();
+        const double flushCpuStartMs = SqlSlicedWork::threadCpuMs();
         m_drugs->endDocument(true);
-        if (fields > 0)
+        if (fields > 0) {
             drugDocumentMsPerFieldShownOrHidden = double(flush.nsecsElapsed()) / 1e6 / fields;
+            drugDocumentCpuMsPerFieldShownOrHidden = (SqlSlicedWork::threadCpuMs() - flushCpuStartMs) / fields;
+        }
         if (!SqliteHandle::isInTransaction(QSqlDatabase::database())) {
             QLOG(Log::Error | Log::Db) << m_method << "- the database ended the slice's transaction";
             work.rollback();

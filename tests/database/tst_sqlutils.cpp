@@ -96,6 +96,8 @@ private slots:
     void slicedWorkFollowsTheLastSlice();
     void sliceCountsTheWorkLeftForItsEnd_data();
     void sliceCountsTheWorkLeftForItsEnd();
+    void sliceEndsOnItsCpuTime_data();
+    void sliceEndsOnItsCpuTime();
 
 private:
     std::unique_ptr<TestDb> m_db;
@@ -589,6 +591,44 @@ void TestSqlUtils::sliceCountsTheWorkLeftForItsEnd()
     QVERIFY(SqlUtils::execSqlCommand(QStringLiteral("INSERT INTO T (name) VALUES ('a')")));
     QThread::msleep(kSpentMs);
     QCOMPARE(slices.isSliceUsedUp(laterMs), usedUp);
+    QVERIFY(slices.commit());
+}
+
+void TestSqlUtils::sliceEndsOnItsCpuTime_data()
+{
+    QTest::addColumn<int>("cpuMs"); // the slice's CPU time, 0: none
+    QTest::addColumn<bool>("busy"); // the slice works (or sleeps) 100 ms
+    QTest::addColumn<int>("laterCpuMs");
+    QTest::addColumn<bool>("usedUp");
+    QTest::newRow("worked past its CPU time") << 50 << true << 0 << true;
+    QTest::newRow("slept past its CPU time") << 50 << false << 0 << false;
+    QTest::newRow("CPU left for its end fits") << 5000 << true << 4000 << false;
+    QTest::newRow("CPU left for its end does not fit") << 5000 << true << 4950 << true;
+    QTest::newRow("no CPU time") << 0 << true << 0 << false;
+}
+
+// A slice with a CPU time ends when the thread has worked it, long before
+// its wall time; time the thread does not run does not count.
+void TestSqlUtils::sliceEndsOnItsCpuTime()
+{
+    QFETCH(int, cpuMs);
+    QFETCH(bool, busy);
+    QFETCH(int, laterCpuMs);
+    QFETCH(bool, usedUp);
+    SqlSlicedWork slices(QStringLiteral("TestSqlUtils"), 100000);
+    slices.setSliceCpuMs(cpuMs);
+    slices.begin();
+    QVERIFY(SqlUtils::execSqlCommand(QStringLiteral("INSERT INTO T (name) VALUES ('a')")));
+    QElapsedTimer clock;
+    clock.start();
+    if (busy) {
+        volatile quint64 spin = 0;
+        while (clock.elapsed() < 100)
+            ++spin;
+    } else {
+        QThread::msleep(100);
+    }
+    QCOMPARE(slices.isSliceUsedUp(0, laterCpuMs), usedUp);
     QVERIFY(slices.commit());
 }
 
