@@ -29,10 +29,7 @@ const QString kSessionIdIndexName = QStringLiteral("sessionidIdx");
 // it is logged and reported, and start-up goes on.
 bool run(const QString& statement, const char* method)
 {
-    if (SqlUtils::execSqlCommand(statement))
-        return true;
-    QLOG(Log::Error | Log::Db) << method << "- statement failed:" << statement;
-    return false;
+    return SqlUtils::execSqlCommand(statement, method);
 }
 
 // A column name that goes into an index statement: letters, digits and

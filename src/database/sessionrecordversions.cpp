@@ -31,13 +31,6 @@ const QString kDocumentCreatedColumn = QStringLiteral("created");
 const QString kDocumentLastRecordColumn = QStringLiteral("lastrecordid");
 const QString kChangeTriggerName = QStringLiteral("recordversion_update");
 
-bool sessionRecordVersionsRun(const QString& statement, const char* caller)
-{
-    if (SqlUtils::execSqlCommand(statement))
-        return true;
-    QLOG(Log::Error | Log::Db) << caller << "- statement failed:" << statement;
-    return false;
-}
 
 // The statements of a trigger's body that raise the clock and give its count
 // to the record %1 (NEW.weightid) and to the session %2 (NEW.sessionid or
@@ -97,7 +90,7 @@ QStringList SessionRecordVersions::ownColumns(const QStringList& columns)
 bool SessionRecordVersions::createTables()
 {
     const char* caller = "SessionRecordVersions::createTables";
-    bool ok = sessionRecordVersionsRun(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (id INTEGER PRIMARY KEY, %2 "
+    bool ok = SqlUtils::execSqlCommand(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (id INTEGER PRIMARY KEY, %2 "
                                                       "INTEGER NOT NULL, %3 INTEGER NOT NULL)")
                                            .arg(kRecordVersionClockTable, kVersionColumn, kRecordVersionOriginColumn),
                                        caller);
@@ -107,17 +100,17 @@ bool SessionRecordVersions::createTables()
                 .arg(kRecordVersionClockTable, kVersionColumn, kRecordVersionOriginColumn),
             qint64(QRandomGenerator::global()->generate())));
     ok = ok
-        && sessionRecordVersionsRun(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2 INTEGER PRIMARY KEY, %3 INTEGER "
+        && SqlUtils::execSqlCommand(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2 INTEGER PRIMARY KEY, %3 INTEGER "
                                                    "NOT NULL)")
                                         .arg(kRecordVersionTable, WeightTableModel::kWeightIdColumnName,
                                              kVersionColumn),
                                     caller)
-        && sessionRecordVersionsRun(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2 INTEGER PRIMARY KEY, %3 INTEGER "
+        && SqlUtils::execSqlCommand(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2 INTEGER PRIMARY KEY, %3 INTEGER "
                                                    "NOT NULL)")
                                         .arg(kSessionRecordVersionTable, SessionTableModel::kSessionIdColumnName,
                                              kVersionColumn),
                                     caller)
-        && sessionRecordVersionsRun(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2 TEXT NOT NULL PRIMARY KEY, %3 "
+        && SqlUtils::execSqlCommand(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2 TEXT NOT NULL PRIMARY KEY, %3 "
                                                    "INTEGER NOT NULL, %4 INTEGER NOT NULL)")
                                         .arg(kSessionDocumentReadTable, kDocumentCreatedColumn,
                                              kDocumentLastRecordColumn, kVersionColumn),
@@ -134,14 +127,14 @@ bool SessionRecordVersions::install()
     const QString weightId = WeightTableModel::kWeightIdColumnName;
     const QString header =
         QStringLiteral("CREATE TRIGGER IF NOT EXISTS %1 AFTER %2 ON %3 FOR EACH ROW BEGIN ");
-    bool ok = sessionRecordVersionsRun(header.arg(QStringLiteral("recordversion_insert"), QStringLiteral("INSERT"),
+    bool ok = SqlUtils::execSqlCommand(header.arg(QStringLiteral("recordversion_insert"), QStringLiteral("INSERT"),
                                                   Database::kWeightTableName)
                                            + sessionRecordVersionsRaiseClock()
                                            + sessionRecordVersionsStampRecord(QStringLiteral("NEW.") + weightId)
                                            + sessionRecordVersionsStampSession(QStringLiteral("NEW.") + sessionId)
                                            + QStringLiteral("END"),
                                        caller);
-    ok = sessionRecordVersionsRun(header.arg(QStringLiteral("recordversion_delete"), QStringLiteral("DELETE"),
+    ok = SqlUtils::execSqlCommand(header.arg(QStringLiteral("recordversion_delete"), QStringLiteral("DELETE"),
                                              Database::kWeightTableName)
                                       + sessionRecordVersionsRaiseClock()
                                       + QStringLiteral("DELETE FROM %1 WHERE %2 = OLD.%2; ")
@@ -152,7 +145,7 @@ bool SessionRecordVersions::install()
         && ok;
     // A session deleted and another made under its id must not carry the
     // first one's tag.
-    ok = sessionRecordVersionsRun(header.arg(QStringLiteral("sessionrecordversion_insert"), QStringLiteral("INSERT"),
+    ok = SqlUtils::execSqlCommand(header.arg(QStringLiteral("sessionrecordversion_insert"), QStringLiteral("INSERT"),
                                              Database::kSessionTableName)
                                       + sessionRecordVersionsRaiseClock()
                                       + sessionRecordVersionsStampSession(QStringLiteral("NEW.")
@@ -160,7 +153,7 @@ bool SessionRecordVersions::install()
                                       + QStringLiteral("END"),
                                   caller)
         && ok;
-    ok = sessionRecordVersionsRun(header.arg(QStringLiteral("sessionrecordversion_delete"), QStringLiteral("DELETE"),
+    ok = SqlUtils::execSqlCommand(header.arg(QStringLiteral("sessionrecordversion_delete"), QStringLiteral("DELETE"),
                                              Database::kSessionTableName)
                                       + QStringLiteral("DELETE FROM %1 WHERE %2 = OLD.%2; END")
                                             .arg(kSessionRecordVersionTable, SessionTableModel::kSessionIdColumnName),
@@ -177,8 +170,8 @@ bool SessionRecordVersions::install()
                                      kChangeTriggerName),
         &read);
     if (!read || existing != change) {
-        ok = sessionRecordVersionsRun(QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(kChangeTriggerName), caller)
-            && sessionRecordVersionsRun(change, caller) && ok;
+        ok = SqlUtils::execSqlCommand(QStringLiteral("DROP TRIGGER IF EXISTS %1").arg(kChangeTriggerName), caller)
+            && SqlUtils::execSqlCommand(change, caller) && ok;
     }
     return ok;
 }

@@ -84,6 +84,14 @@ bool execSqlCommand(const QString& statement)
     return execSqlCommand(preparedQuery(statement));
 }
 
+bool execSqlCommand(const QString& statement, const char* caller)
+{
+    if (execSqlCommand(statement))
+        return true;
+    QLOG(Log::Error | Log::Db) << caller << "- statement failed:" << statement;
+    return false;
+}
+
 QVariant execSqlScalarVariantQuery(const QSqlQuery& query, bool* ok)
 {
     QElapsedTimer timer;

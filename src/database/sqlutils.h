@@ -17,6 +17,10 @@ constexpr int kMaxBoundValues = 999;
 
 bool execSqlCommand(const QSqlQuery& query);
 bool execSqlCommand(const QString& statement);
+// The same, and a failure logged as an error under the caller's name: for
+// the schema's own statements, where a failed CREATE or DROP is a storage
+// fault the caller reports, not a broken invariant.
+bool execSqlCommand(const QString& statement, const char* caller);
 
 // Each takes an optional success flag. On failure (statement error, or no row
 // for the scalar and single-row forms) the variant is invalid, the string null,
