@@ -79,7 +79,7 @@ int AnimalDocumentWriter::readAnimalsDocument(const QDomDocument& document, Anim
 
 int AnimalDocumentWriter::importAnimalsFromXML(const QDomDocument& document, QList<AVMap>& records)
 {
-    static const char* const kCaller = "AnimalModifier::importAnimalsFromXML";
+    static const char* const kCaller = "AnimalDocumentWriter::importAnimalsFromXML";
     const bool sliced = isSlicedAnimalsDocument(document);
     std::unique_ptr<SlicedWriteMark> mark = sliced ? std::make_unique<SlicedWriteMark>() : nullptr;
     AnimalSlicedWrites slices(kCaller);
@@ -231,7 +231,7 @@ int AnimalDocumentWriter::updateAnimal(const AVMap& record, qint64 animalId)
                               AnimalModifierResult::kUpdateFailed);
     if (code == AnimalModifierResult::kSuccess && animalModifierRowsChanged() == 0) {
         // Looked up before the first slice, deleted on the unit since.
-        QLOG(kAnimalModifierWarning) << "AnimalModifier::updateAnimal - animal" << animalId
+        QLOG(kAnimalModifierWarning) << "AnimalDocumentWriter::updateAnimal - animal" << animalId
                                      << "was deleted on the unit while the document was written";
         return AnimalModifierResult::kChangedAfterRead;
     }
@@ -255,7 +255,7 @@ int AnimalDocumentWriter::updateAnimal(const AVMap& record, qint64 animalId)
 
 int AnimalDocumentWriter::updateAnimalsFromXML(const QDomDocument& document, bool merge, QList<AVMap>& records)
 {
-    static const char* const kCaller = "AnimalModifier::updateAnimalsFromXML";
+    static const char* const kCaller = "AnimalDocumentWriter::updateAnimalsFromXML";
     m_merge = merge;
     const bool sliced = isSlicedAnimalsDocument(document);
     std::unique_ptr<SlicedWriteMark> mark = sliced ? std::make_unique<SlicedWriteMark>() : nullptr;
@@ -332,7 +332,7 @@ int AnimalDocumentWriter::deleteAnimal(const AVMap& record)
     }
     const QString deletion =
         animalModifierDeleteStatement().arg(Database::kAnimalTableName, AnimalTableModel::kAnimalIdColumnName);
-    if (!animalModifierRun(deletion, id, "AnimalModifier::deleteAnimal"))
+    if (!animalModifierRun(deletion, id, "AnimalDocumentWriter::deleteAnimal"))
         return AnimalModifierResult::kDeleteFailed;
     // One deleted on the unit since it was looked up is gone as asked; the
     // unit announced it.
@@ -350,7 +350,7 @@ void AnimalDocumentWriter::announceDeletions()
 
 int AnimalDocumentWriter::deleteAnimalsFromXML(const QDomDocument& document, QList<AVMap>& records)
 {
-    static const char* const kCaller = "AnimalModifier::deleteAnimalsFromXML";
+    static const char* const kCaller = "AnimalDocumentWriter::deleteAnimalsFromXML";
     const bool sliced = isSlicedAnimalsDocument(document);
     std::unique_ptr<SlicedWriteMark> mark = sliced ? std::make_unique<SlicedWriteMark>() : nullptr;
     AnimalSlicedWrites slices(kCaller);
@@ -424,7 +424,7 @@ int AnimalDocumentWriter::deleteAnimalFromIdTypeAndValue(const QString& idType, 
     m_deletedAnimalIds.clear();
     m_deletionsAnnounced = 0;
     SqlTransaction transaction;
-    if (!transactionUsable(transaction, "AnimalModifier::deleteAnimalFromIdTypeAndValue"))
+    if (!transactionUsable(transaction, "AnimalDocumentWriter::deleteAnimalFromIdTypeAndValue"))
         return AnimalModifierResult::kDeleteFailed;
     int code = deleteAnimal(record);
     if (code == AnimalModifierResult::kSuccess && !transaction.commit())

@@ -46,7 +46,7 @@ int SessionDeletionWriter::deleteSessionAndItsRecords(const AVMap& record)
         return code;
     const QString deletion =
         animalModifierDeleteStatement().arg(Database::kSessionTableName, SessionTableModel::kSessionIdColumnName);
-    if (!animalModifierRun(deletion, id, "AnimalModifier::deleteSessionAndItsRecords"))
+    if (!animalModifierRun(deletion, id, "SessionDeletionWriter::deleteSessionAndItsRecords"))
         return AnimalModifierResult::kDeleteFailed;
     // The replacement is made after the commit, so that a rollback cannot
     // leave a current session without its row.
@@ -62,17 +62,18 @@ void SessionDeletionWriter::replaceDeletedCurrentSession()
     m_currentSessionDeleted = false;
     CurrentSessionModel* current = CurrentSessionModel::_instance;
     if (!current) {
-        QLOG(kAnimalModifierError) << "AnimalModifier::replaceDeletedCurrentSession no current-session model";
+        QLOG(kAnimalModifierError) << "SessionDeletionWriter::replaceDeletedCurrentSession no current-session model";
         return;
     }
     if (current->createNewSessionAndSetToCurrentSession(current->defaultNewSessionName(), QString(), -1) == -1)
-        QLOG(kAnimalModifierError) << "AnimalModifier::replaceDeletedCurrentSession no new session could be made";
+        QLOG(kAnimalModifierError) << "SessionDeletionWriter::replaceDeletedCurrentSession - no new session could be "
+                                      "made";
 }
 
 int SessionDeletionWriter::deleteSessionsInTransaction(const QList<AVMap>& records, bool weightRecordsOnly)
 {
     SqlTransaction transaction;
-    if (!transactionUsable(transaction, "AnimalModifier::deleteSessionsInTransaction"))
+    if (!transactionUsable(transaction, "SessionDeletionWriter::deleteSessionsInTransaction"))
         return AnimalModifierResult::kDeleteFailed;
     m_currentSessionDeleted = false;
     int code = AnimalModifierResult::kSuccess;

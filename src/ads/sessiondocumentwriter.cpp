@@ -69,7 +69,7 @@ int SessionDocumentWriter::refuseChangedAfterDocument(qint64 weightId)
     m_refusal = animal.isEmpty()
         ? QStringLiteral("Record %1 %2: read the session again").arg(weightId).arg(when)
         : QStringLiteral("Record %1 (animal %2) %3: read the session again").arg(weightId).arg(animal, when);
-    QLOG(kAnimalModifierWarning) << "AnimalModifier::refuseChangedAfterDocument -" << m_refusal;
+    QLOG(kAnimalModifierWarning) << "SessionDocumentWriter::refuseChangedAfterDocument -" << m_refusal;
     return AnimalModifierResult::kChangedAfterRead;
 }
 
@@ -97,7 +97,7 @@ int SessionDocumentWriter::updateSessionsFromXML(const QString& path, const QDom
 
     emit sessionsAboutToUpdate();
     SqlTransaction transaction;
-    if (!transactionUsable(transaction, "AnimalModifier::updateSessionsFromXML"))
+    if (!transactionUsable(transaction, "SessionDocumentWriter::updateSessionsFromXML"))
         return AnimalModifierResult::kUpdateFailed;
     const int firstWritten = m_sessionIds.size();
     Database::dropDbTriggersOnWeightTable_weightField();
@@ -130,7 +130,7 @@ int SessionDocumentWriter::planSession(const AVMap& session, const QList<AVMap>&
         return AnimalModifierResult::kRecordMissing;
     if (!m_expectedTags.isEmpty() && !m_expectedTags.contains(QByteArrayLiteral("*"))
         && !m_expectedTags.contains(SessionRecordVersions::entityTag(id))) {
-        QLOG(kAnimalModifierWarning) << "AnimalModifier::planSession - session" << id
+        QLOG(kAnimalModifierWarning) << "SessionDocumentWriter::planSession - session" << id
                                      << "changed since the client read it";
         return AnimalModifierResult::kChanged;
     }
@@ -309,7 +309,7 @@ int SessionDocumentWriter::planReplacement(SessionPlan* plan)
                 .arg(kRowsPerRead),
             sessionId, lastRead);
         if (!stored.exec()) {
-            QLOG(kAnimalModifierWarning) << "AnimalModifier::planReplacement stored records not read:"
+            QLOG(kAnimalModifierWarning) << "SessionDocumentWriter::planReplacement stored records not read:"
                                          << stored.lastError().text();
             return AnimalModifierResult::kUpdateFailed;
         }
@@ -388,7 +388,7 @@ int SessionDocumentWriter::planReplacement(SessionPlan* plan)
         plan->operations << WeightOperation{WeightOperation::Kind::Remove, weightId, -1};
     }
     if (keptAsNewer > 0)
-        QLOG(Log::Info | Log::Data) << "AnimalModifier::planReplacement - session" << sessionId << "keeps"
+        QLOG(Log::Info | Log::Data) << "SessionDocumentWriter::planReplacement - session" << sessionId << "keeps"
                                     << keptAsNewer << "records it does not name, written after the document was made or of a "
                                        "document of unknown age";
     for (int i = 0; i < weightRecords.size(); ++i) {
@@ -516,7 +516,7 @@ int SessionDocumentWriter::checkPlanOperations(const SessionPlan& plan, QList<co
         if (!m_merge && animal != weight.cend() && animal.value().toLongLong() == -1)
             return AnimalModifierResult::kUnknownReference;
         AVMap stored;
-        const int code = storedWeightValues("AnimalModifier::checkPlan", weight, &stored);
+        const int code = storedWeightValues("SessionDocumentWriter::checkPlan", weight, &stored);
         if (code != AnimalModifierResult::kSuccess)
             return code;
         if (operation.kind == Kind::Insert) {
@@ -546,7 +546,7 @@ int SessionDocumentWriter::tryChangedRecords(const QList<QPair<const SessionPlan
     int code = AnimalModifierResult::kSuccess;
     {
         SqlTransaction transaction;
-        if (!transactionUsable(transaction, "AnimalModifier::tryChangedRecords")) {
+        if (!transactionUsable(transaction, "SessionDocumentWriter::tryChangedRecords")) {
             code = AnimalModifierResult::kUpdateFailed;
         } else {
             for (const auto& [plan, operation] : newer) {
@@ -569,7 +569,7 @@ bool SessionDocumentWriter::stillAsRead(qint64 weightId, qint64 startStamp)
         return false; // not known to be as read: the unit's record is kept
     query->addBindValue(weightId);
     if (!query->exec()) {
-        QLOG(kAnimalModifierWarning) << "AnimalModifier::stillAsRead - record" << weightId << "not read:"
+        QLOG(kAnimalModifierWarning) << "SessionDocumentWriter::stillAsRead - record" << weightId << "not read:"
                                      << query->lastError().text();
         return false;
     }
@@ -582,7 +582,7 @@ bool SessionDocumentWriter::stillAsRead(qint64 weightId, qint64 startStamp)
 
 int SessionDocumentWriter::updateSessionsInSlices(const QList<AVMap>& records, const QList<QList<AVMap>>& weightList)
 {
-    static const char* const kCaller = "AnimalModifier::updateSessionsInSlices";
+    static const char* const kCaller = "SessionDocumentWriter::updateSessionsInSlices";
     using Kind = WeightOperation::Kind;
     Slices slices(*this, kCaller, &AnimalModifier::sessionsUpdated);
     slices.turnLoop();
@@ -661,7 +661,7 @@ int SessionDocumentWriter::updateSessionsInSlices(const QList<AVMap>& records, c
 
 int SessionDocumentWriter::rewriteWeightRecord(qint64 weightId, const std::function<int()>& write)
 {
-    static const char* const kCaller = "AnimalModifier::rewriteWeightRecord";
+    static const char* const kCaller = "SessionDocumentWriter::rewriteWeightRecord";
     const QList<QVariant> before = animalModifierWeightRow(weightId);
     const bool newer = changedAfterDocument(weightId);
     // Inside the document's transaction: undoing the record's statements

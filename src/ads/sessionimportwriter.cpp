@@ -79,7 +79,7 @@ int SessionImportWriter::importSessionsFromXML(const QDomDocument& document, QLi
 
     emit sessionsAboutToInsert();
     SqlTransaction transaction;
-    if (!transactionUsable(transaction, "AnimalModifier::importSessionsFromXML"))
+    if (!transactionUsable(transaction, "SessionImportWriter::importSessionsFromXML"))
         return AnimalModifierResult::kCreateFailed;
     const int firstWritten = m_sessionIds.size();
     // Each session's statistics are computed once after its records instead.
@@ -145,7 +145,7 @@ int SessionImportWriter::checkImport(QList<AVMap>& records, const QList<QList<AV
                 weightIds.insert(id);
             }
             AVMap stored;
-            const int code = storedWeightValues("AnimalModifier::checkImport", weight, &stored);
+            const int code = storedWeightValues("SessionImportWriter::checkImport", weight, &stored);
             if (code != AnimalModifierResult::kSuccess)
                 return code;
             if (stored.isEmpty())
@@ -265,7 +265,7 @@ int SessionImportWriter::importSessionsInSlices(const QList<AVMap>& records, con
     // their animals' gains, and (by the statistics triggers, left in place
     // so that a slice costs no change of the schema, and so that the unit's
     // own records between slices keep theirs) its sessions' statistics.
-    Slices slices(*this, "AnimalModifier::importSessionsInSlices", &AnimalModifier::sessionsInserted);
+    Slices slices(*this, "SessionImportWriter::importSessionsInSlices", &AnimalModifier::sessionsInserted);
     markSlicedWrite();
     emit sessionsAboutToInsert();
     for (int i = 0; i < records.size(); ++i) {
