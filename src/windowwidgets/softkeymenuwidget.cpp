@@ -121,8 +121,7 @@ void SoftKeyMenuWidget::updateSoftKeyMenuList(const QList<QSharedPointer<Abstrac
         if (key) {
             key->showAction(actionObject);
         } else {
-            key = new SoftKeyWidget(actionObject, action->extraDescription(), m_onRHS);
-            key->setParent(this);
+            key = new SoftKeyWidget(actionObject, action->extraDescription(), m_onRHS, this);
         }
         key->setFixedHeight(m_keyHeight);
         layout->addWidget(key);

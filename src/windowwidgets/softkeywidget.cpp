@@ -9,6 +9,8 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOption>
 
 namespace {
 constexpr int kSoftKeyIconSize = 48;
@@ -22,8 +24,9 @@ constexpr qreal kSoftKeyTextStepPoints = 0.5;
 constexpr int kFramed = QFrame::StyledPanel | QFrame::Plain;
 } // namespace
 
-SoftKeyWidget::SoftKeyWidget(const ActionObject* action, const QString& extraDescription, bool onRHS)
-    : m_action(const_cast<ActionObject*>(action))
+SoftKeyWidget::SoftKeyWidget(const ActionObject* action, const QString& extraDescription, bool onRHS, QWidget* parent)
+    : QFrame(parent)
+    , m_action(const_cast<ActionObject*>(action))
     , m_iconKey(action->icon().cacheKey())
     , m_iconSide(action->iconSide())
     , m_extraDescription(extraDescription)
@@ -36,9 +39,16 @@ SoftKeyWidget::SoftKeyWidget(const ActionObject* action, const QString& extraDes
     setObjectName(action->text());
 
     auto* layout = new QBoxLayout(QBoxLayout::LeftToRight, this);
-    const QMargins defaults = layout->contentsMargins();
-    const int side = defaults.left() / 8 - 1;
-    layout->setContentsMargins(side, defaults.top() / 2, side, defaults.bottom() / 2);
+    // Shares of the style's margins of a window's layout, whether or not the
+    // key is made in its column.
+    QStyleOption window;
+    window.state |= QStyle::State_Window;
+    const auto margin = [this, &window](QStyle::PixelMetric metric) {
+        return style()->pixelMetric(metric, &window, this);
+    };
+    const int side = margin(QStyle::PM_LayoutLeftMargin) / 8 - 1;
+    layout->setContentsMargins(side, margin(QStyle::PM_LayoutTopMargin) / 2, side,
+                               margin(QStyle::PM_LayoutBottomMargin) / 2);
     layout->setSpacing(kSoftKeyLayoutSpacing);
 
     if (!action->icon().isNull()) {

@@ -17,7 +17,9 @@ class SoftKeyWidget : public QFrame
     Q_OBJECT
 
 public:
-    SoftKeyWidget(const ActionObject* action, const QString& extraDescription, bool onRHS);
+    // Made in its column: a key given its parent after its style sheet and
+    // labels would have all of them restyled again.
+    SoftKeyWidget(const ActionObject* action, const QString& extraDescription, bool onRHS, QWidget* parent = nullptr);
 
     void setKeyColor(ActionObject::ColorHighlight highlight, bool enabled);
     ActionObject::ColorHighlight highlight() const { return m_highlight; }
