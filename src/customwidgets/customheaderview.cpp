@@ -44,8 +44,10 @@ void CustomHeaderView::setModel(QAbstractItemModel* newModel)
     for (const QMetaObject::Connection& connection : qAsConst(m_modelConnections))
         disconnect(connection);
     m_modelConnections.clear();
-    QHeaderView::setModel(newModel);
+    // Forgotten before the sections are made: the table measures the new
+    // headings while they are.
     invalidateSizeHint();
+    QHeaderView::setModel(newModel);
     if (!newModel)
         return;
     // The headings are the columns' own: rows coming and going, as a list

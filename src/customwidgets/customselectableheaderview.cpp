@@ -82,10 +82,11 @@ void CustomSelectableHeaderView::resetHeader()
         button->setToolTip(QCoreApplication::translate("Popups", "Bring up the menu to sort the column"));
         if (m_unfocusableSections.contains(i))
             button->setFocusPolicy(Qt::NoFocus);
-        button->show();
         setWidgetForSection(button, i, true, false);
-        if (focused != -1 && i == focused)
-            button->setFocus(Qt::OtherFocusReason);
     }
+    // Placed before it is shown, a button is not first sized to its own
+    // text, and one over a hidden column is never polished.
     fixWidgetPositions();
+    if (QWidget* widget = focused != -1 ? widgetForSection(focused) : nullptr)
+        widget->setFocus(Qt::OtherFocusReason);
 }

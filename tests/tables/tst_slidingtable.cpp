@@ -186,6 +186,17 @@ void TestSlidingTable::keysSlideAtTheEdges()
     for (int column = 2; column < table->slidingWindowLeftCol(); ++column)
         QVERIFY(table->isColumnHidden(column));
     QVERIFY(!table->isColumnHidden(table->selectedCell().x()));
+    // Each heading shows over its column while the column shows, the ones
+    // the slide brought in too.
+    CustomSelectableHeaderView* header = container->selectableHeaderView();
+    for (int column = 0; column < m_model->columnCount(); ++column) {
+        const QWidget* heading = header->widgetForSection(column);
+        QVERIFY2(heading, qPrintable(QString::number(column)));
+        QCOMPARE(heading->isVisible(), !table->isColumnHidden(column) && header->sectionSize(column) > 0);
+        if (heading->isVisible())
+            QCOMPARE(heading->geometry(), QRect(header->sectionPosition(column), 0, header->sectionSize(column),
+                                                header->height()));
+    }
     delete container;
 }
 
