@@ -1,5 +1,7 @@
 #include "favourites/favourites.h"
 
+#include "database/sqlslicedwork.h"
+
 #include "favourites/favouritefileslist.h"
 #include "favourites/ifavouriteshost.h"
 #include "hardware/keypadhold.h"
@@ -124,29 +126,35 @@ bool Favourites::loadFrom(const QString& name, const QString& filePath)
 {
     QLOG(Log::System | Log::Favs) << "Favourites::load " << name;
 
-    // A favourite that cannot be read changes nothing: not even the backup.
-    // The restore below reads the file again and records it in the telemetry.
-    FavouriteContainer check(filePath);
-    if (!check.readAll(FavouriteContainer::TelemetryCopy::OnlyWhenRefused)
-        || check.document().documentElement().firstChildElement(FavouriteContainer::kSettings).isNull()) {
-        reportNotRestored(name);
-        return false;
+    // The loop turns between the steps of a load (the check, the backup, the
+    // restore) and between the slices of the favourite's drugs: a key then
+    // would act on settings half restored.
+    const KeyPadHold keys;
+    SqlSlicedWork steps(QStringLiteral("Favourites::loadFrom"));
+    {
+        // A favourite that cannot be read changes nothing: not even the
+        // backup. The restore below reads the file again and records it in
+        // the telemetry.
+        FavouriteContainer check(filePath);
+        if (!check.readAll(FavouriteContainer::TelemetryCopy::OnlyWhenRefused)
+            || check.document().documentElement().firstChildElement(FavouriteContainer::kSettings).isNull()) {
+            reportNotRestored(name);
+            return false;
+        }
     }
-    if (name != m_host->backupSettingsName() && !m_host->saveBackupSettings()) {
-        QLOG(Log::Error | Log::Favs) << "Favourites::loadFile - the automatic backup could not be written, not loading"
-                                     << name;
-        reportNotRestored(name);
-        return false;
+    steps.turnLoop();
+    if (name != m_host->backupSettingsName()) {
+        if (!m_host->saveBackupSettings()) {
+            QLOG(Log::Error | Log::Favs)
+                << "Favourites::loadFile - the automatic backup could not be written, not loading" << name;
+            reportNotRestored(name);
+            return false;
+        }
+        steps.turnLoop();
     }
     const QString previousLastUsed = m_lastUsed;
     FavouriteContainer container(filePath);
-    bool restored = false;
-    {
-        // The loop turns between the slices of the favourite's drugs: a key
-        // then would act on settings half restored.
-        const KeyPadHold keys;
-        restored = container.restore(m_host->favouriteClients(), true);
-    }
+    const bool restored = container.restore(m_host->favouriteClients(), true);
     if (restored) {
         m_lastUsed = name;
         emit favouriteLoaded();

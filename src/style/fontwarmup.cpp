@@ -19,7 +19,11 @@ QList<QFont> fontWarmUpFonts()
     // the program's fonts lack, is looked for among all of the system's.
     QFont instruction = fonts->defaultWeighScreenLabelFont();
     instruction.setItalic(true);
+    // A table's header measures its headings in its font made bold.
+    QFont headings = fonts->dataTableHeaderFont();
+    headings.setBold(true);
     return {instruction,
+            headings,
             fonts->dataTableFieldFont(),
             fonts->dataTableHeaderFont(),
             fonts->dataTablePageTitleFont(),
