@@ -32,6 +32,7 @@
 #include "style/applicationfonts.h"
 
 #include <QScopeGuard>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -343,13 +344,30 @@ void TestFavouriteScreens::useOnEmptyAndRecordedSession()
     const qint64 before = CurrentSessionModel::_instance->currentSessionId();
     // The unit's keypad, which a favourite being applied holds.
     KeyPad keyPad(nullptr);
+    // Each turn of the loop until the weighing screen is there, the turns
+    // between the steps of the load too, finds the keys held.
+    int turnsInUse = 0;
+    int turnsFree = 0;
+    bool inUse = true;
+    QTimer turns;
+    connect(&turns, &QTimer::timeout, [&] {
+        if (IsOnScreen<WeighingScreenLayoutStrategy>())
+            return turns.stop();
+        turnsInUse += inUse;
+        turnsFree += !keyPad.isHeld();
+    });
+    if (records == 0)
+        turns.start(0);
     unit.press(Qt::Key(useKey));
+    inUse = false;
 
     if (records == 0) {
         // A key already on its way while the weighing screen is still to come is not the favourites
         // screen's: its "Delete" would take the favourite just used.
         unit.press(Qt::Key_F5);
         QTRY_VERIFY_WITH_TIMEOUT(IsOnScreen<WeighingScreenLayoutStrategy>(), 5000);
+        QVERIFY(turnsInUse >= 2);
+        QCOMPARE(turnsFree, 0);
         QVERIFY(QFile::exists(Favourites::path() + QStringLiteral("/Lambs.kvfav")));
         QCOMPARE(recording->repeatValueOverwrites(), !current);
         QCOMPARE(favourites->lastUsed(), QStringLiteral("Lambs"));
