@@ -70,11 +70,25 @@ void CustomDigitLabel::paintEvent(QPaintEvent* /*event*/)
             m_digitPathFont = font();
             m_digitPathSize = size();
             m_digitPath = digitOutline(shown, font(), size());
+            m_digitImage = QImage();
         }
         if (m_digitPath.isEmpty())
             return;
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillPath(m_digitPath, painter.pen().color());
+        // The same pixels as the fill drawn straight onto the label: the
+        // coverage of each pixel is the fill's, blended over the background
+        // once.
+        const QColor colour = painter.pen().color();
+        const qreal ratio = devicePixelRatioF();
+        if (m_digitImage.isNull() || colour != m_digitImageColour || m_digitImage.devicePixelRatio() != ratio) {
+            m_digitImage = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            m_digitImage.setDevicePixelRatio(ratio);
+            m_digitImage.fill(Qt::transparent);
+            QPainter fill(&m_digitImage);
+            fill.setRenderHint(QPainter::Antialiasing);
+            fill.fillPath(m_digitPath, colour);
+            m_digitImageColour = colour;
+        }
+        painter.drawImage(QPointF(0, 0), m_digitImage);
         return;
     }
 

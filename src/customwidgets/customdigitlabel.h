@@ -2,6 +2,7 @@
 
 #include "customwidgets/colouredtextlabel.h"
 
+#include <QImage>
 #include <QPainterPath>
 
 // One large character, normally a digit of the live weight, stretched so that
@@ -31,4 +32,10 @@ private:
     QString m_digitPathText;
     QFont m_digitPathFont;
     QSize m_digitPathSize;
+    // The outline filled in its colour over nothing, as last painted: an
+    // antialiased fill of a digit this size costs many times the copy of its
+    // pixels, and the weighing screen paints the same digits at every turn
+    // of a screen and every record's colour. Empty when not yet made.
+    QImage m_digitImage;
+    QColor m_digitImageColour;
 };
