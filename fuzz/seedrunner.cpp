@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <cstdint>
 #include <cstdio>
@@ -39,6 +40,15 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "seed runner: no seed files in the arguments\n");
         return 1;
     }
+    // The targets' scratch boards live for the process and it leaves past
+    // their destructors: they are made in a folder of this run's own, taken
+    // away at the end, so that runs leave nothing in the temporary folder.
+    QTemporaryDir scratch;
+    if (!scratch.isValid()) {
+        std::fprintf(stderr, "seed runner: no scratch folder: %s\n", qPrintable(scratch.errorString()));
+        return 1;
+    }
+    qputenv("TMPDIR", QFile::encodeName(scratch.path()));
     int fuzzArgc = 1;
     char** fuzzArgv = argv;
     LLVMFuzzerInitialize(&fuzzArgc, &fuzzArgv);
@@ -62,5 +72,6 @@ int main(int argc, char** argv)
     std::fflush(stdout);
     // The targets keep their fixtures for the life of the process, as under
     // libFuzzer: leave without running their destructors.
+    scratch.remove();
     std::_Exit(failed == 0 ? 0 : 1);
 }
