@@ -137,6 +137,7 @@ private slots:
     void documentsLeaveLayoutsAsDrugByDrug();
     void refusedDocumentLeavesLayoutsAlone();
     void oneDrugMoreWritesItsOwnRows();
+    void hiddenDrugAsksTheSessionOnce();
     void firstSliceCountsTheTurnsEarlierWork_data();
     void firstSliceCountsTheTurnsEarlierWork();
     void oneDrugMoreLooksUpItsOwnFields();
@@ -734,6 +735,34 @@ void TestDrugManager::oneDrugMoreWritesItsOwnRows()
     QVERIFY(TestDb::exec(QStringLiteral("DELETE FROM FieldLayoutTable")));
     Singleton<QuorvelApp>::instance()._fieldManager(false)->layouts()->persistLayouts(-1);
     QCOMPARE(TestDb::column(stored), written);
+}
+
+// A document that hides drugs asks the session once for each drug whether
+// it was applied there, not once for each of its five fields; the record
+// tables still show the applied drug and hide the other.
+void TestDrugManager::hiddenDrugAsksTheSessionOnce()
+{
+    QObject sessionParent;
+    QVERIFY(TestDb::exec(QStringLiteral("INSERT INTO SessionTable (sessionid) VALUES (1)")));
+    Settings().setSetting(QString::fromLatin1(Settings::kCurrentSessionKey), QStringLiteral("1"));
+    CurrentSessionModel::Initialise(&sessionParent);
+    DrugManager* drugs = m_fixture->drugs();
+    QList<Drug> made;
+    dmDocument(drugs, [&] { made = dmPost(drugs, 3, QStringLiteral("Asked")); });
+    QVERIFY(TestDb::exec(QStringLiteral("INSERT INTO TreatmentTable (sessionid, drugid) VALUES (1, ?)"),
+                         {made.at(0).drugId()}));
+    const quint64 before = layoutservices::sessionDataReads();
+    dmDocument(drugs, [&] { dmDelete(drugs, made); });
+    QCOMPARE(layoutservices::sessionDataReads() - before, 3ULL);
+    IFieldLayoutSetupModel* layouts = Singleton<QuorvelApp>::instance()._fieldManager(false)->layouts();
+    FieldList table = layouts->fieldLayout(FieldLayoutSetupModel::kDataTableFieldLayout, -1);
+    for (int i = 0; i < made.size(); ++i) {
+        for (const FieldPtr& field : {made.at(i).batchField(), made.at(i).whpField()}) {
+            const QSharedPointer<LayoutField> entry = table.field(field->name(), false);
+            QVERIFY(entry);
+            QCOMPARE(entry->visible(), i == 0);
+        }
+    }
 }
 
 void TestDrugManager::firstSliceCountsTheTurnsEarlierWork_data()
