@@ -85,6 +85,13 @@ QString CustomLineEdit::dbColumn() const
 
 void CustomLineEdit::setDBColumn(const QString& column)
 {
+    // An editor of no column (most of them, and every one made before it is
+    // given its field) has no layout entry: looking would search every
+    // layout, each drug's fields included.
+    if (column.isEmpty()) {
+        m_layoutField.reset();
+        return;
+    }
     if (!Singleton<QuorvelApp>::exists())
         return;
     IFieldManager* fields = Singleton<QuorvelApp>::instance().fieldManager();

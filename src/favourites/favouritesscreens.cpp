@@ -10,10 +10,12 @@
 #include "database/sessiontablemodel.h"
 #include "favourites/favourites.h"
 #include "fieldlayout/layoutservices.h"
+#include "hardware/keypadhold.h"
 #include "layoutstrategy/createnewsessionscreenlayoutstrategy.h"
 #include "layoutstrategy/savefavouritelayoutstrategy.h"
 #include "layoutstrategy/softkeysets.h"
 #include "layoutstrategy/weighingscreenlayoutstrategy.h"
+#include "misc/firstinnextturn.h"
 #include "logging/debuglogger.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "namingservice/inamingservice.h"
@@ -34,6 +36,8 @@
 #include <QLabel>
 #include <QResizeEvent>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace favourites {
 
@@ -257,10 +261,20 @@ void ListPresenter::loadNow(const QString& name)
     }
     if (!model->loadFile(name))
         return; // the favourites model has said why and put the settings back
-    if (window)
-        window->pushNewLayoutStrategy(new WeighingScreenLayoutStrategy(app->recordingSetupModel()));
-    auto* popup = new InfoPopup(listText(QT_TRANSLATE_NOOP("Settings_Favourites", "Favourite \"%1\" loaded"), "Popup").arg(name), 2000, true);
-    popup->setIcon(QIcon(kTickIcon));
+    // The weighing screen is built in a turn of its own: the favourite's last
+    // slice and its settings saves already fill this one. It comes before
+    // anything the restore has left for the next turn (a message shown over
+    // the next screen), and the keys wait in the keypad until it is there.
+    auto keys = std::make_shared<KeyPadHold>();
+    new FirstInNextTurn([keys, name] {
+        QuorvelApp* app = favouritesApp();
+        if (MainWindow* window = favouritesMainWindow(); window && app)
+            window->pushNewLayoutStrategy(new WeighingScreenLayoutStrategy(app->recordingSetupModel()));
+        auto* popup =
+            new InfoPopup(listText(QT_TRANSLATE_NOOP("Settings_Favourites", "Favourite \"%1\" loaded"), "Popup").arg(name),
+                          2000, true);
+        popup->setIcon(QIcon(kTickIcon));
+    });
 }
 
 void ListPresenter::del()

@@ -285,7 +285,9 @@ void DataEntryFormWidget::addField(QSharedPointer<Field> field)
         font = fonts->dataEntryFormBigFieldFont();
     else if (fonts && size == FieldSettingsModel::ExtraLarge)
         font = fonts->dataEntryFormExtraLargeFieldFont();
-    auto* label = new CustomFormFieldLabel(field->shortLabel() + QStringLiteral(":"), nullptr);
+    // A drug's label is read from the catalogue: once per row.
+    const QString shortLabel = field->shortLabel();
+    auto* label = new CustomFormFieldLabel(shortLabel + QStringLiteral(":"), nullptr);
     label->setFieldName(field->dbColumn());
     label->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     QWidget* editor = createEditor(field, label, font);
@@ -304,7 +306,7 @@ void DataEntryFormWidget::addField(QSharedPointer<Field> field)
     editor->setFont(font);
     editor->setToolTip(field->description());
     // A refused row's widgets are gone.
-    if (!_addFieldToLayout(field, label, editor, icon, units, this))
+    if (!_addFieldToLayout(field, shortLabel, label, editor, icon, units, this))
         return;
     editor->installEventFilter(this);
     if (field->longLabel() == kDataEntryFormMultiDampLabel)
@@ -325,15 +327,16 @@ void DataEntryFormWidget::addSeparateMdoLines(const QSharedPointer<Field>& field
         CustomLineEdit* editor = FieldWidgets::createLineEditFromField(field, font, false);
         setUpLineEditor(editor, label);
         editor->setKeypadEnabled(false);
-        if (!_addFieldToLayout(field, label, editor, nullptr, nullptr, this))
+        if (!_addFieldToLayout(field, field->shortLabel(), label, editor, nullptr, nullptr, this))
             return;
         editor->installEventFilter(this);
         m_separateMdoEditorList << editor;
     }
 }
 
-bool DataEntryFormWidget::_addFieldToLayout(const QSharedPointer<Field>& field, CustomFormFieldLabel* label,
-                                            QWidget* editor, QLabel* iconLabel, QLabel* unitsLabel, QWidget* parent)
+bool DataEntryFormWidget::_addFieldToLayout(const QSharedPointer<Field>& field, const QString& shortLabel,
+                                            CustomFormFieldLabel* label, QWidget* editor, QLabel* iconLabel,
+                                            QLabel* unitsLabel, QWidget* parent)
 {
     const auto refuse = [&](const char* why) {
         qDebug() << "DataEntryFormInternalLayoutStrategy::addNewFieldRequestFromDataEntryForm -" << why;
@@ -352,7 +355,7 @@ bool DataEntryFormWidget::_addFieldToLayout(const QSharedPointer<Field>& field, 
         delete editor;
         return false;
     }
-    if (field->shortLabel().isEmpty())
+    if (shortLabel.isEmpty())
         return refuse("empty new label widget");
     if (field->dbColumn().isEmpty())
         return refuse("empty new label db column name");
@@ -712,8 +715,11 @@ QString DataEntryFormWidget::builtFrom(const QList<QSharedPointer<Field> >& fiel
         // The row holds its field: its address is not reused while the form lives. The alignment is left out:
         // it follows from the type and whether the column exists, and a column comes and goes with its
         // catalogue row, which the revision counts.
+        // A drug's short label is its name, which the drug's part below holds: it is not read from the
+        // catalogue again here.
+        const bool drugField = field->location() == FieldLocation::TreatmentTable && drugs;
         text += QString::number(quintptr(field.data()), 16) + next + field->name() + next + field->dbColumn() + next
-                + field->shortLabel() + next + field->longLabel() + next + field->description() + next
+                + (drugField ? QString() : field->shortLabel()) + next + field->longLabel() + next + field->description() + next
                 + field->units() + next + QString::number(int(type)) + next + QString::number(field->category())
                 + next + QString::number(int(field->location())) + next + QString::number(settings ? settings->getFieldDisplaySize(field->dbColumn()) : -1) + next
                 + QLatin1Char(field->isUserEditable() ? 'e' : '-') + QLatin1Char(field->isIDType() ? 'i' : '-')
@@ -721,7 +727,7 @@ QString DataEntryFormWidget::builtFrom(const QList<QSharedPointer<Field> >& fiel
                 + QLatin1Char(field->canAutoCalculate() ? 'c' : '-');
         if (type == FieldType::List)
             text += next + field->listOfValues(true, true).join(next);
-        if (field->location() == FieldLocation::TreatmentTable && drugs) {
+        if (drugField) {
             const Drug drug = drugs->getDrug(field);
             text += next + QString::number(drug.drugId()) + next + drug.name();
         }

@@ -111,8 +111,8 @@ private:
     QWidget* createEditor(const QSharedPointer<Field>& field, CustomFormFieldLabel* label, const QFont& font);
     void setUpLineEditor(CustomLineEdit* editor, CustomFormFieldLabel* label);
     // False when the row is refused; its widgets are then deleted.
-    bool _addFieldToLayout(const QSharedPointer<Field>& field, CustomFormFieldLabel* label, QWidget* editor,
-                           QLabel* iconLabel, QLabel* unitsLabel, QWidget* parent);
+    bool _addFieldToLayout(const QSharedPointer<Field>& field, const QString& shortLabel, CustomFormFieldLabel* label,
+                           QWidget* editor, QLabel* iconLabel, QLabel* unitsLabel, QWidget* parent);
     void _addItemToLayout(AbstractDataEntryFormItem* item);
     void addSeparateMdoLines(const QSharedPointer<Field>& field, const QFont& font);
     void _removeLastField();

@@ -6,6 +6,7 @@
 #include "style/styleattributelibrary.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QLabel>
 
 namespace {
@@ -13,6 +14,8 @@ namespace {
 constexpr int kLiveWeightPanelReferenceChars = 30;
 constexpr int kLiveWeightPanelReferencePixelSize = 20;
 constexpr int kLiveWeightPanelFontFitRounds = 10;
+// Widths of the panel whose fitted long message font is kept.
+constexpr int kLiveWeightPanelFittedFontsKept = 16;
 } // namespace
 
 LiveWeightNumberPanel::LiveWeightNumberPanel(QWidget* parent)
@@ -100,6 +103,16 @@ void LiveWeightNumberPanel::reCalculateDigitWidthAndHeight()
 void LiveWeightNumberPanel::reCalculateLongMessageFont()
 {
     QFont font = FontFactory::current()->liveWeightLabelLongMessageBaseFont();
+    // The fitted font follows from the base font and the width alone, and
+    // every build of the weighing screen asks for the same few: each is
+    // measured once (each round loads the font at another size).
+    static QHash<QString, QFont> fitted;
+    const QString key = font.key() + QLatin1Char('/') + QString::number(width());
+    const auto known = fitted.constFind(key);
+    if (known != fitted.cend()) {
+        m_longMessageFont = known.value();
+        return;
+    }
     font.setPixelSize(kLiveWeightPanelReferencePixelSize);
     const QString reference(kLiveWeightPanelReferenceChars, QLatin1Char('0'));
     int referenceWidth = QFontMetrics(font).horizontalAdvance(reference);
@@ -112,6 +125,9 @@ void LiveWeightNumberPanel::reCalculateLongMessageFont()
         if (referenceWidth <= width())
             break;
     }
+    if (fitted.size() >= kLiveWeightPanelFittedFontsKept)
+        fitted.clear();
+    fitted.insert(key, font);
     m_longMessageFont = font;
 }
 

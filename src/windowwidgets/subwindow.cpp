@@ -73,8 +73,10 @@ void SubWindow::insertClientAreaChildWidget(BasePage* page)
         return;
     page->setParent(this);
     m_page = page;
-    page->show();
+    // Given its place before it is shown: shown first, it would be sized to
+    // what its contents ask (measuring every row) only to be placed at once.
     layoutContent(QRect(QPoint(0, 0), QPoint(width() - 1, height() - 1)));
+    page->show();
 }
 
 void SubWindow::removeClientAreaChildWidget()

@@ -353,14 +353,11 @@ public:
     }
 
     // The weigh key: animals are identified and recorded on the weighing
-    // screen only, and the program starts on the home screen.
-    bool openWeighingScreen()
-    {
-        const int loadsBefore = weighScreenLoads();
-        if (!press("F11"))
-            return false;
-        return QTest::qWaitFor([&] { return weighScreenLoads() > loadsBefore; }, kSessionProgramScreenMs);
-    }
+    // screen only, and the program starts on the home screen. A screen
+    // records that it loaded while the change to it still runs, and the end
+    // of the change drops the keys pressed meanwhile: the key is pressed
+    // again when the keypad says so.
+    bool openWeighingScreen() { return pressFor("F11", "weigh screen loaded"); }
 
     // How often the program's telemetry says the weighing screen loaded.
     int weighScreenLoads() const { return telemetryCount("weigh screen loaded"); }
@@ -379,7 +376,9 @@ public:
     }
 
     // A key of the keypad ("F1", "Escape" ...), or several separated by
-    // spaces, pressed in turn.
+    // spaces, pressed in turn, once: keys that meet the end of a change of
+    // screen are lost (pressKeys() presses them again), and keys the keypad
+    // has not taken yet are replaced.
     bool press(const QByteArray& key)
     {
         return m_board.writeFile(QStringLiteral("/sim/keys"), key + '\n');
@@ -393,10 +392,6 @@ public:
                                kSessionProgramScreenMs);
     }
 
-    // Presses the keys (names separated by spaces, at most ten) and waits
-    // until the keypad has handed each one on. Keys that reach the program
-    // while a screen is still being set up are dropped, as on the unit, and
-    // the program logs it: they are pressed again then.
     // Waits until the focus last moved to the weighing screen's VID box: the
     // screen takes animals from then on.
     bool waitForIdBoxFocus(int timeoutMs = kSessionProgramScreenMs)
@@ -410,6 +405,10 @@ public:
             timeoutMs);
     }
 
+    // Presses the keys (names separated by spaces, at most ten) and waits
+    // until the keypad has handed each one on. Keys that reach the program
+    // while a screen is still being set up are dropped, as on the unit, and
+    // the program logs it: they are pressed again then.
     bool pressKeys(const QByteArray& keys)
     {
         const int events = 2 * keys.simplified().split(' ').size();

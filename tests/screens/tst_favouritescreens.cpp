@@ -16,6 +16,7 @@
 #include "database/sessiontablemodel.h"
 #include "favourites/favourites.h"
 #include "favourites/favouritesscreens.h"
+#include "hardware/keypad.h"
 #include "layoutstrategy/createnewsessionscreenlayoutstrategy.h"
 #include "layoutstrategy/favouriteslistscreenlayoutstrategy.h"
 #include "layoutstrategy/savefavouritelayoutstrategy.h"
@@ -340,10 +341,16 @@ void TestFavouriteScreens::useOnEmptyAndRecordedSession()
     QCOMPARE(listedNames(), QStringList{QStringLiteral("Lambs")});
     QCOMPARE(screensShownKeys(window), QStringLiteral("Use|Delete|Save New||"));
     const qint64 before = CurrentSessionModel::_instance->currentSessionId();
+    // The unit's keypad, which a favourite being applied holds.
+    KeyPad keyPad(nullptr);
     unit.press(Qt::Key(useKey));
 
     if (records == 0) {
+        // A key already on its way while the weighing screen is still to come is not the favourites
+        // screen's: its "Delete" would take the favourite just used.
+        unit.press(Qt::Key_F5);
         QTRY_VERIFY_WITH_TIMEOUT(IsOnScreen<WeighingScreenLayoutStrategy>(), 5000);
+        QVERIFY(QFile::exists(Favourites::path() + QStringLiteral("/Lambs.kvfav")));
         QCOMPARE(recording->repeatValueOverwrites(), !current);
         QCOMPARE(favourites->lastUsed(), QStringLiteral("Lambs"));
         QCOMPARE(favourites->peekFromLoadStack(), QString());
