@@ -35,6 +35,8 @@
 // With --keep-database the filled database is copied to FILE, or copied from
 // FILE when it exists, so that runs of two builds start from the same file
 // without filling it again.
+// With QUORVEL_LOOP_TURN_LOG set (the program's log of its long loop turns),
+// the longest turns it noted until the end of the work after home follow.
 // Exits with 1 when the program did not start, answer or end.
 
 #include "benchprogram.h"
@@ -337,6 +339,36 @@ private:
     cpu_set_t m_othersAllowed;
 };
 
+// With the program's loop-turn log switched on (QUORVEL_LOOP_TURN_LOG in the
+// environment), the longest turns it noted until now, from the start to the
+// end of the work after home: which work held the replies back.
+void reportLongTurns(const QString& boardPath)
+{
+    if (qEnvironmentVariableIsEmpty("QUORVEL_LOOP_TURN_LOG"))
+        return;
+    QFile file(boardPath + QStringLiteral("/tmp/quorvel-loop-turns"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        printf("longest loop turns: no log\n");
+        return;
+    }
+    // "<cpu ms> <wall ms> <what> <turn>": a turn's last line says the most.
+    QMap<int, QList<QByteArray>> byTurn;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const QList<QByteArray> parts = line.split('\t');
+        if (parts.size() == 4)
+            byTurn.insert(parts.at(3).toInt(), parts);
+    }
+    QList<QList<QByteArray>> turns = byTurn.values();
+    std::stable_sort(turns.begin(), turns.end(), [](const QList<QByteArray>& a, const QList<QByteArray>& b) {
+        return a.at(0).toInt() > b.at(0).toInt();
+    });
+    constexpr int kListed = 12;
+    printf("longest loop turns (%d noted; CPU ms, wall ms, turn, what it delivered first):\n", int(turns.size()));
+    for (int i = 0; i < turns.size() && i < kListed; ++i)
+        printf("  %5d %5d  #%-6d %s\n", turns.at(i).at(0).toInt(), turns.at(i).at(1).toInt(), turns.at(i).at(3).toInt(),
+               turns.at(i).at(2).left(160).constData());
+}
+
 bool runOnce(const Options& options, const UnitSpeedGroup& group, const char* title, int records)
 {
     printf("== %s\n", title);
@@ -536,6 +568,7 @@ bool runOnce(const Options& options, const UnitSpeedGroup& group, const char* ti
     printf("serial replies after home: %d, slowest %lld ms (request sent at %.2f s, %.2f s after home)\n",
            afterHomeReplies, afterHomeWorstMs, afterHomeWorstSentMs / 1000.0,
            (afterHomeWorstSentMs - homeMs) / 1000.0);
+    reportLongTurns(board.path());
     printf("start-up phases:\n");
     for (const QString& phase : qAsConst(log.phases))
         printf("  %s\n", qPrintable(phase));

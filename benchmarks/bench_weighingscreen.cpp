@@ -216,10 +216,11 @@ public:
 
     // Runs the event loop until the top bar and the soft keys stay unpainted
     // for kBenchQuietMs; the stamp of their last paint since the call
-    // ({-1, -1} when none came).
+    // ({-1, -1} when none came). firstScreenPaint() then gives their first.
     QPair<double, double> settledScreen(double cpuAt)
     {
         m_screenStamp = {-1, -1};
+        m_firstScreenStamp = {-1, -1};
         m_cpuAt = cpuAt;
         m_watchScreen = true;
         m_quiet.start();
@@ -253,6 +254,7 @@ public:
         m_rowTable = nullptr;
         return m_rowStamp;
     }
+    QPair<double, double> firstScreenPaint() const { return m_firstScreenStamp; }
     // Ends rowPainted() when the row was painted already.
     void rowMayBeDone()
     {
@@ -267,7 +269,11 @@ protected:
             return false;
         if (m_watchScreen && isScreenPart(watched)) {
             m_quiet.start();
-            stampAfterThisPass([this](double ms, double cpu) { m_screenStamp = {ms, cpu}; });
+            stampAfterThisPass([this](double ms, double cpu) {
+                m_screenStamp = {ms, cpu};
+                if (m_firstScreenStamp.first < 0)
+                    m_firstScreenStamp = m_screenStamp;
+            });
         }
         if (m_rowTable && watched == m_rowTable->viewport() && m_rowCounts && m_rowCounts()
             && static_cast<QPaintEvent*>(event)->region().intersects(m_rowRect) && m_rowStamp.first < 0) {
@@ -302,6 +308,7 @@ private:
     double m_cpuAt = 0;
     bool m_watchScreen = false;
     QPair<double, double> m_screenStamp{-1, -1};
+    QPair<double, double> m_firstScreenStamp{-1, -1};
     QTableView* m_rowTable = nullptr;
     QRect m_rowRect;
     std::function<bool()> m_rowCounts;
@@ -434,16 +441,20 @@ int main(int argc, char** argv)
         BENCH_STEP_BEGINS();
         timer.start();
         QTest::keyClick(benchTarget(window), Qt::Key_F11);
-        window->repaint();
-        toFirstPaint << timer.nsecsElapsed() / 1e6;
-        BENCH_STEP_ENDS("F11");
-        firstPaintCpu << benchCpuMs() - cpuAt;
-        // The kept page first shows what it showed when it was left; what
-        // the screen now asks and offers follows as the session's state
-        // machine takes the screen.
+        // Painted as the program paints it, from the updates pending in the
+        // event loop: a forced paint here would paint the screen twice. The
+        // kept page may first show what it showed when it was left; what the
+        // screen now asks and offers follows as the session's state machine
+        // takes the screen.
         const QPair<double, double> settled = watch.settledScreen(cpuAt);
-        toScreen << (settled.first >= 0 ? settled.first : toFirstPaint.last());
-        screenCpu << (settled.second >= 0 ? settled.second : firstPaintCpu.last());
+        BENCH_STEP_ENDS("F11");
+        const QPair<double, double> first = watch.firstScreenPaint();
+        toFirstPaint << first.first;
+        firstPaintCpu << first.second;
+        toScreen << settled.first;
+        screenCpu << settled.second;
+        if (settled.first < 0)
+            qWarning("run %d: F11 painted neither the top bar nor the soft keys", run);
         if (marks)
             printf("mark F11 %.6f %.6f\n", markedAt, markedAt + toScreen.last() / 1000.0);
         if (!IsOnScreen<WeighingScreenLayoutStrategy>())
@@ -536,7 +547,17 @@ int main(int argc, char** argv)
         if (marks && painted.first >= 0)
             printf("mark F1 %.6f %.6f\n", markedAt, markedAt + painted.first / 1000.0);
         QObject::disconnect(done);
+        // The animal steps off: its end (the record closed, the screen made
+        // ready for the next) is over before the next run's keys, as when a
+        // farmer presses them, so that it is not counted in their steps.
+        bool ended = false;
+        const QMetaObject::Connection end =
+            QObject::connect(signaller, &SM::StateMachineSignaller::endOfAnimal, window, [&ended] { ended = true; });
         benchSettle(0);
+        if (recorded && !QTest::qWaitFor([&ended] { return ended; }, kBenchSettleMs))
+            qWarning("run %d: the animal's end did not come", run);
+        QObject::disconnect(end);
+        QTest::qWait(kBenchQuietMs);
     }
     printf("records %d: F11 to screen painted %.1f ms, stable weight to screen painted %.1f ms, F1 to row "
            "recorded and painted %.1f ms\n",

@@ -3,6 +3,7 @@
 #include "ads/adsdoctagmapper.h"
 #include "ads/adsdocument.h"
 #include "database/database.h"
+#include "database/preparedstatements.h"
 #include "database/sqlutils.h"
 #include "drugs/drugattributetablemodel.h"
 #include "drugs/idrugmanager.h"
@@ -82,7 +83,12 @@ bool DrugsDomDocUpdateProcessor::drugRowExists(qint64 drugId)
 {
     const QString statement = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?;")
                                   .arg(Database::kDrugAttributeTableName, DrugProcColumn::kDrugIdColumnName);
-    return SqlUtils::execSqlScalarInteger64Query(SqlUtils::parameterizedQuery(statement, drugId)) >= 1;
+    // Kept prepared: a large document asks it once for each of its drugs.
+    QSqlQuery* query = PreparedStatements::get("DrugsDomDocUpdateProcessor::drugRowExists", statement);
+    if (!query)
+        return SqlUtils::execSqlScalarInteger64Query(SqlUtils::parameterizedQuery(statement, drugId)) >= 1;
+    query->bindValue(0, drugId);
+    return SqlUtils::execSqlScalarInteger64Query(*query) >= 1;
 }
 
 QString DrugsDomDocUpdateProcessor::getDrugTypeFromURL(const QString& path)

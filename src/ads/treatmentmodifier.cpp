@@ -4,6 +4,8 @@
 #include "ads/drugsdomdocprocessor.h"
 #include "ads/fieldvalidator.h"
 #include "database/database.h"
+#include "database/preparedstatements.h"
+#include "database/sqlslicedwork.h"
 #include "database/sqlutils.h"
 #include "drugs/drug.h"
 #include "drugs/drugattributetablemodel.h"
@@ -24,7 +26,14 @@ qint64 treatmentCountRows(const QString& column, const QVariant& value, qint64 e
 {
     const QString statement = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ? AND %3 <> ?;")
                                   .arg(Database::kDrugAttributeTableName, column, TreatmentModColumn::kDrugIdColumnName);
-    return SqlUtils::execSqlScalarInteger64Query(SqlUtils::parameterizedQuery(statement, value, exceptId));
+    // Kept prepared: a large document asks it once for each of its drugs.
+    QSqlQuery* query = PreparedStatements::get("TreatmentModifier::treatmentCountRows", statement);
+    if (!query)
+        return SqlUtils::execSqlScalarInteger64Query(SqlUtils::parameterizedQuery(statement, value, exceptId));
+    // As parameterizedQuery binds them: an empty text as SQL NULL.
+    query->bindValue(0, value.toString().isEmpty() ? QVariant() : value);
+    query->bindValue(1, exceptId);
+    return SqlUtils::execSqlScalarInteger64Query(*query);
 }
 
 // The document's drug id when it names a stored drug row (a deleted drug's
@@ -60,6 +69,7 @@ QList<qint64> treatmentDrugsOfPathType(IDrugManager* drugs, const QString& path)
 
 TreatmentModifier::TreatmentModifier(IDrugManager* drugManager)
     : m_drugManager(drugManager)
+    , m_madeAtCpuMs(SqlSlicedWork::threadCpuMs())
 {
     QV_ASSERT(m_drugManager);
 }
@@ -160,6 +170,7 @@ int TreatmentModifier::writeInSlices(const char* method, int failureCode, const 
 {
     m_drugsInDocument = records.size();
     DrugDocumentWriter writer(m_drugManager, method);
+    writer.setTurnBegunCpuMs(m_madeAtCpuMs);
     if (!m_postedDigest.isEmpty())
         writer.setMark(DocumentWriteMark(m_postedDigest, m_postedRequest, records.size()));
     const int code = writer.write(records.size(), failureCode, [&](int index) { return writeDrug(records.at(index)); });

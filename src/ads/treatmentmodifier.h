@@ -24,6 +24,8 @@ class IDrugManager;
 class TreatmentModifier : public ADSDocument
 {
 public:
+    // Made as a request's turn begins: its writes count the reading and
+    // checking before them toward their first slice.
     explicit TreatmentModifier(IDrugManager* drugManager);
 
     // Writes no document of its own: empty.
@@ -77,6 +79,8 @@ private:
     IDrugManager* m_drugManager;
     int m_drugsWritten = 0;
     int m_drugsInDocument = 0;
+    // The GUI thread's CPU time when made.
+    double m_madeAtCpuMs = 0;
     QByteArray m_postedDigest;
     QString m_postedRequest;
 };

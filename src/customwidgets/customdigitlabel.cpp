@@ -15,6 +15,8 @@ namespace {
 // paints its digits from here, and so does a weight coming back to digits it
 // showed before. A digit in each of the panel's few sizes fits well within.
 constexpr int kDigitOutlinesKept = 128;
+// The live weight's colours: plain, recorded, and one more (a warning).
+constexpr int kDigitColoursKept = 3;
 
 QCache<QString, QPainterPath>& digitOutlines()
 {
@@ -70,11 +72,33 @@ void CustomDigitLabel::paintEvent(QPaintEvent* /*event*/)
             m_digitPathFont = font();
             m_digitPathSize = size();
             m_digitPath = digitOutline(shown, font(), size());
+            m_digitImages.clear();
         }
         if (m_digitPath.isEmpty())
             return;
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillPath(m_digitPath, painter.pen().color());
+        // The same pixels as the fill drawn straight onto the label: the
+        // coverage of each pixel is the fill's, blended over the background
+        // once.
+        const QColor colour = painter.pen().color();
+        const qreal ratio = devicePixelRatioF();
+        int kept = 0;
+        while (kept < m_digitImages.size()
+               && (m_digitImages.at(kept).first != colour || m_digitImages.at(kept).second.devicePixelRatio() != ratio))
+            ++kept;
+        if (kept == m_digitImages.size()) {
+            QImage image(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(Qt::transparent);
+            QPainter fill(&image);
+            fill.setRenderHint(QPainter::Antialiasing);
+            fill.fillPath(m_digitPath, colour);
+            fill.end();
+            m_digitImages.prepend({colour, image});
+            kept = 0;
+            if (m_digitImages.size() > kDigitColoursKept)
+                m_digitImages.removeLast();
+        }
+        painter.drawImage(QPointF(0, 0), m_digitImages.at(kept).second);
         return;
     }
 

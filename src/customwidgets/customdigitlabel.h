@@ -2,6 +2,7 @@
 
 #include "customwidgets/colouredtextlabel.h"
 
+#include <QImage>
 #include <QPainterPath>
 
 // One large character, normally a digit of the live weight, stretched so that
@@ -31,4 +32,10 @@ private:
     QString m_digitPathText;
     QFont m_digitPathFont;
     QSize m_digitPathSize;
+    // The outline filled in each of its last colours over nothing: an
+    // antialiased fill of a digit this size costs many times the copy of its
+    // pixels, and the weighing screen paints the same digits at every turn
+    // of a screen, in the colour of a record and back. Emptied when the
+    // outline changes.
+    QList<QPair<QColor, QImage>> m_digitImages;
 };

@@ -22,11 +22,11 @@ CustomSelectableHeaderView::CustomSelectableHeaderView(QWidget* parent)
 void CustomSelectableHeaderView::setModel(QAbstractItemModel* newModel)
 {
     if (model()) {
-        disconnect(model(), &QAbstractItemModel::rowsInserted, this, &CustomSelectableHeaderView::resetHeader);
+        disconnect(model(), &QAbstractItemModel::rowsInserted, this, &CustomSelectableHeaderView::eh_rowsInserted);
         disconnect(model(), &QAbstractItemModel::modelReset, this, &CustomSelectableHeaderView::resetHeader);
     }
     if (newModel) {
-        connect(newModel, &QAbstractItemModel::rowsInserted, this, &CustomSelectableHeaderView::resetHeader);
+        connect(newModel, &QAbstractItemModel::rowsInserted, this, &CustomSelectableHeaderView::eh_rowsInserted);
         connect(newModel, &QAbstractItemModel::modelReset, this, &CustomSelectableHeaderView::resetHeader);
     }
     CustomWidgetHeaderView::setModel(newModel);
@@ -59,6 +59,15 @@ bool CustomSelectableHeaderView::buttonsMatchModel() const
             return false;
     }
     return true;
+}
+
+void CustomSelectableHeaderView::eh_rowsInserted(const QModelIndex& parent, int first, int last)
+{
+    // Rows added to rows already there (a record on top, a long table read
+    // in batches) bring no column and no heading; a table's first rows may.
+    if (model() && model()->rowCount(parent) > last - first + 1)
+        return;
+    resetHeader();
 }
 
 void CustomSelectableHeaderView::resetHeader()

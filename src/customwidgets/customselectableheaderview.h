@@ -22,6 +22,7 @@ public slots:
 
 private:
     bool buttonsMatchModel() const;
+    void eh_rowsInserted(const QModelIndex& parent, int first, int last);
 
     QSet<int> m_unfocusableSections;
 };

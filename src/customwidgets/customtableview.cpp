@@ -86,6 +86,54 @@ void CustomTableView::doItemsLayout()
     viewport()->setAttribute(Qt::WA_UpdatesDisabled, false);
 }
 
+void CustomTableView::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                                  const QVector<int>& roles)
+{
+    // Rows of a span, a band larger than the viewport or rows of another
+    // parent are left to the base's whole repaint.
+    constexpr int kMostRowsRepaintedApart = 64;
+    const bool rowsApart = topLeft.isValid() && bottomRight.isValid() && topLeft != bottomRight
+                           && topLeft.parent() == rootIndex() && bottomRight.parent() == rootIndex()
+                           && bottomRight.row() >= topLeft.row()
+                           && bottomRight.row() - topLeft.row() < kMostRowsRepaintedApart
+                           && !rowsSpanned(topLeft.row(), bottomRight.row()) && viewport()->updatesEnabled();
+    if (!rowsApart) {
+        QTableView::dataChanged(topLeft, bottomRight, roles);
+        return;
+    }
+    // The base still hands the editors their data; only its repaint of the
+    // whole viewport is held back.
+    viewport()->setAttribute(Qt::WA_UpdatesDisabled, true);
+    QTableView::dataChanged(topLeft, bottomRight, roles);
+    viewport()->setAttribute(Qt::WA_UpdatesDisabled, false);
+    const int viewportHeight = viewport()->height();
+    QRegion rows;
+    for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+        if (isRowHidden(row))
+            continue;
+        const int y = rowViewportPosition(row);
+        const int height = rowHeight(row);
+        if (y + height <= 0 || y >= viewportHeight)
+            continue;
+        rows += QRect(0, y, viewport()->width(), height);
+    }
+    if (!rows.isEmpty())
+        viewport()->update(rows);
+}
+
+bool CustomTableView::rowsSpanned(int first, int last) const
+{
+    // A cell spanning rows reaches past the rows whose data changed.
+    const int columns = model() ? model()->columnCount(rootIndex()) : 0;
+    for (int row = first; row <= last; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            if (rowSpan(row, column) > 1)
+                return true;
+        }
+    }
+    return false;
+}
+
 void CustomTableView::scrollContentsBy(int dx, int dy)
 {
     QTableView::scrollContentsBy(dx, dy);

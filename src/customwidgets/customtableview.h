@@ -34,6 +34,13 @@ signals:
     void paintEventFinished();
     void contentsScrolledBy(int dx, int dy);
 
+protected slots:
+    // A change of some rows' cells repaints those rows where they show, not
+    // the whole viewport as the base does for more than one cell: a record
+    // written or a heading's units changed leave the other rows as they are.
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QVector<int>& roles = QVector<int>()) override;
+
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -47,6 +54,7 @@ private:
     enum class LayoutCause { None, RowsAddedBelowView, Other };
 
     void showCurrentCellHelp();
+    bool rowsSpanned(int first, int last) const;
     void noteRowsInserted(const QModelIndex& parent, int first);
     void noteOtherLayoutCause() { m_layoutCause = LayoutCause::Other; }
 

@@ -385,8 +385,14 @@ int ListOfValuesTableViewDelegate::maxWidthOfColumn(const QString& fieldName, co
     return std::max(preferred, WidgetHelper::textWidth(headingText, headerFont(), false));
 }
 
-void ListOfValuesTableViewDelegate::eh_modelRowInserted(const QModelIndex& /*parent*/, int /*first*/, int /*last*/)
+void ListOfValuesTableViewDelegate::eh_modelRowInserted(const QModelIndex& parent, int first, int last)
 {
+    // The widths follow the headings and the field layout, not the rows:
+    // rows added to rows already there (a record on top, a long table read
+    // in batches behind the rows shown) leave them, a table's first rows
+    // measure them.
+    if (m_model && m_model->rowCount(parent) > last - first + 1)
+        return;
     initialiseHorizontalHeaderWidthRequestFromView();
 }
 

@@ -37,7 +37,19 @@ int DrugDocumentWriter::write(int count, int failureCode, const std::function<in
 {
     m_drugsWritten = 0;
     SqlSlicedWork work(m_method);
-    work.setSliceCpuMs(work.sliceMs() / kDrugDocumentSliceCpuDivisor);
+    const int sliceCpuMs = work.sliceMs() / kDrugDocumentSliceCpuDivisor;
+    work.setSliceCpuMs(sliceCpuMs);
+    // The turn's work before the write (a large document's reading and
+    // checks) and the first slice would together hold the loop for two
+    // slices.
+    double earlierMs = 0;
+    if (m_turnBegunCpuMs >= 0 && sliceCpuMs > 0) {
+        earlierMs = qMax(0.0, SqlSlicedWork::threadCpuMs() - m_turnBegunCpuMs);
+        if (2 * earlierMs >= sliceCpuMs) {
+            work.turnLoop();
+            earlierMs = 0;
+        }
+    }
     // The settings that the committed slices changed are saved once, on
     // every way out: a large catalogue's settings take a turn of their own.
     m_drugs->beginSlicedDocument();
@@ -72,9 +84,10 @@ int DrugDocumentWriter::write(int count, int failureCode, const std::function<in
         ++inSlice;
         const bool last = i + 1 == count;
         const int fields = m_drugs->fieldsToShowOrHide();
+        const double before = slices == 0 ? earlierMs : 0;
         if (!last
-            && !work.isSliceUsedUp(qint64(fields * drugDocumentMsPerFieldShownOrHidden),
-                                   qint64(fields * drugDocumentCpuMsPerFieldShownOrHidden)))
+            && !work.isSliceUsedUp(qint64(before + fields * drugDocumentMsPerFieldShownOrHidden),
+                                   qint64(before + fields * drugDocumentCpuMsPerFieldShownOrHidden)))
             continue;
         // The slice's fields, layouts and settings go in its own commit, so
         // that every commit leaves whole drugs.

@@ -32,10 +32,17 @@ public:
     int drugsWritten() const { return m_drugsWritten; }
     // A posted document's mark: each slice's commit carries how far it came.
     void setMark(const DocumentWriteMark& mark) { m_mark = mark; }
+    // The GUI thread's CPU time (SqlSlicedWork::threadCpuMs()) when the turn
+    // that writes began: the reading and checking of a request before
+    // write() share that turn with the first slice, which counts them. When
+    // they took half a slice's CPU time or more, the loop turns before the
+    // first slice.
+    void setTurnBegunCpuMs(double cpuMs) { m_turnBegunCpuMs = cpuMs; }
 
 private:
     IDrugManager* m_drugs;
     QString m_method;
     int m_drugsWritten = 0;
     DocumentWriteMark m_mark;
+    double m_turnBegunCpuMs = -1;
 };

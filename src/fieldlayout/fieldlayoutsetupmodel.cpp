@@ -399,7 +399,9 @@ void FieldLayoutSetupModel::setFieldsVisible(const QStringList& names, bool visi
 void FieldLayoutSetupModel::_hideDrugFields(const QStringList& keys, const QHash<QString, QStringList>& namesOfKey)
 {
     // Whether the session holds values of a field: asked once for each
-    // field, whatever the number of layouts, as setFieldVisible does.
+    // field, whatever the number of layouts, as setFieldVisible does; once
+    // for each drug, whose five fields hold data together (the drug was
+    // applied in the session or not).
     struct Answer
     {
         bool known = false;
@@ -407,11 +409,16 @@ void FieldLayoutSetupModel::_hideDrugFields(const QStringList& keys, const QHash
     };
     QHash<QString, Answer> answers;
     auto shownOnTable = [&answers](const QString& name, const QSharedPointer<LayoutField>& entry) {
-        auto answer = answers.find(name);
+        const FieldPtr field = entry->field();
+        const qint64 drugId = field && field->location() == FieldLocation::TreatmentTable
+            ? fieldutils::fieldNameToDrugId(field->name())
+            : -1;
+        const QString asking = drugId >= 0 ? QStringLiteral("drug %1").arg(drugId) : name;
+        auto answer = answers.find(asking);
         if (answer == answers.end()) {
             Answer asked;
-            asked.known = layoutservices::sessionHoldsData(entry->field(), &asked.hasData);
-            answer = answers.insert(name, asked);
+            asked.known = layoutservices::sessionHoldsData(field, &asked.hasData);
+            answer = answers.insert(asking, asked);
         }
         return answer->known ? answer->hasData : entry->visible();
     };

@@ -310,6 +310,15 @@ QList<FieldPtr> DrugFieldsPass::fieldsOf(qint64 drugId)
     return fieldsOfDrug(m_query, drugId);
 }
 
+namespace {
+quint64 sessionDataReadsMade = 0;
+} // namespace
+
+quint64 sessionDataReads()
+{
+    return sessionDataReadsMade;
+}
+
 bool sessionHoldsData(const FieldPtr& field, bool* hasData)
 {
     const qint64 sessionId = currentSessionId();
@@ -358,6 +367,7 @@ bool sessionHoldsData(const FieldPtr& field, bool* hasData)
         return false;
     }
     bool ok = false;
+    ++sessionDataReadsMade;
     const QList<QList<QVariant> > rows = SqlUtils::execSql2DQuery(SqlUtils::parameterizedQuery(statement, values), &ok);
     if (!ok)
         return false;

@@ -54,6 +54,8 @@ quint64 drugFieldLookups();
 // on one of the session's records, or for a drug's field the drug applied in
 // the session. False (and hasData untouched) when that cannot be told.
 bool sessionHoldsData(const FieldPtr& field, bool* hasData);
+// How often sessionHoldsData has read the database, for the tests.
+quint64 sessionDataReads();
 
 // The records a slice of surveySessionWeightColumns reads at most.
 constexpr int kSurveyRecordsPerSlice = 4000;

@@ -113,8 +113,11 @@ void MessageBarPresenter::initialiseView()
         // and painted it again at every weight change and record.
         m_view->setIconBarVisible(home || isOnWeighingScreen());
         m_view->setDateTimeLabelVisible(home);
+        // The clock shows on the home screen only; reading it looks up the
+        // time zone's file, and the bar is set again at each weight and record.
+        if (home)
+            updateDateAndTime(QDateTime::currentDateTime());
     }
-    updateDateAndTime(QDateTime::currentDateTime());
     const QSharedPointer<ITopBarMessage> message = m_mediator->get();
     if (message) {
         const QString text = message->text();

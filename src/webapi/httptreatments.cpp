@@ -152,9 +152,9 @@ bool HttpTreatments::replyInPart(Pillow::HttpConnection* connection, TreatmentMo
 
 bool HttpTreatments::handlePostRequest(Pillow::HttpConnection* connection)
 {
+    TreatmentModifier modifier(treatmentsDrugManager());
     QDomDocument document;
     const bool parsed = ADSDocument::parsePostedBody(connection->requestContent(), &document);
-    TreatmentModifier modifier(treatmentsDrugManager());
     if (parsed
         && (refusedWhileWeighing(connection, modifier, document, "HttpTreatments::handlePostRequest")
             || replyCutWrite(connection, modifier, ADSDocument::kTreatmentsResponse,

@@ -191,11 +191,13 @@ void TestLabels::digitLabelFollowsItsChanges_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QString>("family");
-    // Drawn first as "3" at 40x80 in DejaVu Sans Mono, then changed to this.
-    QTest::newRow("another digit") << "8" << QSize(40, 80) << "DejaVu Sans Mono";
-    QTest::newRow("wider") << "3" << QSize(60, 80) << "DejaVu Sans Mono";
-    QTest::newRow("another face") << "3" << QSize(40, 80) << "DejaVu Serif";
-    QTest::newRow("unchanged") << "3" << QSize(40, 80) << "DejaVu Sans Mono";
+    QTest::addColumn<QString>("colour");
+    // Drawn first as a black "3" at 40x80 in DejaVu Sans Mono, then changed to this.
+    QTest::newRow("another digit") << "8" << QSize(40, 80) << "DejaVu Sans Mono" << "black";
+    QTest::newRow("wider") << "3" << QSize(60, 80) << "DejaVu Sans Mono" << "black";
+    QTest::newRow("another face") << "3" << QSize(40, 80) << "DejaVu Serif" << "black";
+    QTest::newRow("another colour") << "3" << QSize(40, 80) << "DejaVu Sans Mono" << "green";
+    QTest::newRow("unchanged") << "3" << QSize(40, 80) << "DejaVu Sans Mono" << "black";
 }
 
 void TestLabels::digitLabelFollowsItsChanges()
@@ -203,20 +205,22 @@ void TestLabels::digitLabelFollowsItsChanges()
     QFETCH(QString, text);
     QFETCH(QSize, size);
     QFETCH(QString, family);
-    const auto setUp = [](CustomDigitLabel& label, const QString& shown, const QSize& box, const QString& face) {
+    QFETCH(QString, colour);
+    const auto setUp = [](CustomDigitLabel& label, const QString& shown, const QSize& box, const QString& face,
+                          const QString& ink) {
         QFont font(face);
         font.setPixelSize(60);
         label.setFont(font);
-        label.setStyleSheet(QStringLiteral("background: white; color: black;"));
+        label.setStyleSheet(QStringLiteral("background: white; color: %1;").arg(ink));
         label.resize(box);
         label.setText(shown);
     };
     CustomDigitLabel label(nullptr);
-    setUp(label, QStringLiteral("3"), QSize(40, 80), QStringLiteral("DejaVu Sans Mono"));
+    setUp(label, QStringLiteral("3"), QSize(40, 80), QStringLiteral("DejaVu Sans Mono"), QStringLiteral("black"));
     const QImage first = renderedLabel(label);
-    setUp(label, text, size, family);
+    setUp(label, text, size, family, colour);
     CustomDigitLabel fresh(nullptr);
-    setUp(fresh, text, size, family);
+    setUp(fresh, text, size, family, colour);
     const QImage expected = renderedLabel(fresh);
     QCOMPARE(renderedLabel(label), expected);
     // Each change shows.

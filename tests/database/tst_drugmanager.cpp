@@ -1,6 +1,7 @@
 #include "database/sqlslicedwork.h"
 #include "database/sqltransaction.h"
 #include "drugs/drug.h"
+#include "drugs/drugdocumentwriter.h"
 #include "drugs/treatmentmanager.h"
 #include "field/field.h"
 #include "fieldlayout/fieldlayoutsetupmodel.h"
@@ -136,6 +137,9 @@ private slots:
     void documentsLeaveLayoutsAsDrugByDrug();
     void refusedDocumentLeavesLayoutsAlone();
     void oneDrugMoreWritesItsOwnRows();
+    void hiddenDrugAsksTheSessionOnce();
+    void firstSliceCountsTheTurnsEarlierWork_data();
+    void firstSliceCountsTheTurnsEarlierWork();
     void oneDrugMoreLooksUpItsOwnFields();
     void layoutsTakeADrugsMissingFields_data();
     void layoutsTakeADrugsMissingFields();
@@ -731,6 +735,72 @@ void TestDrugManager::oneDrugMoreWritesItsOwnRows()
     QVERIFY(TestDb::exec(QStringLiteral("DELETE FROM FieldLayoutTable")));
     Singleton<QuorvelApp>::instance()._fieldManager(false)->layouts()->persistLayouts(-1);
     QCOMPARE(TestDb::column(stored), written);
+}
+
+// A document that hides drugs asks the session once for each drug whether
+// it was applied there, not once for each of its five fields; the record
+// tables still show the applied drug and hide the other.
+void TestDrugManager::hiddenDrugAsksTheSessionOnce()
+{
+    QObject sessionParent;
+    QVERIFY(TestDb::exec(QStringLiteral("INSERT INTO SessionTable (sessionid) VALUES (1)")));
+    Settings().setSetting(QString::fromLatin1(Settings::kCurrentSessionKey), QStringLiteral("1"));
+    CurrentSessionModel::Initialise(&sessionParent);
+    DrugManager* drugs = m_fixture->drugs();
+    QList<Drug> made;
+    dmDocument(drugs, [&] { made = dmPost(drugs, 3, QStringLiteral("Asked")); });
+    QVERIFY(TestDb::exec(QStringLiteral("INSERT INTO TreatmentTable (sessionid, drugid) VALUES (1, ?)"),
+                         {made.at(0).drugId()}));
+    const quint64 before = layoutservices::sessionDataReads();
+    dmDocument(drugs, [&] { dmDelete(drugs, made); });
+    QCOMPARE(layoutservices::sessionDataReads() - before, 3ULL);
+    IFieldLayoutSetupModel* layouts = Singleton<QuorvelApp>::instance()._fieldManager(false)->layouts();
+    FieldList table = layouts->fieldLayout(FieldLayoutSetupModel::kDataTableFieldLayout, -1);
+    for (int i = 0; i < made.size(); ++i) {
+        for (const FieldPtr& field : {made.at(i).batchField(), made.at(i).whpField()}) {
+            const QSharedPointer<LayoutField> entry = table.field(field->name(), false);
+            QVERIFY(entry);
+            QCOMPARE(entry->visible(), i == 0);
+        }
+    }
+}
+
+void TestDrugManager::firstSliceCountsTheTurnsEarlierWork_data()
+{
+    // The GUI thread's CPU time taken in the turn before the write, or none
+    // given (-1).
+    QTest::addColumn<double>("earlierMs");
+    QTest::addColumn<bool>("turnsFirst");
+    QTest::newRow("no turn given") << -1.0 << false;
+    QTest::newRow("turn just begun") << 0.0 << false;
+    QTest::newRow("a slice's time spent") << 1000.0 << true;
+}
+
+// A large document's reading and checks share the request's turn with its
+// first slice: once they took half a slice, the loop turns before it, and
+// a small document in a fresh turn stays in that one turn. The document is
+// written whole either way.
+void TestDrugManager::firstSliceCountsTheTurnsEarlierWork()
+{
+    QFETCH(double, earlierMs);
+    QFETCH(bool, turnsFirst);
+    DrugManager* drugs = m_fixture->drugs();
+    DrugDocumentWriter writer(drugs, "TestDrugManager::firstSliceCountsTheTurnsEarlierWork");
+    if (earlierMs >= 0)
+        writer.setTurnBegunCpuMs(SqlSlicedWork::threadCpuMs() - earlierMs);
+    bool turned = false;
+    QTimer::singleShot(0, this, [&turned] { turned = true; });
+    bool turnedBeforeFirst = false;
+    const int code = writer.write(2, 3, [&](int index) {
+        if (index == 0)
+            turnedBeforeFirst = turned;
+        dmPost(drugs, 1, QStringLiteral("Turn%1_").arg(index));
+        return 0;
+    });
+    QCOMPARE(code, 0);
+    QCOMPARE(turnedBeforeFirst, turnsFirst);
+    QCOMPARE(writer.drugsWritten(), 2);
+    QCOMPARE(drugs->allDrugs(true).size(), 2);
 }
 
 #include "tst_drugmanager.moc"

@@ -47,6 +47,19 @@ public:
     }
 };
 
+// Counts how often the columns are measured.
+class LovMeasureCounter : public ListOfValuesTableViewDelegate
+{
+public:
+    using ListOfValuesTableViewDelegate::ListOfValuesTableViewDelegate;
+    mutable int measures = 0;
+    int maxWidthOfColumn(const QString& fieldName, const QString& headingText) const override
+    {
+        ++measures;
+        return ListOfValuesTableViewDelegate::maxWidthOfColumn(fieldName, headingText);
+    }
+};
+
 QString lovStoredBreed(const QString& eid)
 {
     return TestSql::value(QStringLiteral("SELECT breed FROM AnimalTable WHERE eid = ?"), {eid}).toString();
@@ -74,6 +87,7 @@ private slots:
     void oneColumnHasNoCurrentCell();
     void fixedWidthOrHeading_data();
     void fixedWidthOrHeading();
+    void columnsMeasuredForFirstRowsOnly();
     void valueListDropsTrailingEmpties_data();
     void valueListDropsTrailingEmpties();
     void selectedCellRoundTrip();
@@ -335,6 +349,28 @@ void TestLovTable::fixedWidthOrHeading()
                                                 table->horizontalHeader()->font(), false);
     QVERIFY(heading > 4 && heading < 400);
     QCOMPARE(delegate->columnWidths(1, 1), QList<int>{headingWins ? heading : fixed});
+    delete table;
+}
+
+void TestLovTable::columnsMeasuredForFirstRowsOnly()
+{
+    SqlTableModel model(Database::kAnimalTableName, AnimalTableModel::kAnimalIdColumnName,
+                        m_fixture->models->fieldManager(), m_fixture->models->regional(), &m_fixture->models->security);
+    model.setColumnNames({"eid", "breed"});
+    model.setBatchSize(2);
+    auto* table = new ListOfValuesTableView(nullptr);
+    auto* delegate = new LovMeasureCounter(table, &model, true);
+    table->setModel(&model);
+    delegate->measures = 0;
+    QVERIFY(model.select());
+    QCOMPARE(model.rowCount(), 2);
+    QVERIFY(delegate->measures > 0);
+    // The rest of the rows, read in batches behind the first ones, change no
+    // heading and no field: the columns are not measured again.
+    delegate->measures = 0;
+    QVERIFY(model.ensureLoaded(5));
+    QCOMPARE(model.rowCount(), 5);
+    QCOMPARE(delegate->measures, 0);
     delete table;
 }
 
