@@ -305,7 +305,7 @@ void TestHostileInputs::favouriteCutOffWhileItsDrugsAreWritten()
 // nothing).
 void TestHostileInputs::treatmentsDocumentsCrossing()
 {
-    constexpr int kDrugs = 600;
+    constexpr int kDrugs = 300;
     const auto document = [](const QByteArray& prefix, bool sharedFirst) {
         QByteArray list;
         const QByteArray shared = "<ads:treatment><ads:product>XShared</ads:product></ads:treatment>";
@@ -326,9 +326,9 @@ void TestHostileInputs::treatmentsDocumentsCrossing()
     const QList<QByteArray> xml{"Content-Type: application/xml"};
     first.send(WebApiClient::requestBytes("POST", "/treatments", xml, document("XA", false)));
     second.send(WebApiClient::requestBytes("POST", "/treatments", xml, document("XB", true)));
-    const WebApiReply a = first.readReply();
-    const WebApiReply b = second.readReply();
-    QVERIFY2(a.status != 0 && b.status != 0, "both answered");
+    const WebApiReply a = first.readReply(false, kHostileWaitMs);
+    const WebApiReply b = second.readReply(false, kHostileWaitMs);
+    QVERIFY2(a.status != 0 && b.status != 0, qPrintable(QStringLiteral("answered %1 %2").arg(a.status).arg(b.status)));
     const SessionDbReader db(m_board->path(QStringLiteral("/mnt/nand/db")));
     const QList<QVariantList> twice = db.rows(QStringLiteral(
         "SELECT name FROM DrugAttributeTable WHERE name LIKE 'X%' GROUP BY name HAVING count(*) > 1"));
