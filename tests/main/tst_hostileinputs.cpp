@@ -77,6 +77,7 @@ private slots:
     void favouriteOfManyDrugsUsedByKeys_data();
     void favouriteOfManyDrugsUsedByKeys();
     void favouriteCutOffWhileItsDrugsAreWritten();
+    void treatmentsDocumentsCrossing();
 
 private:
     // Runs the work while another client asks for the version one request
@@ -294,6 +295,56 @@ void TestHostileInputs::favouriteCutOffWhileItsDrugsAreWritten()
         QCOMPARE(stored.at(i).at(0).toString(), QString::fromLatin1(prefix) + QString::number(i));
         QCOMPARE(stored.at(i).at(1).toDouble(), double(i + 1));
     }
+}
+
+// Two treatments documents posted at once from two clients, each written in
+// slices with the loop turning between them, and each naming one drug the
+// other names too (the first as its last, the second as its first): the
+// catalogue never holds a name twice, a document answered 200 has every drug
+// stored, and one refused says so (one that waits for the other writes
+// nothing).
+void TestHostileInputs::treatmentsDocumentsCrossing()
+{
+    constexpr int kDrugs = 300;
+    const auto document = [](const QByteArray& prefix, bool sharedFirst) {
+        QByteArray list;
+        const QByteArray shared = "<ads:treatment><ads:product>XShared</ads:product></ads:treatment>";
+        if (sharedFirst)
+            list += shared;
+        for (int i = 0; i < kDrugs; ++i)
+            list += "<ads:treatment><ads:type>Drench</ads:type><ads:product>" + prefix + QByteArray::number(i)
+                + "</ads:product><ads:dosage>2</ads:dosage></ads:treatment>";
+        if (!sharedFirst)
+            list += shared;
+        return "<?xml version=\"1.0\" encoding=\"utf-8\"?><ads:body xmlns:ads=\"urn:quorvel:ads:1\"><ads:header/>"
+               "<ads:treatments>"
+            + list + "</ads:treatments></ads:body>";
+    };
+    WebApiClient first(m_webPort);
+    WebApiClient second(m_webPort);
+    QVERIFY(first.connectToServer() && second.connectToServer());
+    const QList<QByteArray> xml{"Content-Type: application/xml"};
+    first.send(WebApiClient::requestBytes("POST", "/treatments", xml, document("XA", false)));
+    second.send(WebApiClient::requestBytes("POST", "/treatments", xml, document("XB", true)));
+    const WebApiReply a = first.readReply(false, kHostileWaitMs);
+    const WebApiReply b = second.readReply(false, kHostileWaitMs);
+    QVERIFY2(a.status != 0 && b.status != 0, qPrintable(QStringLiteral("answered %1 %2").arg(a.status).arg(b.status)));
+    const SessionDbReader db(m_board->path(QStringLiteral("/mnt/nand/db")));
+    const QList<QVariantList> twice = db.rows(QStringLiteral(
+        "SELECT name FROM DrugAttributeTable WHERE name LIKE 'X%' GROUP BY name HAVING count(*) > 1"));
+    QVERIFY2(twice.isEmpty(), qPrintable(twice.value(0).value(0).toString()));
+    for (const auto& [reply, prefix] : {std::pair<const WebApiReply&, QString>{a, QStringLiteral("XA")},
+                                        std::pair<const WebApiReply&, QString>{b, QStringLiteral("XB")}}) {
+        const int stored = db.rows(QStringLiteral("SELECT name FROM DrugAttributeTable WHERE name LIKE ?"),
+                                   {prefix + QLatin1Char('%')})
+                               .size();
+        if (reply.status == 200)
+            QCOMPARE(stored, kDrugs);
+        else
+            QVERIFY2((reply.status == 503 && stored == 0) || reply.body.contains("exists"),
+                     qPrintable(QString::number(reply.status) + QLatin1Char(' ') + QString::number(stored)));
+    }
+    QCOMPARE(db.rows(QStringLiteral("SELECT name FROM DrugAttributeTable WHERE name = 'XShared'")).size(), 1);
 }
 
 bool TestHostileInputs::chooseDrugsFavourite(const QByteArray& prefix, int drugs)

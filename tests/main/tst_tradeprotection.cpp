@@ -123,6 +123,7 @@ private slots:
     void wizardKeepsKilograms();
     void weighingMovesToAnotherSession();
     void favouriteRepeatsNoWeight();
+    void favouriteKeepsTheUnitsSaysSoOverTheWeighingScreen();
 
 private:
     // Starts the program on the sealed unit's board, weighing its own cell.
@@ -502,6 +503,45 @@ void TestTradeProtection::favouriteRepeatsNoWeight()
     QCOMPARE(app.dbValue(weights).toString(), QStringLiteral("1|"));
     QVERIFY(app.pressKeys("F1"));
     QTRY_COMPARE_WITH_TIMEOUT(app.dbValue(weights).toString(), QStringLiteral("1|60.0"), kTradeWaitMs);
+    QVERIFY(app.stop() == 0);
+}
+
+// A favourite used by keys whose weight units differ from the sealed unit's:
+// the unit keeps its own and says so over the weighing screen the favourite
+// opens, after it is there (a message shown before the screen changes is
+// closed with the screen it was shown over).
+void TestTradeProtection::favouriteKeepsTheUnitsSaysSoOverTheWeighingScreen()
+{
+    TestBoard board;
+    const quint16 port = tradeBoard(board, true);
+    QVERIFY(port != 0);
+    SessionProgram app(board);
+    QVERIFY(start(app));
+    const QByteArray favourite
+        = "<Korvath-Quorvel-Settings>\n <Header>\n  <Name>Other</Name>\n  <Version>1</Version>\n </Header>\n"
+          " <Settings>\n  <RegionalSettings version=\"1\">\n   <WeightUnits>lb</WeightUnits>\n"
+          "  </RegionalSettings>\n </Settings>\n</Korvath-Quorvel-Settings>\n";
+    QCOMPARE(web(port, "POST", "/favourites/Other.kvfav", favourite).status, 200);
+    QVERIFY(app.waitForLog(QStringLiteral("the work after the first screen has ended"), kTradeWaitMs));
+    const QDir favourites(board.path(QStringLiteral("/mnt/nand/favourites")));
+    for (const QString& file : favourites.entryList({QStringLiteral("*.kvfav")}, QDir::Files)) {
+        if (file != QLatin1String("Other.kvfav"))
+            QVERIFY(QFile::remove(favourites.filePath(file)));
+    }
+    // Home, Settings, Favourites, Use.
+    QVERIFY(app.pressFor("F9", "home screen loaded"));
+    const QByteArray changed = "MainWindow::performCurrLayoutStrategyAndUpdateSoftKeyMenuAndTopMessage()";
+    QVERIFY(pressAndLog(app, "F7", changed));
+    QVERIFY(pressAndLog(app, "F4", changed));
+    const int logFrom = app.runLog().size();
+    QVERIFY(app.pressFor("F4", "weigh screen loaded"));
+    const QByteArray shown = "ErrorPopup::ErrorPopup - shown: \"Weighing settings kept: trade mode\"";
+    QVERIFY(QTest::qWaitFor([&] { return app.runLog().mid(logFrom).contains(shown); }, kTradeWaitMs));
+    const QByteArray used = app.runLog().mid(logFrom);
+    const int message = used.indexOf(shown);
+    QVERIFY2(used.lastIndexOf(changed, message) >= 0 && used.indexOf(changed, message) < 0,
+             "the message is shown over the weighing screen, after it");
+    QCOMPARE(tradeRecord(), kTradeSealed);
     QVERIFY(app.stop() == 0);
 }
 
