@@ -1,5 +1,6 @@
 #include "favourites/favourites.h"
 
+#include "ads/animalmodifier.h"
 #include "database/sqlslicedwork.h"
 
 #include "favourites/favouritefileslist.h"
@@ -128,8 +129,10 @@ bool Favourites::loadFrom(const QString& name, const QString& filePath)
 
     // The loop turns between the steps of a load (the check, the backup, the
     // restore) and between the slices of the favourite's drugs: a key then
-    // would act on settings half restored.
+    // would act on settings half restored, and a document from a client
+    // would be written into them; both wait for the load to end.
     const KeyPadHold keys;
+    const AnimalModifier::SlicedWriteMark documentBeingWritten;
     SqlSlicedWork steps(QStringLiteral("Favourites::loadFrom"));
     {
         // A favourite that cannot be read changes nothing: not even the

@@ -78,6 +78,7 @@ private slots:
     void favouriteOfManyDrugsUsedByKeys();
     void favouriteCutOffWhileItsDrugsAreWritten();
     void treatmentsDocumentsCrossing();
+    void documentWaitsForAFavouriteBeingUsed();
 
 private:
     // Runs the work while another client asks for the version one request
@@ -345,6 +346,39 @@ void TestHostileInputs::treatmentsDocumentsCrossing()
                      qPrintable(QString::number(reply.status) + QLatin1Char(' ') + QString::number(stored)));
     }
     QCOMPARE(db.rows(QStringLiteral("SELECT name FROM DrugAttributeTable WHERE name = 'XShared'")).size(), 1);
+}
+
+// A treatments document posted while a favourite used by keys is writing
+// its drugs in slices is told to wait and writes nothing: it is never written
+// into the catalogue between the favourite's slices, beside settings half
+// restored.
+void TestHostileInputs::documentWaitsForAFavouriteBeingUsed()
+{
+    constexpr int kDrugs = 600;
+    const QByteArray prefix = "Used-";
+    QVERIFY(chooseDrugsFavourite(prefix, kDrugs));
+    const int loadsBefore = m_app->weighScreenLoads();
+    QVERIFY(m_app->pressKeys("F4"));
+    int written = 0;
+    QVERIFY(QTest::qWaitFor([&] { return (written = storedDrugs(prefix).size()) > 0; }, kHostileWaitMs));
+    QVERIFY2(written < kDrugs, "the favourite was written before the document could be sent");
+    WebApiClient client(m_webPort);
+    QVERIFY(client.connectToServer());
+    client.send(WebApiClient::requestBytes(
+        "POST", "/treatments", {"Content-Type: application/xml"},
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?><ads:body xmlns:ads=\"urn:quorvel:ads:1\"><ads:header/>"
+        "<ads:treatments><ads:treatment><ads:type>Drench</ads:type><ads:product>Between</ads:product>"
+        "<ads:dosage>2</ads:dosage></ads:treatment></ads:treatments></ads:body>"));
+    const WebApiReply reply = client.readReply(false, kHostileWaitMs);
+    const bool loadedBeforeTheAnswer = m_app->weighScreenLoads() > loadsBefore;
+    QVERIFY(QTest::qWaitFor([&] { return m_app->weighScreenLoads() > loadsBefore; }, kHostileWaitMs));
+    if (loadedBeforeTheAnswer && reply.status == 200)
+        QSKIP("the favourite was used before the document was read");
+    QCOMPARE(reply.status, 503);
+    QVERIFY2(reply.body.contains("Another document is being written"), reply.body.constData());
+    QCOMPARE(storedDrugs(prefix).size(), kDrugs);
+    const SessionDbReader db(m_board->path(QStringLiteral("/mnt/nand/db")));
+    QVERIFY(db.rows(QStringLiteral("SELECT name FROM DrugAttributeTable WHERE name = 'Between'")).isEmpty());
 }
 
 bool TestHostileInputs::chooseDrugsFavourite(const QByteArray& prefix, int drugs)
