@@ -9,7 +9,6 @@
 #include "features/weightgainrule.h"
 #include "logging/debuglogger.h"
 
-#include <QDateTime>
 #include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -159,7 +158,7 @@ bool StoredWeightGains::refreshAnimal(qint64 animalId, const QSet<qint64>& alsoR
         // counts none of the changed ones.
         if (!named && (!record.weighed || place(i) < first))
             continue;
-        const QDate date = record.dated ? QDateTime::fromSecsSinceEpoch(record.sessionStart).date() : QDate();
+        const QDate date = record.dated ? kept.sessionDay(record.sessionStart) : QDate();
         const WeightGainRule::Earlier earlier = record.dated
             ? WeightGainRule::earlierWeighings(records, record.sessionStart, record.units)
             : WeightGainRule::Earlier();
