@@ -121,8 +121,13 @@ bool StoredWeightGains::refreshAnimal(qint64 animalId, const QSet<qint64>& alsoR
     WeightGainModel::Lookups& kept = lookups ? *lookups : ownLookups;
     bool read = false;
     QList<QList<QVariant>> rows;
-    if (QSqlQuery* query = kept.bound(statement, {animalId}))
+    if (QSqlQuery* query = kept.bound(statement, {animalId})) {
+        // Read once, in order: a scrollable result makes room for a block of
+        // rows at every execution, which a change that works out every animal
+        // of a session pays once an animal.
+        query->setForwardOnly(true);
         rows = SqlUtils::execSql2DQuery(*query, &read);
+    }
     if (!read) {
         QLOG(Log::Warning | Log::Data) << "StoredWeightGains::refreshAnimal - the records of animal" << animalId
                                        << "were not read";
