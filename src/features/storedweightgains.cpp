@@ -9,7 +9,6 @@
 #include "features/weightgainrule.h"
 #include "logging/debuglogger.h"
 
-#include <QDateTime>
 #include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -122,8 +121,13 @@ bool StoredWeightGains::refreshAnimal(qint64 animalId, const QSet<qint64>& alsoR
     WeightGainModel::Lookups& kept = lookups ? *lookups : ownLookups;
     bool read = false;
     QList<QList<QVariant>> rows;
-    if (QSqlQuery* query = kept.bound(statement, {animalId}))
+    if (QSqlQuery* query = kept.bound(statement, {animalId})) {
+        // Read once, in order: a scrollable result makes room for a block of
+        // rows at every execution, which a change that works out every animal
+        // of a session pays once an animal.
+        query->setForwardOnly(true);
         rows = SqlUtils::execSql2DQuery(*query, &read);
+    }
     if (!read) {
         QLOG(Log::Warning | Log::Data) << "StoredWeightGains::refreshAnimal - the records of animal" << animalId
                                        << "were not read";
@@ -159,7 +163,7 @@ bool StoredWeightGains::refreshAnimal(qint64 animalId, const QSet<qint64>& alsoR
         // counts none of the changed ones.
         if (!named && (!record.weighed || place(i) < first))
             continue;
-        const QDate date = record.dated ? QDateTime::fromSecsSinceEpoch(record.sessionStart).date() : QDate();
+        const QDate date = record.dated ? kept.sessionDay(record.sessionStart) : QDate();
         const WeightGainRule::Earlier earlier = record.dated
             ? WeightGainRule::earlierWeighings(records, record.sessionStart, record.units)
             : WeightGainRule::Earlier();

@@ -43,7 +43,16 @@ bool readsAsNumber(const QString& text, double* number)
 struct WeightGainModel::Lookups::Data
 {
     QHash<qint64, int> units;
+    QHash<qint64, QDate> days;
 };
+
+QDate WeightGainModel::Lookups::sessionDay(qint64 sessionStart)
+{
+    auto known = d->days.constFind(sessionStart);
+    if (known == d->days.cend())
+        known = d->days.insert(sessionStart, QDateTime::fromSecsSinceEpoch(sessionStart).date());
+    return known.value();
+}
 
 WeightGainRule::Record WeightGainModel::Lookups::record(qint64 weightId, qint64 sessionId,
                                                         const QVariant& sessionStart, const QVariant& time,

@@ -50,6 +50,10 @@ public:
         WeightGainRule::Record record(qint64 weightId, qint64 sessionId, const QVariant& sessionStart,
                                       const QVariant& time, const QVariant& weight, const QVariant& gain,
                                       const QVariant& dailyGain);
+        // The local day of a session start (seconds since the epoch), worked
+        // out once a change: a change that gives a session its start works
+        // out every animal weighed in it, and each asks the same day.
+        QDate sessionDay(qint64 sessionStart);
         // The animal's weighed records (read false, logged by the caller,
         // when they could not be read).
         QVector<WeightGainRule::Record> weighings(qint64 animalId, bool* read);
