@@ -266,6 +266,8 @@ void ListPresenter::loadNow(const QString& name)
     // anything the restore has left for the next turn (a message shown over
     // the next screen), and the keys wait in the keypad until it is there.
     auto keys = std::make_shared<KeyPadHold>();
+    // Owned by the application: an exit before its turn drops the work and
+    // lets the keypad go.
     new FirstInNextTurn([keys, name] {
         QuorvelApp* app = favouritesApp();
         if (MainWindow* window = favouritesMainWindow(); window && app)
@@ -274,7 +276,7 @@ void ListPresenter::loadNow(const QString& name)
             new InfoPopup(listText(QT_TRANSLATE_NOOP("Settings_Favourites", "Favourite \"%1\" loaded"), "Popup").arg(name),
                           2000, true);
         popup->setIcon(QIcon(kTickIcon));
-    });
+    }, qApp);
 }
 
 void ListPresenter::del()
