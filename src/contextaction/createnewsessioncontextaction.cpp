@@ -6,6 +6,8 @@
 #include "contextaction/namedpresenterinvoke.h"
 #include "favourites/favourites.h"
 #include "features/ifeaturesmodel.h"
+#include "hardware/keypadhold.h"
+#include "misc/firstinnextturn.h"
 #include "startup/quorvelapp.h"
 #include "style/styleattributelibrary.h"
 #include "windowwidgets/infopopup.h"
@@ -13,6 +15,8 @@
 
 #include <QCoreApplication>
 #include <QIcon>
+
+#include <memory>
 
 CreateNewSessionContextAction::CreateNewSessionContextAction(IFeaturesModel* features, const QString& text)
     : AbstractContextAction(OtherOptionCategory, Role::AddData)
@@ -57,16 +61,28 @@ void CreateNewSessionContextAction::eh_createNewSessionContextActionTriggered()
         // The favourites module reports a failed load itself.
         if (!favourite.isEmpty() && !favourites->loadFile(favourite))
             return;
-        if (window) {
-            window->popSavedLayoutStrategy(1);
-            window->pushNewLayoutStrategy(ContextActionScreens::weighingScreen(window));
-        }
         if (Singleton<QuorvelApp>::exists())
             Singleton<QuorvelApp>::instance().saveCurrentSettings();
-        auto* popup = new InfoPopup(favourite.isEmpty() ? kNewSessionStartedStr()
-                                                        : kNewSessionStartedWithFavouriteStr().arg(favourite),
-                                    kPopupMs, true);
-        popup->setIcon(QIcon(QStringLiteral(":/images/tick_icon_33x33px.png")));
+        const auto showWeighingScreen = [favourite] {
+            if (MainWindow* window = contextActionMainWindow()) {
+                window->popSavedLayoutStrategy(1);
+                window->pushNewLayoutStrategy(ContextActionScreens::weighingScreen(window));
+            }
+            auto* popup = new InfoPopup(favourite.isEmpty() ? kNewSessionStartedStr()
+                                                            : kNewSessionStartedWithFavouriteStr().arg(favourite),
+                                        kPopupMs, true);
+            popup->setIcon(QIcon(QStringLiteral(":/images/tick_icon_33x33px.png")));
+        };
+        if (favourite.isEmpty()) {
+            showWeighingScreen();
+            return;
+        }
+        // The favourite's last slice and its settings saves fill this turn:
+        // the weighing screen is built in a turn of its own, before anything
+        // the restore left for the next one, with the keys waiting in the
+        // keypad until it is there.
+        auto keys = std::make_shared<KeyPadHold>();
+        new FirstInNextTurn([keys, showWeighingScreen] { showWeighingScreen(); }, qApp);
         return;
     }
     if (window) {

@@ -202,7 +202,7 @@ void TestSessionCommands::newSession()
     if (atLimit)
         QCOMPARE(sessionCommandsPopupText(), popup + features->modelName());
     else
-        QCOMPARE(sessionCommandsPopupText(), popup);
+        QTRY_COMPARE(sessionCommandsPopupText(), popup);
     QCOMPARE(favouriteLoaded.count(), favourite.isEmpty() ? 0 : 1);
     QVERIFY(favourites->popFromLoadStack().isEmpty());
 }

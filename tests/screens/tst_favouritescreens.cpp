@@ -387,7 +387,12 @@ void TestFavouriteScreens::useOnEmptyAndRecordedSession()
 
     // Create: the new session is current and the favourite is applied to it.
     unit.press(Qt::Key_F8);
+    // The weighing screen comes in a turn after the favourite's last, with
+    // the keys held until it is there.
+    QVERIFY(!IsOnScreen<WeighingScreenLayoutStrategy>());
+    QVERIFY(keyPad.isHeld());
     QTRY_VERIFY_WITH_TIMEOUT(IsOnScreen<WeighingScreenLayoutStrategy>(), 5000);
+    QVERIFY(!keyPad.isHeld());
     const qint64 after = CurrentSessionModel::_instance->currentSessionId();
     QVERIFY(after != before);
     QVERIFY(after > 2);
