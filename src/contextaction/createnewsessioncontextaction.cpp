@@ -63,11 +63,13 @@ void CreateNewSessionContextAction::eh_createNewSessionContextActionTriggered()
             return;
         if (Singleton<QuorvelApp>::exists())
             Singleton<QuorvelApp>::instance().saveCurrentSettings();
-        const auto showWeighingScreen = [favourite] {
+        const auto showWeighingScreen = [] {
             if (MainWindow* window = contextActionMainWindow()) {
                 window->popSavedLayoutStrategy(1);
                 window->pushNewLayoutStrategy(ContextActionScreens::weighingScreen(window));
             }
+        };
+        const auto showMessage = [favourite] {
             auto* popup = new InfoPopup(favourite.isEmpty() ? kNewSessionStartedStr()
                                                             : kNewSessionStartedWithFavouriteStr().arg(favourite),
                                         kPopupMs, true);
@@ -75,14 +77,19 @@ void CreateNewSessionContextAction::eh_createNewSessionContextActionTriggered()
         };
         if (favourite.isEmpty()) {
             showWeighingScreen();
+            showMessage();
             return;
         }
         // The favourite's last slice and its settings saves fill this turn:
         // the weighing screen is built in a turn of its own, before anything
         // the restore left for the next one, with the keys waiting in the
-        // keypad until it is there.
+        // keypad until it is there. Its message is built in the turn after,
+        // before the first paint of either, and the keys wait for it too.
         auto keys = std::make_shared<KeyPadHold>();
-        new FirstInNextTurn([keys, showWeighingScreen] { showWeighingScreen(); }, qApp);
+        new FirstInNextTurn([keys, showWeighingScreen, showMessage] {
+            showWeighingScreen();
+            new FirstInNextTurn([keys, showMessage] { showMessage(); }, qApp);
+        }, qApp);
         return;
     }
     if (window) {

@@ -272,10 +272,15 @@ void ListPresenter::loadNow(const QString& name)
         QuorvelApp* app = favouritesApp();
         if (MainWindow* window = favouritesMainWindow(); window && app)
             window->pushNewLayoutStrategy(new WeighingScreenLayoutStrategy(app->recordingSetupModel()));
-        auto* popup =
-            new InfoPopup(listText(QT_TRANSLATE_NOOP("Settings_Favourites", "Favourite \"%1\" loaded"), "Popup").arg(name),
-                          2000, true);
-        popup->setIcon(QIcon(kTickIcon));
+        // The message over it is built in the turn after: the screen's build
+        // fills this one, and the first paint, of both, comes later still.
+        // The keys wait for the message too, so that they reach it as before.
+        new FirstInNextTurn([keys, name] {
+            auto* popup = new InfoPopup(
+                listText(QT_TRANSLATE_NOOP("Settings_Favourites", "Favourite \"%1\" loaded"), "Popup").arg(name), 2000,
+                true);
+            popup->setIcon(QIcon(kTickIcon));
+        }, qApp);
     }, qApp);
 }
 

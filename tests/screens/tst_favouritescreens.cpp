@@ -31,9 +31,12 @@
 #include "startup/initialise.h"
 #include "style/applicationfonts.h"
 
+#include <QAbstractEventDispatcher>
 #include <QScopeGuard>
 #include <QTimer>
 #include <QtTest>
+
+#include <optional>
 
 namespace {
 QByteArray favouriteDocument()
@@ -126,6 +129,37 @@ QString shownPopupText(MainWindow* window)
     }
     return QString();
 }
+
+// What the window shows, and whether the keys are held, when the loop turn
+// that made the weighing screen current ends.
+class BuildTurnEnd : public QObject
+{
+public:
+    BuildTurnEnd(MainWindow* window, const KeyPad& keyPad)
+    {
+        connect(window, &MainWindow::screenChanged, this, [this] {
+            if (!m_building && !ended && IsOnScreen<WeighingScreenLayoutStrategy>())
+                m_building = true;
+        });
+        const auto turnEnds = [this, window, &keyPad] {
+            if (!m_building)
+                return;
+            m_building = false;
+            ended = true;
+            popup = shownPopupText(window);
+            held = keyPad.isHeld();
+        };
+        QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, turnEnds, Qt::DirectConnection);
+        connect(dispatcher, &QAbstractEventDispatcher::awake, this, turnEnds, Qt::DirectConnection);
+    }
+    bool ended = false;
+    QString popup;
+    bool held = false;
+
+private:
+    bool m_building = false;
+};
 } // namespace
 
 class TestFavouriteScreens : public QObject
@@ -356,8 +390,13 @@ void TestFavouriteScreens::useOnEmptyAndRecordedSession()
         turnsInUse += inUse;
         turnsFree += !keyPad.isHeld();
     });
-    if (records == 0)
+    // The screen's build fills its turn: the message over it is built in
+    // the next, and the keys wait for it.
+    std::optional<BuildTurnEnd> built;
+    if (records == 0) {
+        built.emplace(window, keyPad);
         turns.start(0);
+    }
     unit.press(Qt::Key(useKey));
     inUse = false;
 
@@ -373,7 +412,10 @@ void TestFavouriteScreens::useOnEmptyAndRecordedSession()
         QCOMPARE(favourites->lastUsed(), QStringLiteral("Lambs"));
         QCOMPARE(favourites->peekFromLoadStack(), QString());
         QCOMPARE(CurrentSessionModel::_instance->currentSessionId(), qint64(1));
-        QCOMPARE(shownPopupText(window), QStringLiteral("Favourite \"Lambs\" loaded"));
+        QTRY_COMPARE(shownPopupText(window), QStringLiteral("Favourite \"Lambs\" loaded"));
+        QTRY_VERIFY(built->ended);
+        QCOMPARE(built->popup, QString());
+        QVERIFY(built->held);
         return;
     }
 
@@ -386,20 +428,24 @@ void TestFavouriteScreens::useOnEmptyAndRecordedSession()
     QTRY_COMPARE_WITH_TIMEOUT(shownPopupText(window), QString(), 20000);
 
     // Create: the new session is current and the favourite is applied to it.
+    built.emplace(window, keyPad);
     unit.press(Qt::Key_F8);
     // The weighing screen comes in a turn after the favourite's last, with
     // the keys held until it is there.
     QVERIFY(!IsOnScreen<WeighingScreenLayoutStrategy>());
     QVERIFY(keyPad.isHeld());
     QTRY_VERIFY_WITH_TIMEOUT(IsOnScreen<WeighingScreenLayoutStrategy>(), 5000);
-    QVERIFY(!keyPad.isHeld());
+    QTRY_VERIFY(!keyPad.isHeld());
     const qint64 after = CurrentSessionModel::_instance->currentSessionId();
     QVERIFY(after != before);
     QVERIFY(after > 2);
     QCOMPARE(recording->repeatValueOverwrites(), !current);
     QCOMPARE(favourites->lastUsed(), QStringLiteral("Lambs"));
     QCOMPARE(favourites->peekFromLoadStack(), QString());
-    QCOMPARE(shownPopupText(window), QStringLiteral("New session started and favourite \"Lambs\" loaded"));
+    QTRY_COMPARE(shownPopupText(window), QStringLiteral("New session started and favourite \"Lambs\" loaded"));
+    QTRY_VERIFY(built->ended);
+    QCOMPARE(built->popup, QString());
+    QVERIFY(built->held);
 }
 
 QTEST_MAIN(TestFavouriteScreens)
