@@ -6,7 +6,6 @@
 #include "contextaction/namedpresenterinvoke.h"
 #include "favourites/favourites.h"
 #include "features/ifeaturesmodel.h"
-#include "hardware/keypadhold.h"
 #include "misc/firstinnextturn.h"
 #include "startup/quorvelapp.h"
 #include "style/styleattributelibrary.h"
@@ -15,8 +14,6 @@
 
 #include <QCoreApplication>
 #include <QIcon>
-
-#include <memory>
 
 CreateNewSessionContextAction::CreateNewSessionContextAction(IFeaturesModel* features, const QString& text)
     : AbstractContextAction(OtherOptionCategory, Role::AddData)
@@ -80,16 +77,8 @@ void CreateNewSessionContextAction::eh_createNewSessionContextActionTriggered()
             showMessage();
             return;
         }
-        // The favourite's last slice and its settings saves fill this turn:
-        // the weighing screen is built in a turn of its own, before anything
-        // the restore left for the next one, with the keys waiting in the
-        // keypad until it is there. Its message is built in the turn after,
-        // before the first paint of either, and the keys wait for it too.
-        auto keys = std::make_shared<KeyPadHold>();
-        new FirstInNextTurn([keys, showWeighingScreen, showMessage] {
-            showWeighingScreen();
-            new FirstInNextTurn([keys, showMessage] { showMessage(); }, qApp);
-        }, qApp);
+        // The favourite's last slice and its settings saves fill this turn.
+        showScreenAndMessageInTurnsOfTheirOwn(showWeighingScreen, showMessage);
         return;
     }
     if (window) {

@@ -10,7 +10,6 @@
 #include "database/sessiontablemodel.h"
 #include "favourites/favourites.h"
 #include "fieldlayout/layoutservices.h"
-#include "hardware/keypadhold.h"
 #include "layoutstrategy/createnewsessionscreenlayoutstrategy.h"
 #include "layoutstrategy/savefavouritelayoutstrategy.h"
 #include "layoutstrategy/softkeysets.h"
@@ -261,27 +260,21 @@ void ListPresenter::loadNow(const QString& name)
     }
     if (!model->loadFile(name))
         return; // the favourites model has said why and put the settings back
-    // The weighing screen is built in a turn of its own: the favourite's last
-    // slice and its settings saves already fill this one. It comes before
-    // anything the restore has left for the next turn (a message shown over
-    // the next screen), and the keys wait in the keypad until it is there.
-    auto keys = std::make_shared<KeyPadHold>();
-    // Owned by the application: an exit before its turn drops the work and
-    // lets the keypad go.
-    new FirstInNextTurn([keys, name] {
-        QuorvelApp* app = favouritesApp();
-        if (MainWindow* window = favouritesMainWindow(); window && app)
-            window->pushNewLayoutStrategy(new WeighingScreenLayoutStrategy(app->recordingSetupModel()));
-        // The message over it is built in the turn after: the screen's build
-        // fills this one, and the first paint, of both, comes later still.
-        // The keys wait for the message too, so that they reach it as before.
-        new FirstInNextTurn([keys, name] {
+    // The favourite's last slice and its settings saves fill this turn: the
+    // weighing screen comes before anything the restore has left for the next
+    // (a message shown over the next screen), its own message after it.
+    showScreenAndMessageInTurnsOfTheirOwn(
+        [] {
+            QuorvelApp* app = favouritesApp();
+            if (MainWindow* window = favouritesMainWindow(); window && app)
+                window->pushNewLayoutStrategy(new WeighingScreenLayoutStrategy(app->recordingSetupModel()));
+        },
+        [name] {
             auto* popup = new InfoPopup(
                 listText(QT_TRANSLATE_NOOP("Settings_Favourites", "Favourite \"%1\" loaded"), "Popup").arg(name), 2000,
                 true);
             popup->setIcon(QIcon(kTickIcon));
-        }, qApp);
-    }, qApp);
+        });
 }
 
 void ListPresenter::del()

@@ -1,7 +1,11 @@
 #include "misc/firstinnextturn.h"
 
+#include "hardware/keypadhold.h"
+
 #include <QCoreApplication>
 #include <QEvent>
+
+#include <memory>
 
 namespace {
 const QEvent::Type kFirstInNextTurnEvent = static_cast<QEvent::Type>(QEvent::registerEventType());
@@ -24,4 +28,17 @@ bool FirstInNextTurn::event(QEvent* event)
     if (work)
         work();
     return true;
+}
+
+void showScreenAndMessageInTurnsOfTheirOwn(std::function<void()> screen, std::function<void()> message)
+{
+    auto keys = std::make_shared<KeyPadHold>();
+    // Owned by the application: an exit before their turn drops the work and
+    // lets the keypad go.
+    new FirstInNextTurn(
+        [keys, screen = std::move(screen), message = std::move(message)]() mutable {
+            screen();
+            new FirstInNextTurn([keys, message = std::move(message)] { message(); }, qApp);
+        },
+        qApp);
 }

@@ -22,3 +22,9 @@ protected:
 private:
     std::function<void()> m_work;
 };
+
+// Builds a screen first in the next turn and the message shown over it first
+// in the turn after, before the first paint of either, with the keys waiting
+// in the keypad until both are there: the turn that called has already been
+// filled by other work (a favourite's last slice and its settings saves).
+void showScreenAndMessageInTurnsOfTheirOwn(std::function<void()> screen, std::function<void()> message);
