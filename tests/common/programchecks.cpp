@@ -28,6 +28,28 @@ void programChecksReport(const char* check, const QString& fault)
 
 } // namespace
 
+ProgramChecks::DatabaseAsLeft::DatabaseAsLeft(const TestBoard& board)
+{
+    const QString file = board.path(QStringLiteral("/mnt/nand/db"));
+    m_exists = QFileInfo::exists(file);
+    if (!m_exists)
+        return;
+    if (!m_dir.isValid()) {
+        m_error = QStringLiteral("no directory for a copy of %1: %2").arg(file, m_dir.errorString());
+        return;
+    }
+    const QString copy = m_dir.filePath(QStringLiteral("db"));
+    for (const QString& suffix : {QString(), QStringLiteral("-journal"), QStringLiteral("-wal")}) {
+        if (!QFileInfo::exists(file + suffix))
+            continue;
+        if (!QFile::copy(file + suffix, copy + suffix)) {
+            m_error = QStringLiteral("%1 cannot be copied").arg(file + suffix);
+            return;
+        }
+    }
+    m_path = copy;
+}
+
 int ProgramChecks::loopBoundMs()
 {
     bool ok = false;

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 class TestBoard;
 
@@ -26,6 +27,30 @@ struct Entry
 {
     const char* name;
     Check check;
+};
+
+// The board's database as the program's next start would find it: a copy of
+// the file and of the rollback journal a killed program leaves beside it, in
+// a directory of its own. Opening the copy rolls back a transaction the kill
+// cut short, on the copy and never on the board (a read-only connection to
+// the board's own file cannot, and refuses to read it).
+class DatabaseAsLeft
+{
+public:
+    explicit DatabaseAsLeft(const TestBoard& board);
+
+    // Whether the board holds a database at all.
+    bool exists() const { return m_exists; }
+    // The copy's path; empty when there is no database or it cannot be copied.
+    QString path() const { return m_path; }
+    // Why there is no copy of a database that exists.
+    QString error() const { return m_error; }
+
+private:
+    QTemporaryDir m_dir;
+    bool m_exists = false;
+    QString m_path;
+    QString m_error;
 };
 
 // The checks, in the order they run.

@@ -112,17 +112,19 @@ void recordsCheckCompare(const RecordsCheckRecord& record, const QString& column
 
 QStringList ProgramChecks::recordsCheck(const TestBoard& board)
 {
-    const QString file = board.path(QStringLiteral("/mnt/nand/db"));
-    if (!QFileInfo::exists(file))
+    const DatabaseAsLeft left(board);
+    if (!left.exists())
         return {};
+    if (left.path().isEmpty())
+        return {left.error()};
     const QString name = QStringLiteral("recordscheck_%1").arg(quintptr(&board));
     QStringList faults;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(file);
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
+        db.setDatabaseName(left.path());
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
         if (!db.open())
-            faults << QStringLiteral("the database %1 cannot be opened: %2").arg(file, db.lastError().text());
+            faults << QStringLiteral("the database cannot be opened: %1").arg(db.lastError().text());
         QSqlQuery query(db);
         const bool poundsInForce = recordsCheckPoundsInForce(board);
         QHash<qint64, RecordsCheckSession> sessions;

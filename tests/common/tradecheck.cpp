@@ -128,12 +128,15 @@ QHash<qint64, QHash<QString, double>> tradeCheckWeighedRecords(const TestBoard& 
 {
     QHash<qint64, QHash<QString, double>> records;
     const QString name = QStringLiteral("tradecheck_%1").arg(quintptr(&board));
+    const ProgramChecks::DatabaseAsLeft left(board);
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(board.path(QStringLiteral("/mnt/nand/db")));
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
-        if (!QFile::exists(db.databaseName())) {
+        db.setDatabaseName(left.path());
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        if (!left.exists()) {
             // No database: no record.
+        } else if (left.path().isEmpty()) {
+            *error = left.error();
         } else if (!db.open()) {
             *error = db.lastError().text();
         } else {
