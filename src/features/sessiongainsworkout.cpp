@@ -150,7 +150,9 @@ bool SessionGainsWorkOut::workSlice()
     const StoredWeightGains::Place whole{std::numeric_limits<qint64>::min(), {}, 0};
     bool failed = false;
     bool marksLeft = true;
-    while (!failed && !slice.isSliceUsedUp()) {
+    // At least one record a slice, however short the slice.
+    bool usedUp = false;
+    while (!failed && !usedUp) {
         bool ok = false;
         const QList<QVariant> mark = SqlUtils::execSqlSingleRowQuery(nextMark, &ok);
         if (!ok) {
@@ -181,6 +183,7 @@ bool SessionGainsWorkOut::workSlice()
             if (!failed)
                 QLOG(Log::Info | Log::Data) << "SessionGainsWorkOut::workSlice - the gains of session" << sessionId
                                             << "are worked out";
+            usedUp = slice.isSliceUsedUp();
             continue;
         }
         for (const QList<QVariant>& row : rows) {
@@ -206,6 +209,7 @@ bool SessionGainsWorkOut::workSlice()
         }
         if (!failed)
             failed = !SqlUtils::execSqlCommand(SqlUtils::parameterizedQuery(progress, doneUpTo, sessionId));
+        usedUp = slice.isSliceUsedUp();
     }
     if (failed) {
         QLOG(Log::Error | Log::Data) << "SessionGainsWorkOut::workSlice - the gains were not worked out; the next "

@@ -61,6 +61,9 @@ public:
     // the marks stay for the next start).
     static bool workSlice();
 
+    // Whether the work is on its way (started and not yet ended).
+    static bool isRunning() { return s_started; }
+
     // How many slices have run since the program started, and how many
     // animals they worked out: tests bound them.
     static int slicesRun() { return s_slicesRun; }
