@@ -115,8 +115,9 @@ void SessionGainsWorkOut::resume()
         SqlUtils::execSqlScalarInteger64Query(QStringLiteral("SELECT count(*) FROM %1").arg(kGainsWorkOutTable), &ok);
     if (!ok || marks == 0)
         return;
-    QLOG(Log::System | Log::Data) << "SessionGainsWorkOut::resume - the gains of" << marks
-                                  << "sessions are worked out again";
+    QLOG(Log::System | Log::Data) << "SessionGainsWorkOut::resume - sessions whose gains are still to be worked "
+                                     "out:"
+                                  << marks;
     start();
 }
 
@@ -154,15 +155,16 @@ bool SessionGainsWorkOut::workSlice()
     bool usedUp = false;
     while (!failed && !usedUp) {
         bool ok = false;
-        const QList<QVariant> mark = SqlUtils::execSqlSingleRowQuery(nextMark, &ok);
+        const QList<QList<QVariant>> marks = SqlUtils::execSql2DQuery(nextMark, &ok);
         if (!ok) {
             failed = true;
             break;
         }
-        if (mark.isEmpty()) {
+        if (marks.isEmpty()) {
             marksLeft = false;
             break;
         }
+        const QList<QVariant>& mark = marks.first();
         const qint64 sessionId = mark.value(0).toLongLong();
         qint64 doneUpTo = mark.value(1).toLongLong();
         QSqlQuery* records = lookups.bound(nextRecords, {sessionId, doneUpTo});

@@ -202,7 +202,10 @@ void TestSessionGainsWorkOut::writeBetweenSlicesStays()
         QVERIFY(transaction.commit());
     }
     QCOMPARE(workOutGains(others.last()), QStringLiteral("15/10"));
-    workOutAllSlices();
+    // The rest in one slice of the ordinary time, which goes on past the
+    // session's end to look for the next mark.
+    SqlSlicedWork::setDefaultSliceMs(m_sliceMs);
+    QCOMPARE(workOutAllSlices(), 1);
     QCOMPARE(workOutMarks(), 0);
     QCOMPARE(workOutGains(others.last()), QStringLiteral("15/10"));
     QCOMPARE(workOutGains(others.first()), QStringLiteral("10/10"));
