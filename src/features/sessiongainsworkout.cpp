@@ -27,10 +27,11 @@ const QString kGainsWorkOutTable = QStringLiteral("SessionGainsWorkOut");
 
 // The records read at a time: a slice ends within a few of them.
 constexpr int kGainsWorkOutRecordsRead = 32;
-// A slice's CPU time beside its wall time, as a part of it: a throttled
-// processor runs a slice in bursts, and the wall clock alone lets one burst
-// work for the whole slice.
-constexpr int kGainsWorkOutSliceCpuDivisor = 6;
+// A slice's CPU time beside its wall time, as a part of it (5 ms of the
+// default 60): a processor held to a share of its time runs the program in
+// bursts, and a slice whose work and commit outlast one burst holds the loop
+// over the periods between bursts.
+constexpr int kGainsWorkOutSliceCpuDivisor = 12;
 
 // The condition of a weighed record; prefix: the weight table's alias.
 QString gainsWorkOutWeighed(const QString& prefix = QString())
@@ -138,7 +139,8 @@ bool SessionGainsWorkOut::workSlice()
         QStringLiteral("SELECT min(%1) FROM %2 WHERE %3 = ? AND %4 = ? AND %5")
             .arg(W::kWeightIdColumnName, Database::kWeightTableName, W::kAnimalIdColumnName, W::kSessionIdColumnName,
                  gainsWorkOutWeighed());
-    static const QString progress = QStringLiteral("UPDATE %1 SET doneupto = ? WHERE sessionid = ?").arg(kGainsWorkOutTable);
+    static const QString progress =
+        QStringLiteral("UPDATE %1 SET doneupto = ? WHERE sessionid = ?").arg(kGainsWorkOutTable);
     static const QString unmark = QStringLiteral("DELETE FROM %1 WHERE sessionid = ?").arg(kGainsWorkOutTable);
 
     SqlSlicedWork slice(QStringLiteral("SessionGainsWorkOut::workSlice"));

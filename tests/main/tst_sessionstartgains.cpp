@@ -60,6 +60,7 @@ class TestSessionStartGains : public QObject
 private slots:
     void firstRecordWorksOutTheSessionInSlices();
     void killedWorkOutGoesOnAtStart();
+    void startMergedOverTheWebIsWorkedOutInSlices();
 
 private:
     // The unit's session, made without a start by a first run, filled as an
@@ -75,15 +76,21 @@ private:
     // The mark's progress (the last record worked out, 0 for none yet), -1
     // without a mark.
     qint64 progress(const SessionProgram& app, qint64 session) const;
-    // The session's records whose gains count the weighing ten days ago.
-    int recordsWorkedOut(const SessionProgram& app, qint64 session) const;
+    // The session's records whose gains count the weighing ten days ago,
+    // that many days before the session's start.
+    int recordsWorkedOut(const SessionProgram& app, qint64 session, int days = 10) const;
+    // Waits until the session's mark is gone; false when it stayed, or when
+    // fewer than two slices' progress was seen (the work was not sliced).
+    bool waitForSlices(const SessionProgram& app, qint64 session) const;
 
     QByteArray m_failure;
+    quint16 m_webPort = 0;
 };
 
 qint64 TestSessionStartGains::fill(const TestBoard& board, SessionProgram& app)
 {
-    if (sessionProgramSetUpBoard(board) == 0 || !app.start() || !app.waitForPowerUpZero())
+    m_webPort = sessionProgramSetUpBoard(board);
+    if (m_webPort == 0 || !app.start() || !app.waitForPowerUpZero())
         return 0;
     const qint64 session = app.currentSessionId();
     app.stop();
@@ -146,23 +153,18 @@ qint64 TestSessionStartGains::progress(const SessionProgram& app, qint64 session
     return done.isNull() ? -1 : done.toLongLong();
 }
 
-int TestSessionStartGains::recordsWorkedOut(const SessionProgram& app, qint64 session) const
+int TestSessionStartGains::recordsWorkedOut(const SessionProgram& app, qint64 session, int days) const
 {
     return app
         .dbValue(QStringLiteral("SELECT count(*) FROM WeightTable WHERE sessionid = ? AND weight = 210 AND "
-                                "weightgain = 10 AND gaindays = 10 AND previousweight = 200"),
-                 {session})
+                                "weightgain = 10 AND gaindays = ? AND previousweight = 200"),
+                 {session, days})
         .toInt();
 }
 
-void TestSessionStartGains::firstRecordWorksOutTheSessionInSlices()
+bool TestSessionStartGains::waitForSlices(const SessionProgram& app, qint64 session) const
 {
-    TestBoard board;
-    SessionProgram app(board);
-    const qint64 session = fill(board, app);
-    QVERIFY(session > 0);
-    QVERIFY2(recordOwn(app, session), m_failure.constData());
-    // The slices come on after the record: each commits how far it came.
+    // Each slice commits how far it came.
     QSet<qint64> seen;
     const bool done = QTest::qWaitFor(
         [&] {
@@ -172,8 +174,19 @@ void TestSessionStartGains::firstRecordWorksOutTheSessionInSlices()
             return done == -1;
         },
         kStartGainsWaitMs);
-    QVERIFY(done);
-    QVERIFY2(seen.size() >= 2, qPrintable(QStringLiteral("progress seen: %1").arg(seen.size())));
+    if (!done || seen.size() < 2)
+        qWarning() << "TestSessionStartGains::waitForSlices - done" << done << "; progress seen" << seen.size();
+    return done && seen.size() >= 2;
+}
+
+void TestSessionStartGains::firstRecordWorksOutTheSessionInSlices()
+{
+    TestBoard board;
+    SessionProgram app(board);
+    const qint64 session = fill(board, app);
+    QVERIFY(session > 0);
+    QVERIFY2(recordOwn(app, session), m_failure.constData());
+    QVERIFY(waitForSlices(app, session));
     QCOMPARE(recordsWorkedOut(app, session), kStartGainsAnimals);
     app.stop();
 }
@@ -199,6 +212,26 @@ void TestSessionStartGains::killedWorkOutGoesOnAtStart()
                            kStartGainsWaitMs));
     QVERIFY(QTest::qWaitFor([&] { return progress(app, session) == -1; }, kStartGainsWaitMs));
     QCOMPARE(recordsWorkedOut(app, session), kStartGainsAnimals);
+    app.stop();
+}
+
+void TestSessionStartGains::startMergedOverTheWebIsWorkedOutInSlices()
+{
+    TestBoard board;
+    SessionProgram app(board);
+    const qint64 session = fill(board, app);
+    QVERIFY(session > 0);
+    // A PC gives the session its start, yesterday: its records count nine
+    // days from the weighing ten days ago.
+    const QByteArray start = QDateTime(QDate::currentDate().addDays(-1), QTime(8, 0)).toString(Qt::ISODate).toLatin1();
+    const WebApiReply merged = WebApiClient(m_webPort).xmlRequest(
+        "POST", "/merge/sessions/" + QByteArray::number(session),
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?><ads:body xmlns:ads=\"urn:quorvel:ads:1\"><ads:header/>"
+        "<ads:sessions><ads:session><ads:startDate>"
+            + start + "</ads:startDate></ads:session></ads:sessions></ads:body>");
+    QVERIFY2(merged.status == 200, merged.body.constData());
+    QVERIFY(waitForSlices(app, session));
+    QCOMPARE(recordsWorkedOut(app, session, 9), kStartGainsAnimals);
     app.stop();
 }
 
