@@ -114,9 +114,11 @@ qint64 TestSessionStartGains::fill(const TestBoard& board, SessionProgram& app)
     if (!filled || !start.isNull())
         return 0;
     app.addLogTypes("GUI|WIN|STATE");
-    if (!app.start() || !app.waitForPowerUpZero() || !app.openWeighingScreen() || !app.load(0)
-        || !app.waitForIdBoxFocus(kStartGainsWaitMs))
+    const QString failed = sessionProgramOnWeighingScreen(app, kStartGainsWaitMs);
+    if (!failed.isEmpty()) {
+        qWarning() << "TestSessionStartGains::fill -" << failed;
         return 0;
+    }
     return session;
 }
 
