@@ -1,7 +1,8 @@
 // A session of an older document that holds weighed records but no start,
 // weighed into on the running program: the first record key gives it its
-// start, the recorded row and its animal's gains are right at once, and the
-// gains of the session's other animals are worked out after it in slices
+// start (or a PC merges one into it), the recorded row and its animal's
+// gains are right at once, and the gains of the session's other animals are
+// worked out after it in slices
 // that each commit, the loop turning between them (the board's loop check
 // holds), and that a killed program goes on with at its next start. Every
 // board is checked for its records when it goes (common/programchecks.h).
@@ -58,9 +59,9 @@ class TestSessionStartGains : public QObject
     Q_OBJECT
 
 private slots:
-    void firstRecordWorksOutTheSessionInSlices();
+    void newStartIsWorkedOutInSlices_data();
+    void newStartIsWorkedOutInSlices();
     void killedWorkOutGoesOnAtStart();
-    void startMergedOverTheWebIsWorkedOutInSlices();
 
 private:
     // The unit's session, made without a start by a first run, filled as an
@@ -181,15 +182,39 @@ bool TestSessionStartGains::waitForSlices(const SessionProgram& app, qint64 sess
     return done && seen.size() >= 2;
 }
 
-void TestSessionStartGains::firstRecordWorksOutTheSessionInSlices()
+void TestSessionStartGains::newStartIsWorkedOutInSlices_data()
 {
+    QTest::addColumn<bool>("byKey");
+    // The days from the weighing ten days ago to the session's new start.
+    QTest::addColumn<int>("days");
+    // The first record weighed into it gives it today.
+    QTest::newRow("the record key") << true << 10;
+    // A PC merges a start into it, yesterday.
+    QTest::newRow("a start merged over the web API") << false << 9;
+}
+
+void TestSessionStartGains::newStartIsWorkedOutInSlices()
+{
+    QFETCH(bool, byKey);
+    QFETCH(int, days);
     TestBoard board;
     SessionProgram app(board);
     const qint64 session = fill(board, app);
     QVERIFY(session > 0);
-    QVERIFY2(recordOwn(app, session), m_failure.constData());
+    if (byKey) {
+        QVERIFY2(recordOwn(app, session), m_failure.constData());
+    } else {
+        const QByteArray start =
+            QDateTime(QDate::currentDate().addDays(-1), QTime(8, 0)).toString(Qt::ISODate).toLatin1();
+        const WebApiReply merged = WebApiClient(m_webPort).xmlRequest(
+            "POST", "/merge/sessions/" + QByteArray::number(session),
+            "<?xml version=\"1.0\" encoding=\"utf-8\"?><ads:body xmlns:ads=\"urn:quorvel:ads:1\"><ads:header/>"
+            "<ads:sessions><ads:session><ads:startDate>"
+                + start + "</ads:startDate></ads:session></ads:sessions></ads:body>");
+        QVERIFY2(merged.status == 200, merged.body.constData());
+    }
     QVERIFY(waitForSlices(app, session));
-    QCOMPARE(recordsWorkedOut(app, session), kStartGainsAnimals);
+    QCOMPARE(recordsWorkedOut(app, session, days), kStartGainsAnimals);
     app.stop();
 }
 
@@ -214,26 +239,6 @@ void TestSessionStartGains::killedWorkOutGoesOnAtStart()
                            kStartGainsWaitMs));
     QVERIFY(QTest::qWaitFor([&] { return progress(app, session) == -1; }, kStartGainsWaitMs));
     QCOMPARE(recordsWorkedOut(app, session), kStartGainsAnimals);
-    app.stop();
-}
-
-void TestSessionStartGains::startMergedOverTheWebIsWorkedOutInSlices()
-{
-    TestBoard board;
-    SessionProgram app(board);
-    const qint64 session = fill(board, app);
-    QVERIFY(session > 0);
-    // A PC gives the session its start, yesterday: its records count nine
-    // days from the weighing ten days ago.
-    const QByteArray start = QDateTime(QDate::currentDate().addDays(-1), QTime(8, 0)).toString(Qt::ISODate).toLatin1();
-    const WebApiReply merged = WebApiClient(m_webPort).xmlRequest(
-        "POST", "/merge/sessions/" + QByteArray::number(session),
-        "<?xml version=\"1.0\" encoding=\"utf-8\"?><ads:body xmlns:ads=\"urn:quorvel:ads:1\"><ads:header/>"
-        "<ads:sessions><ads:session><ads:startDate>"
-            + start + "</ads:startDate></ads:session></ads:sessions></ads:body>");
-    QVERIFY2(merged.status == 200, merged.body.constData());
-    QVERIFY(waitForSlices(app, session));
-    QCOMPARE(recordsWorkedOut(app, session, 9), kStartGainsAnimals);
     app.stop();
 }
 
