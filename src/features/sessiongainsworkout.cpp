@@ -128,17 +128,15 @@ bool SessionGainsWorkOut::workSlice()
     static const QString nextMark =
         QStringLiteral("SELECT sessionid, doneupto FROM %1 ORDER BY sessionid LIMIT 1").arg(kGainsWorkOutTable);
     // The session's next weighed records by id, through the index of a
-    // session's records by key.
+    // session's records by key, each with whether it is its animal's first
+    // weighed record in the session: the animal is worked out there, once.
     static const QString nextRecords =
-        QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ? AND %1 > ? AND %5 ORDER BY %1 LIMIT %6")
+        QStringLiteral("SELECT %1, %2, NOT EXISTS (SELECT 1 FROM %3 e WHERE e.%2 = %3.%2 AND e.%6 = %3.%6 AND e.%1 < "
+                       "%3.%1 AND %7) FROM %3 WHERE %4 = ? AND %1 > ? AND %5 ORDER BY %1 LIMIT %8")
             .arg(W::kWeightIdColumnName, W::kAnimalIdColumnName, Database::kWeightTableName,
-                 Database::sessionKeyOrderExpression(), gainsWorkOutWeighed())
+                 Database::sessionKeyOrderExpression(), gainsWorkOutWeighed(), W::kSessionIdColumnName,
+                 gainsWorkOutWeighed(QStringLiteral("e.")))
             .arg(kGainsWorkOutRecordsRead);
-    // An animal is worked out at its first weighed record in the session.
-    static const QString firstOfAnimal =
-        QStringLiteral("SELECT min(%1) FROM %2 WHERE %3 = ? AND %4 = ? AND %5")
-            .arg(W::kWeightIdColumnName, Database::kWeightTableName, W::kAnimalIdColumnName, W::kSessionIdColumnName,
-                 gainsWorkOutWeighed());
     static const QString progress =
         QStringLiteral("UPDATE %1 SET doneupto = ? WHERE sessionid = ?").arg(kGainsWorkOutTable);
     static const QString unmark = QStringLiteral("DELETE FROM %1 WHERE sessionid = ?").arg(kGainsWorkOutTable);
@@ -193,14 +191,7 @@ bool SessionGainsWorkOut::workSlice()
         for (const QList<QVariant>& row : rows) {
             const qint64 weightId = row.value(0).toLongLong();
             const qint64 animalId = row.value(1).toLongLong();
-            QSqlQuery* first = lookups.bound(firstOfAnimal, {animalId, sessionId});
-            if (!first || !first->exec() || !first->next()) {
-                failed = true;
-                break;
-            }
-            const bool firstRecord = first->value(0).toLongLong() == weightId;
-            first->finish();
-            if (firstRecord) {
+            if (row.value(2).toBool()) {
                 if (!StoredWeightGains::refreshAnimal(animalId, {}, whole, true, &lookups)) {
                     failed = true;
                     break;
