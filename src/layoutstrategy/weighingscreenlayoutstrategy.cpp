@@ -167,6 +167,27 @@ void WeighingScreenLayoutStrategy::runLayoutAlgorithm(QSharedPointer<AbstractLay
     }
     if (SessionTableModel::_instance && CurrentSessionModel::_instance)
         SessionTableModel::_instance->setLastViewedSession(CurrentSessionModel::_instance->currentSessionId());
+    const Arrangement arranged = arrange(m_recordingSetupModel, window);
+    const LayoutPlan& plan = arranged.plan;
+    if (DataEntryPresenterFacade* facade = DataEntryPresenterFacade::instance())
+        facade->updateFieldLists(plan.split.mainList, plan.split.secondList, plan.split.secondStartsAtTop);
+    window->keepBasePagesBetweenVisits(arranged.kept);
+    for (const BasePageLayoutInfo& page : plan.pages)
+        window->placeBasePage(page.type, page.location, page.type == plan.focusPage, QVariant(QString()));
+    eh_updateSoftKeyActions();
+    setTopBarTitle(QString());
+    // Mementos are cleared before the main window restores any: the weighing
+    // screen always starts from fresh pages.
+    if (INamingService::isActive()) {
+        if (auto* caretaker = qobject_cast<BasePageMementoCaretaker*>(
+                INamingService::instance()->resolve(QStringLiteral("BasePageMementoCaretaker"))))
+            caretaker->clearAllMementoes();
+    }
+}
+
+WeighingScreenLayoutStrategy::Arrangement WeighingScreenLayoutStrategy::arrange(IRecordingSetupModel* model,
+                                                                               IMainLayoutWindow* window)
+{
     QStringList visible;
     if (Singleton<QuorvelApp>::exists()) {
         if (IFieldLayoutSetupModel* layouts = Singleton<QuorvelApp>::instance().fieldManager()->layouts()) {
@@ -178,11 +199,11 @@ void WeighingScreenLayoutStrategy::runLayoutAlgorithm(QSharedPointer<AbstractLay
             }
         }
     }
-    const bool offspring = m_recordingSetupModel->weightRecording() == IRecordingSetupModel::WeightRecordingOffspringPairing;
-    const LayoutPlan plan = planLayout(visible, offspring, window->layoutAreaHeight(), window->windowHorizontalMargin(),
-                                       window->horizontalSeparationLineHeight());
-    if (DataEntryPresenterFacade* facade = DataEntryPresenterFacade::instance())
-        facade->updateFieldLists(plan.split.mainList, plan.split.secondList, plan.split.secondStartsAtTop);
+    const bool offspring = model->weightRecording() == IRecordingSetupModel::WeightRecordingOffspringPairing;
+    Arrangement arranged;
+    arranged.plan = planLayout(visible, offspring, window->layoutAreaHeight(), window->windowHorizontalMargin(),
+                               window->horizontalSeparationLineHeight());
+    const LayoutPlan& plan = arranged.plan;
     // The table and the live weight follow their models while another screen
     // shows: they are kept for the next visit that places the same pages in
     // the same recording mode and units. The forms are kept too, under what
@@ -195,18 +216,27 @@ void WeighingScreenLayoutStrategy::runLayoutAlgorithm(QSharedPointer<AbstractLay
         kept += QStringLiteral(" %1:%2").arg(int(page.type)).arg(int(page.location));
     kept += QLatin1Char('\n') + DataEntryFormWidget::builtFrom(plan.split.mainList) + QLatin1Char('\n')
             + DataEntryFormWidget::builtFrom(plan.split.secondList) + QLatin1Char(plan.split.secondStartsAtTop ? 't' : '-');
-    window->keepBasePagesBetweenVisits(kept);
-    for (const BasePageLayoutInfo& page : plan.pages)
-        window->placeBasePage(page.type, page.location, page.type == plan.focusPage, QVariant(QString()));
-    eh_updateSoftKeyActions();
-    setTopBarTitle(QString());
-    // Mementos are cleared before the main window restores any: the weighing
-    // screen always starts from fresh pages.
-    if (INamingService::isActive()) {
-        if (auto* caretaker = qobject_cast<BasePageMementoCaretaker*>(
-                INamingService::instance()->resolve(QStringLiteral("BasePageMementoCaretaker"))))
-            caretaker->clearAllMementoes();
+    arranged.kept = kept;
+    return arranged;
+}
+
+bool WeighingScreenLayoutStrategy::buildNextPageAhead(IRecordingSetupModel* model, IMainLayoutWindow* window)
+{
+    // On the screen, its pages are there.
+    if (!model || !window || IsOnScreen<WeighingScreenLayoutStrategy>())
+        return true;
+    const Arrangement arranged = arrange(model, window);
+    const LayoutPlan& plan = arranged.plan;
+    for (const BasePageLayoutInfo& page : plan.pages) {
+        if (window->hasBasePageAhead(arranged.kept, page.type))
+            continue;
+        // A form is built with the fields its place will show.
+        if (DataEntryPresenterFacade* facade = DataEntryPresenterFacade::instance())
+            facade->updateFieldLists(plan.split.mainList, plan.split.secondList, plan.split.secondStartsAtTop);
+        window->buildBasePageAhead(arranged.kept, page.type, page.location);
+        return false;
     }
+    return true;
 }
 
 QList<WeighingScreenLayoutStrategy::MainAuxFormConfigHeightInfo>

@@ -688,6 +688,39 @@ void MainWindow::keepBasePagesBetweenVisits(const QString& key)
     m_keepOnLeaving = true;
 }
 
+bool MainWindow::hasBasePageAhead(const QString& key, BasePage::PageType type) const
+{
+    if (key != m_keptKey)
+        return false;
+    for (const SubWindow* window : m_keptSubWindows) {
+        if (window && window->page() && window->page()->pageType() == type)
+            return true;
+    }
+    return false;
+}
+
+void MainWindow::buildBasePageAhead(const QString& key, BasePage::PageType type, BasePageLocation location)
+{
+    if (hasBasePageAhead(key, type))
+        return;
+    if (key != m_keptKey) {
+        deleteKeptSubWindows();
+        m_keptKey = key;
+    }
+    SubWindow* window = SubWindowFactory::createInstance(type, this, QVariant(QString()));
+    if (!window)
+        return;
+    window->setProperty(kMainWindowKeptSubWindow, true);
+    m_keptSubWindows.append(window);
+    // Laid out and styled at its place, as a page kept from a visit: the
+    // screen's turn then only shows it.
+    setSubWindowGeometry(window, location);
+    window->ensurePolished();
+    // A form kept hidden takes no part in data entry until it is placed.
+    if (DataEntryPresenterFacade* facade = DataEntryPresenterFacade::instance())
+        facade->detachAllDataEntryPresenters();
+}
+
 SubWindow* MainWindow::takeKeptSubWindow(BasePage::PageType type)
 {
     // Only the screen that asked with the pages' key takes them back.
