@@ -7,6 +7,7 @@
 #include "contextaction/pauseweighingcontextaction.h"
 #include "contextaction/fixtagcontextaction.h"
 #include "contextaction/greyoutplaceholdercontextaction.h"
+#include "database/idleslices.h"
 #include "database/sessiontablemodel.h"
 #include "database/weighttablemodel.h"
 #include "drafting/draftingmodel.h"
@@ -28,6 +29,7 @@
 #include "mvp/generalsetup/igeneralsetupmodel.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/recordingsetup/irecordingsetupmodel.h"
+#include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "mvp/sessionstatistics/sessionstatisticssettingsmodel.h"
 #include "namingservice/inamingservice.h"
@@ -38,6 +40,7 @@
 #include "weighingscreen/dataentryformwidget.h"
 #include "weighingscreen/dataentrypresenterfacade.h"
 #include "weighingscreen/fieldheightinfo.h"
+#include "windowwidgets/mainwindow.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -237,6 +240,21 @@ bool WeighingScreenLayoutStrategy::buildNextPageAhead(IRecordingSetupModel* mode
         return false;
     }
     return true;
+}
+
+void WeighingScreenLayoutStrategy::buildPagesAheadInSlices(QObject* context, std::function<void()> done)
+{
+    IdleSlices::run(context, [done = std::move(done)] {
+        auto* window = INamingService::isActive()
+                           ? qobject_cast<MainWindow*>(INamingService::instance()->resolve(QStringLiteral("MainWindow")))
+                           : nullptr;
+        if (window && Singleton<QuorvelApp>::exists()
+            && !buildNextPageAhead(Singleton<QuorvelApp>::instance().recordingSetupModel(), window))
+            return false;
+        if (done)
+            done();
+        return true;
+    });
 }
 
 QList<WeighingScreenLayoutStrategy::MainAuxFormConfigHeightInfo>
