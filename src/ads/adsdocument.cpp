@@ -5,6 +5,7 @@
 #include "logging/debuglogger.h"
 #include "misc/boundedxml.h"
 #include "mvp/regionalsettings/iregionalsettingsmodel.h"
+#include "platform/systemclock.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -80,7 +81,7 @@ QString ADSDocument::addXMLDecl(const QString& text)
 
 QDateTime ADSDocument::_currentDateTime()
 {
-    return QDateTime::currentDateTimeUtc();
+    return SystemClock::now().toUTC();
 }
 
 QString ADSDocument::finishDocument(const QDomDocument& document)

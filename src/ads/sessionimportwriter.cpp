@@ -28,6 +28,7 @@
 #include "fieldlayout/fieldlist.h"
 #include "logging/debuglogger.h"
 #include "mvp/currentsession/currentsessionmodel.h"
+#include "platform/systemclock.h"
 #include "startup/quorvelapp.h"
 #include "weighscale/scalerange.h"
 
@@ -179,7 +180,7 @@ AVMap SessionImportWriter::sessionWithStart(const AVMap& session, const QList<AV
         }
     }
     if (!day.isValid()) {
-        const QDateTime now = QDateTime::currentDateTime();
+        const QDateTime now = SystemClock::now();
         day = now.date();
         time = now.time().toString(QStringLiteral("HH:mm:ss"));
     }

@@ -10,6 +10,7 @@
 #include "database/weighttablemodel.h"
 #include "logging/debuglogger.h"
 #include "mvp/currentsession/currentsessionmodel.h"
+#include "platform/systemclock.h"
 #include "settings/settings.h"
 
 #include <QDateTime>
@@ -100,7 +101,7 @@ bool Database::createNewSessionAndSetAsCurrentSession(bool settingMissing)
         return false;
     }
     const qint64 id = last + 1;
-    if (!CreateOneSessionInSessionTable(id, false, QDateTime::currentDateTime(), QString(), kStartupSessionResolution)) {
+    if (!CreateOneSessionInSessionTable(id, false, SystemClock::now(), QString(), kStartupSessionResolution)) {
         QLOG(Log::Error | Log::Db) << "Database::createNewSessionAndSetAsCurrentSession - cannot write session" << id;
         return false;
     }

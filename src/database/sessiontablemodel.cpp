@@ -15,6 +15,7 @@
 #include "fieldlayout/ifieldlayoutsetupmodel.h"
 #include "logging/debuglogger.h"
 #include "namingservice/inamingservice.h"
+#include "platform/systemclock.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -207,7 +208,7 @@ qint64 SessionTableModel::addSessionRecord(const QString& name)
     const QString statement = QStringLiteral("INSERT INTO %1 (%2, %3, %4) VALUES (?,?,?)")
                                   .arg(Database::kSessionTableName, kSessionNameColumnName,
                                        kSessionStartDateColumnName, kSessionDirtyColumnName);
-    const QList<QVariant> values{safeName, QDateTime::currentSecsSinceEpoch(), kSessionDirtyFalseStr};
+    const QList<QVariant> values{safeName, SystemClock::now().toSecsSinceEpoch(), kSessionDirtyFalseStr};
     if (!SqlUtils::execSqlCommand(SqlUtils::parameterizedQuery(statement, values))) {
         QLOG(Log::Critical | Log::Data) << "SessionTableModel::addSessionRecord - insertRow fails";
         return -1;
@@ -392,7 +393,7 @@ void SessionTableModel::updateSessionDateAndTimestampsAndEmitDateTimeAndStatSign
                                                           kSessionEndDateColumnName, kSessionEndTimeColumnName}
         + columnListAffectedByWeightTableTrigger();
     publisher()->raiseRowAboutToUpdate(sessionId, kColumns);
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = SystemClock::now();
     const qint64 seconds = now.toSecsSinceEpoch();
     const QString time = now.toString(kSessionTimeFormat);
     if (sessionWriteStamps(this, sessionId, seconds, time))

@@ -12,6 +12,7 @@
 #include "features/storedweightgains.h"
 #include "features/weightgainrule.h"
 #include "logging/debuglogger.h"
+#include "platform/systemclock.h"
 #include "weighscale/weighscaleprivate/wsp_stubs.h"
 
 #include <QCoreApplication>
@@ -346,7 +347,7 @@ qint64 WeightRecordWriter::giveSessionStart(qint64 sessionId, const AVMap& store
     qint64 seconds = day.toLongLong(&dated);
     QString time = stored.value(WeightTableModel::kTimeStampColumnName).toString().trimmed();
     if (day.isNull() || !dated) {
-        const QDateTime now = QDateTime::currentDateTime();
+        const QDateTime now = SystemClock::now();
         seconds = recorddate::localMidnight(now.date());
         time = now.toString(QStringLiteral("HH:mm:ss"));
     }

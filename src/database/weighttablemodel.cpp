@@ -17,6 +17,7 @@
 #include "fieldlayout/ifieldlayoutsetupmodel.h"
 #include "logging/debuglogger.h"
 #include "namingservice/inamingservice.h"
+#include "platform/systemclock.h"
 #include "security/isecuritymanager.h"
 
 #include <QCoreApplication>
@@ -236,7 +237,7 @@ qint64 WeightTableModel::addWeightRecordWithoutWeight(qint64 animalId, qint64 se
                                        << "no record added";
         return -1;
     }
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = SystemClock::now();
     const QVariant animal = animalId < 0 ? QVariant(QVariant::LongLong) : QVariant(animalId);
     // Without a weight the new record changes no gain: nothing to finish.
     WeightRecordWriter writer;
@@ -303,7 +304,7 @@ bool WeightTableModel::updateWeightRowAndDateTimestamps(qint64 weightId, const A
     if (!convertForWrite(given, &values))
         return false;
     // The stamps go in their stored form whatever type their fields have.
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = SystemClock::now();
     values.insert(kDateStampColumnName, recorddate::localMidnight(now.date()));
     values.insert(kTimeStampColumnName, now.toString(kTimeStampFormat));
     // The load cell's reading: the one write that weighs a trade unit's record.
@@ -375,7 +376,7 @@ bool WeightTableModel::moveRecordsToSession(const QList<qint64>& weightIds, qint
         dropMap();
         return false;
     }
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = SystemClock::now();
     const QVariant midnight = recorddate::localMidnight(now.date());
     const QVariant time = now.toString(kTimeStampFormat);
     const QVariant user = userStamp();

@@ -12,6 +12,7 @@
 #include "mvp/currentsession/currentsessionmodel.h"
 #include "mvp/liveweight/iliveweightmodel.h"
 #include "mvp/liveweight/liveweightmodel.h"
+#include "platform/systemclock.h"
 #include "startup/quorvelapp.h"
 
 #include <QDateTime>
@@ -88,7 +89,7 @@ Treatment TreatmentManager::applyTreatment(Drug drug, qint64 animalId, qint64 we
     treatment.setSessionID(sessionId);
     treatment.setAnimalID(animalId);
     treatment.setDrug(drug);
-    const QDate today = QDateTime::currentDateTime().date();
+    const QDate today = SystemClock::now().date();
     if (drug.hasDomesticSlaughterWithholdingDays())
         treatment.m_domesticWithholdingDate = today.addDays(drug.domesticSlaughterWithholdingDays());
     if (drug.hasExportSlaughterWithholdingDays())

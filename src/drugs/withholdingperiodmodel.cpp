@@ -9,6 +9,7 @@
 #include "misc/cast.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "namingservice/inamingservice.h"
+#include "platform/systemclock.h"
 #include "startup/quorvelapp.h"
 #include "topbar/imessagemediator.h"
 
@@ -73,7 +74,7 @@ void WithHoldingPeriodModel::eh_animalRecordOpened(qint64 animalId)
         if (!valid)
             exportDate = 0;
         const QDate end = QDateTime::fromSecsSinceEpoch(qMax(domestic, exportDate)).toLocalTime().date();
-        const qint64 daysLeft = QDate::currentDate().daysTo(end);
+        const qint64 daysLeft = SystemClock::now().date().daysTo(end);
         if (daysLeft > 0) {
             qDebug() << "daysLeftInWithHolding:" << daysLeft;
             RegionalSettingsModel* regional = Singleton<QuorvelApp>::exists()

@@ -6,6 +6,7 @@
 #include "customwidgets/widgethelper.h"
 #include "database/sessiontablemodel.h"
 #include "field/ifieldmanager.h"
+#include "platform/systemclock.h"
 #include "startup/quorvelapp.h"
 #include "style/fontfactory.h"
 #include "style/styleattributelibrary.h"
@@ -216,8 +217,8 @@ QWidget* HistoricFieldWidget::createDateRangePage()
     // The range of the recorded sessions; today where none has a date.
     const QMap<QString, QDate> starts = historicSessionDates(SessionTableModel::kSessionStartDateColumnName);
     const QMap<QString, QDate> ends = historicSessionDates(SessionTableModel::kSessionEndDateColumnName);
-    m_startDate->setDate(starts.isEmpty() ? QDate::currentDate() : starts.first());
-    m_endDate->setDate(ends.isEmpty() ? QDate::currentDate() : ends.last());
+    m_startDate->setDate(starts.isEmpty() ? SystemClock::now().date() : starts.first());
+    m_endDate->setDate(ends.isEmpty() ? SystemClock::now().date() : ends.last());
 
     connect(m_startDate, &CustomDateEdit::dateEdited, this, &HistoricFieldWidget::eh_historyStartDateChanged);
     connect(m_endDate, &CustomDateEdit::dateEdited, this, &HistoricFieldWidget::eh_historyEndDateChanged);

@@ -12,6 +12,7 @@
 #include "field/fieldutils.h"
 #include "field/ifieldmanager.h"
 #include "logging/debuglogger.h"
+#include "platform/systemclock.h"
 #include "startup/quorvelapp.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
 
@@ -195,7 +196,7 @@ int LayoutField::preferredDisplayChars() const
         return layoutservices::regionalSettings()->isoToCustomDate(QStringLiteral("2000-03-03")).length();
     case FieldType::Time:
         return layoutservices::regionalSettings()
-            ->isoToCustomTime(QTime::currentTime().toString(RegionalSettingsModel::kTime24StampFormat))
+            ->isoToCustomTime(SystemClock::now().time().toString(RegionalSettingsModel::kTime24StampFormat))
             .length();
     case FieldType::General:
     case FieldType::Historic:

@@ -2,6 +2,7 @@
 
 #include "field/ifieldmanager.h"
 #include "logging/debuglogger.h"
+#include "platform/systemclock.h"
 #include "startup/quorvelapp.h"
 
 #include <QCoreApplication>
@@ -49,7 +50,7 @@ FieldSettingsModel* FieldSettingsModel::instance()
 
 FieldSettingsModel::FieldSettingsModel(QObject* parent)
     : IFieldSettingsModel(parent)
-    , m_targetDateMs(QDateTime::currentDateTime().addMonths(1).toMSecsSinceEpoch())
+    , m_targetDateMs(SystemClock::now().addMonths(1).toMSecsSinceEpoch())
 {
 }
 

@@ -8,6 +8,7 @@
 #include "namingservice/inamingservice.h"
 #include "platform/boardpaths.h"
 #include "platform/eeprom.h"
+#include "platform/systemclock.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -432,7 +433,7 @@ bool BatteryMonitor::_savePowerLog()
     if (m_logSerial.isEmpty())
         m_logSerial = AM335X_MAC_ID::readMac().right(kBatteryMonitorMacTail).toUpper();
     const QString& mac = m_logSerial;
-    const QStringList fields = {QDateTime::currentDateTime().toString(QString::fromLatin1(kDateTimeFormat)),
+    const QStringList fields = {SystemClock::now().toString(QString::fromLatin1(kDateTimeFormat)),
                                 QString::number(m_chargeStatePercent),
                                 QString::number(m_chargeMAh),
                                 QString::number(m_voltage),

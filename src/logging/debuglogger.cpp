@@ -2,6 +2,7 @@
 
 #include "misc/monotonictime.h"
 #include "platform/boardpaths.h"
+#include "platform/systemclock.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -222,7 +223,7 @@ void DebugLogger::rotateFullLogFile()
 
 QString DebugLogger::timestamp() const
 {
-    const QString wallClock = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz "));
+    const QString wallClock = SystemClock::now().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz "));
     const qint64 subSecond = MonotonicTime::getMicroSecondsSinceEpoch() % MonotonicTime::kMicroSecondsPerSecond;
     return QStringLiteral("%1.%2").arg(wallClock,
                                        QStringLiteral("%1").arg(subSecond, kMicroSecondDigits, 10, QLatin1Char('0')));

@@ -3,6 +3,7 @@
 #include "logging/debuglogger.h"
 #include "logging/telemetryjsonserializer.h"
 #include "platform/boardpaths.h"
+#include "platform/systemclock.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -143,12 +144,12 @@ void TelemetryLogger::startNewFileIfMoved()
 
 QString TelemetryLogger::generateFilename() const
 {
-    return QDateTime::currentDateTime().toString(QString::fromLatin1(kFileNameFormat));
+    return SystemClock::now().toString(QString::fromLatin1(kFileNameFormat));
 }
 
 QString TelemetryLogger::timestamp() const
 {
-    return QDateTime::currentDateTime().toString(QString::fromLatin1(kTimestampFormat));
+    return SystemClock::now().toString(QString::fromLatin1(kTimestampFormat));
 }
 
 void TelemetryLogger::atExitHandler()

@@ -3,6 +3,7 @@
 #include "hardware/am335x_mac_id.h"
 #include "logging/debuglogger.h"
 #include "logging/telemetrylogger.h"
+#include "platform/systemclock.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -98,7 +99,7 @@ void TelemetryUploader::uploadFile(const QString& path)
     multiPart->append(textPart(QStringLiteral("id"), AM335X_MAC_ID::readMac().toUpper().toLatin1()));
     multiPart->append(textPart(QStringLiteral("source"), QByteArray(kSource)));
     multiPart->append(textPart(QStringLiteral("current_time"),
-                               QDateTime::currentDateTime()
+                               SystemClock::now()
                                    .toString(QString::fromLatin1(TelemetryLogger::kTimestampFormat))
                                    .toLatin1()));
     QHttpPart filePart;

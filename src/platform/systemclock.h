@@ -25,4 +25,7 @@ public:
     static bool setTimeOfDay(const struct timeval& time, QString* error);
     // The system clock now, in local time; invalid when it cannot be read.
     static QDateTime currentDateTime();
+    // The time the program stamps, shows and counts from: the system clock,
+    // or the PC's own clock while the simulated one cannot be read.
+    static QDateTime now();
 };

@@ -26,3 +26,8 @@ QDateTime SystemClock::currentDateTime()
 {
     return QDateTime::currentDateTime();
 }
+
+QDateTime SystemClock::now()
+{
+    return QDateTime::currentDateTime();
+}

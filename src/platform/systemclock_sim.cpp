@@ -9,30 +9,72 @@
 
 #include <cerrno>
 #include <cstring>
+#include <mutex>
+#include <optional>
+
+#include <sys/stat.h>
 
 namespace {
 
 constexpr qint64 kSystemClockUsPerSecond = 1000000;
 
+struct SystemClockOffsetFile
+{
+    bool exists = false;
+    ino_t inode = 0;
+    off_t size = 0;
+    struct timespec modified {};
+    qint64 offsetUs = 0;
+};
+
+bool operator==(const SystemClockOffsetFile& a, const SystemClockOffsetFile& b)
+{
+    return a.exists == b.exists && a.inode == b.inode && a.size == b.size && a.modified.tv_sec == b.modified.tv_sec
+        && a.modified.tv_nsec == b.modified.tv_nsec;
+}
+
 // The offset of the simulated clock from the PC clock; 0 while none was set.
+// Every reading of the clock asks for it (the log stamps each line with it),
+// so it is read again only when the file changed: a stand-in tool of the
+// board may set it from another process.
 bool systemClockOffset(qint64* offsetUs, QString* error)
 {
+    static std::mutex s_mutex;
+    static std::optional<SystemClockOffsetFile> s_read;
     *offsetUs = 0;
-    QFile file(BoardPaths::path(QString::fromLatin1(SystemClock::kClockOffsetFile)));
-    if (!file.exists())
-        return true;
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = file.errorString();
-        return false;
+    const QString path = BoardPaths::path(QString::fromLatin1(SystemClock::kClockOffsetFile));
+    SystemClockOffsetFile now;
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) == 0) {
+        now.exists = true;
+        now.inode = status.st_ino;
+        now.size = status.st_size;
+        now.modified = status.st_mtim;
     }
-    const QByteArray text = file.readLine().trimmed();
-    if (text.isEmpty())
+    const std::lock_guard<std::mutex> lock(s_mutex);
+    if (s_read && *s_read == now) {
+        *offsetUs = s_read->offsetUs;
         return true;
-    bool ok = false;
-    *offsetUs = text.toLongLong(&ok);
-    if (!ok)
-        *error = QStringLiteral("the clock offset is not a number");
-    return ok;
+    }
+    if (now.exists) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            *error = file.errorString();
+            return false;
+        }
+        const QByteArray text = file.readLine().trimmed();
+        if (!text.isEmpty()) {
+            bool ok = false;
+            now.offsetUs = text.toLongLong(&ok);
+            if (!ok) {
+                *error = QStringLiteral("the clock offset is not a number");
+                return false;
+            }
+        }
+    }
+    s_read = now;
+    *offsetUs = now.offsetUs;
+    return true;
 }
 
 } // namespace
@@ -87,4 +129,10 @@ QDateTime SystemClock::currentDateTime()
     if (!getTimeOfDay(&now, &error))
         return QDateTime();
     return QDateTime::fromMSecsSinceEpoch(qint64(now.tv_sec) * 1000 + now.tv_usec / 1000);
+}
+
+QDateTime SystemClock::now()
+{
+    const QDateTime system = currentDateTime();
+    return system.isValid() ? system : QDateTime::currentDateTime();
 }

@@ -6,6 +6,7 @@
 #include "fieldlayout/ifieldlayoutsetupmodel.h"
 #include "logging/debuglogger.h"
 #include "mvp/regionalsettings/iregionalsettingsmodel.h"
+#include "platform/systemclock.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -96,8 +97,8 @@ void FormattedSerialOutputter::generateText(AVMap record)
     }
 
     text.replace(kAllPlaceholder, all.join(kLineEnd));
-    text.replace(kCurrentDatePlaceholder, QDate::currentDate().toString(dateFormat()));
-    text.replace(kCurrentTimePlaceholder, QTime::currentTime().toString(timeFormat()));
+    text.replace(kCurrentDatePlaceholder, SystemClock::now().date().toString(dateFormat()));
+    text.replace(kCurrentTimePlaceholder, SystemClock::now().time().toString(timeFormat()));
     if (m_formatString.contains(kWeightDataCsvPlaceholder))
         text.replace(kWeightDataCsvPlaceholder, (weights + data).join(kCsvSeparator));
     static const QRegularExpression anyPlaceholder(QStringLiteral("\\$\\{[^}]*\\}"));

@@ -1,5 +1,6 @@
 #include "settings/favouritecontainer.h"
 
+#include "platform/systemclock.h"
 #include "settings/favouriteclient.h"
 
 #include "hardware/am335x_mac_id.h"
@@ -150,7 +151,7 @@ QString FavouriteContainer::buildText(const QList<FavouriteClient*>& clients, bo
     QDomElement root = document.createElement(QuorvelDocName);
     QDomElement header = document.createElement(kHeader);
 
-    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime now = SystemClock::now();
     m_lastModifiedDateTime = now.addMSecs(-now.time().msec());
 
     QDomElement settingsLength = textElement(document, kSettingsLength, QString());

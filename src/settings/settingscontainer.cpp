@@ -1,5 +1,6 @@
 #include "settings/settingscontainer.h"
 
+#include "platform/systemclock.h"
 #include "settings/favouritecontainer.h"
 
 #include "logging/debuglogger.h"
@@ -41,7 +42,7 @@ QString SettingsContainer::keepDamagedCopy() const
     const QString original = fileName();
     if (!QFile::exists(original))
         return QString();
-    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString stamp = SystemClock::now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     const QString stem = original + QStringLiteral(".damaged-") + stamp;
     // A second failure within the same second keeps its own copy too.
     QString copy = stem;

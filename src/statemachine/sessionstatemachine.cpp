@@ -8,6 +8,7 @@
 #include "mvp/liveweight/liveweightmodel.h"
 #include "mvp/logging/loggingmodel.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
+#include "platform/systemclock.h"
 #include "serialport/electronicidportmodel.h"
 #include "weighscale/weighscalefacade.h"
 #include "windowwidgets/keylistener.h"
@@ -338,7 +339,7 @@ void SessionStateMachine::setData(const QString& key, const QVariant& value)
     if (key == WeightTableModel::kWeightColumnName) {
         // One reading of the clock for both stamps; the date is stored as
         // records store dates, the local midnight of the day.
-        const QDateTime now = QDateTime::currentDateTime();
+        const QDateTime now = SystemClock::now();
         setData(WeightTableModel::kDateStampColumnName,
                 QVariant::fromValue<quint64>(static_cast<quint64>(recorddate::localMidnight(now.date()))));
         setData(WeightTableModel::kTimeStampColumnName, now.time().toString(kSsmTimeStampFormat));

@@ -6,6 +6,7 @@
 #include "mvp/liveweight/liveweightmodel.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "namingservice/inamingservice.h"
+#include "platform/systemclock.h"
 #include "startup/quorvelapp.h"
 #include "topbar/imessagebarview.h"
 #include "topbar/imessagemediator.h"
@@ -116,7 +117,7 @@ void MessageBarPresenter::initialiseView()
         // The clock shows on the home screen only; reading it looks up the
         // time zone's file, and the bar is set again at each weight and record.
         if (home)
-            updateDateAndTime(QDateTime::currentDateTime());
+            updateDateAndTime(SystemClock::now());
     }
     const QSharedPointer<ITopBarMessage> message = m_mediator->get();
     if (message) {
@@ -205,8 +206,11 @@ void MessageBarPresenter::eh_returnToZero()
 
 void MessageBarPresenter::eh_dateTimeout()
 {
-    const QDateTime now = QDateTime::currentDateTime();
-    if (now.time().second() == 0)
+    // Whenever the minute shown is not the clock's, not only at second 0: a
+    // tick that comes late (a busy turn) or a clock set anew would otherwise
+    // leave the wrong time up for a minute.
+    const QDateTime now = SystemClock::now();
+    if (now.toSecsSinceEpoch() / 60 != m_shownMinute)
         updateDateAndTime(now);
 }
 
@@ -222,6 +226,7 @@ void MessageBarPresenter::updateDateAndTime(const QDateTime& dateTime)
     if (pattern.trimmed().isEmpty())
         pattern = QStringLiteral("hh:mm  dd/MM/yyyy");
     m_view->setCurrentDateAndTimeStrToDisplay(dateTime.toString(pattern));
+    m_shownMinute = dateTime.toSecsSinceEpoch() / 60;
 }
 
 MessageBarPresenter::HAlign MessageBarPresenter::fromTopBarMsgAlign(ITopBarMessage::HAlign align)

@@ -66,6 +66,8 @@ private:
     MessageCategory::Category m_lastCategory = MessageCategory::Normal;
     bool m_hasLastCategory = false;
     QTimer m_dateTimer;
+    // The minute the clock label shows, in minutes since the epoch.
+    qint64 m_shownMinute = -1;
     QSharedPointer<IMessageMediator> m_mediator;
     int m_titlePort = -1;
 };

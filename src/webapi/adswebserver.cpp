@@ -6,6 +6,7 @@
 #include "platform/httphandlerlog.h"
 #include "platform/httphandlerstack.h"
 #include "platform/httpserver.h"
+#include "platform/systemclock.h"
 #include "powermanagement/powersavings.h"
 #include "startup/quorvelapp.h"
 #include "security/isecuritymanager.h"
@@ -135,7 +136,7 @@ quint16 ADSWebServer::serverPort() const
 
 QTime ADSWebServer::now() const
 {
-    return m_clock ? m_clock() : QTime::currentTime();
+    return m_clock ? m_clock() : SystemClock::now().time();
 }
 
 QString ADSWebServer::displayName(const QString& address) const

@@ -3,6 +3,7 @@
 #include "database/animaltablemodel.h"
 #include "database/weighttablemodel.h"
 #include "mvp/liveweight/liveweightmodel.h"
+#include "platform/systemclock.h"
 #include "webapi/quorveldoc.h"
 #include "logging/debuglogger.h"
 #include "statemachine/chartnames.h"
@@ -74,7 +75,7 @@ HttpWeighScaleEvents* HttpWeighScaleEvents::createInChain(QObject* chain)
 
 void HttpWeighScaleEvents::_pushEvent(WeighScaleEvent event)
 {
-    event.when = QDateTime::currentDateTime();
+    event.when = SystemClock::now();
     event.id = m_nextEventId++;
     m_events.append(event);
     // The purge timer runs only while something waits to be dropped: an
@@ -124,7 +125,7 @@ void HttpWeighScaleEvents::timerEvent(QTimerEvent* event)
 {
     if (event->timerId() != m_purgeTimerId)
         return;
-    _purgeOldEvents(QDateTime::currentDateTime().addSecs(-kEventLifetimeSeconds));
+    _purgeOldEvents(SystemClock::now().addSecs(-kEventLifetimeSeconds));
 }
 
 void HttpWeighScaleEvents::eh_animalIDStateChanged()

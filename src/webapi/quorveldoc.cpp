@@ -1,4 +1,5 @@
 #include "webapi/quorveldoc.h"
+#include "platform/systemclock.h"
 
 #include <QDomText>
 #include <QVariant>
@@ -39,7 +40,7 @@ QString QuorvelDoc::addXMLDecl(const QString& text)
 
 QDateTime QuorvelDoc::_currentDateTime()
 {
-    return QDateTime::currentDateTimeUtc();
+    return SystemClock::now().toUTC();
 }
 
 QuorvelEventDocument::QuorvelEventDocument(bool countOnly)

@@ -2,10 +2,12 @@
 #include "database/weightrecordwriter.h"
 #include "database/weighttablemodel.h"
 #include "namingservice/inamingservice.h"
+#include "platform/systemclock.h"
 #include "security/isecuritymanager.h"
 
 #include "statementcount.h"
 #include "tables_fixture.h"
+#include "testboard.h"
 
 #include <QtTest>
 
@@ -70,6 +72,7 @@ private slots:
     void cleanup();
 
     void opensRecordWithoutWeight();
+    void stampsRecordsWithTheBoardsClock();
     void refusesRecordsAtCapacity_data();
     void refusesRecordsAtCapacity();
     void capacityCountsOnlyNearTheLimit();
@@ -159,6 +162,24 @@ void TestWeightTable::opensRecordWithoutWeight()
     const qint64 withAnimal = m_table->addWeightRecordWithoutWeight(10, 1);
     QCOMPARE(m_table->animalIdInWeightTable(withAnimal), qint64(10));
     QVERIFY(withAnimal > id);
+}
+
+// The board's clock as the farmer set it, not the PC's, stamps a record.
+void TestWeightTable::stampsRecordsWithTheBoardsClock()
+{
+    TestBoard board;
+    const QDateTime set(QDate(2031, 3, 4), QTime(10, 20, 30));
+    struct timeval time {};
+    time.tv_sec = time_t(set.toSecsSinceEpoch());
+    QString error;
+    QVERIFY2(SystemClock::setTimeOfDay(time, &error), qPrintable(error));
+    const qint64 id = m_table->addWeightRecordWithoutWeight(-1, 2);
+    QVERIFY(id >= 0);
+    QCOMPARE(storedWeight(id, QStringLiteral("datestamp")).toLongLong(),
+             QDateTime(set.date(), QTime(0, 0)).toSecsSinceEpoch());
+    const QTime stamped = QTime::fromString(storedWeight(id, QStringLiteral("timestamp")).toString(),
+                                            QStringLiteral("HH:mm:ss"));
+    QVERIFY2(stamped >= set.time() && stamped <= set.time().addSecs(60), qPrintable(stamped.toString()));
 }
 
 void TestWeightTable::refusesRecordsAtCapacity_data()

@@ -507,5 +507,40 @@ private:
     int m_logStart = 0;
 };
 
+// Gives a test case a board of its own, set up with its own web API port
+// (another test's program may hold the unit's), and the real program for it,
+// not started: empty, or what failed.
+inline QString sessionProgramOwnBoard(std::unique_ptr<TestBoard>& board, quint16& webPort,
+                                      std::unique_ptr<SessionProgram>& app)
+{
+    board = std::make_unique<TestBoard>();
+    if (!board->isValid())
+        return QStringLiteral("no board could be made");
+    webPort = sessionProgramSetUpBoard(*board);
+    if (webPort == 0)
+        return QStringLiteral("the board could not be set up with a web API port");
+    app = std::make_unique<SessionProgram>(*board);
+    if (!app->exists())
+        return QStringLiteral("no program at ") + app->program();
+    return {};
+}
+
+// Starts the program and takes it to the weighing screen with the platform
+// empty and the ID box taking animals: empty, or the step that failed.
+inline QString sessionProgramOnWeighingScreen(SessionProgram& app, int focusWaitMs)
+{
+    if (!app.start())
+        return QStringLiteral("the program did not start");
+    if (!app.waitForPowerUpZero())
+        return QStringLiteral("the program did not zero its cell");
+    if (!app.openWeighingScreen())
+        return QStringLiteral("the weighing screen did not open");
+    if (!app.load(0))
+        return QStringLiteral("the platform could not be emptied");
+    // The weighing screen takes animals once its ID box has the focus.
+    if (!app.waitForIdBoxFocus(focusWaitMs))
+        return QStringLiteral("the ID box did not take the focus");
+    return {};
+}
 
 } // namespace

@@ -99,13 +99,8 @@ private:
 
 void TestHostileInputs::initTestCase()
 {
-    m_board = std::make_unique<TestBoard>();
-    QVERIFY(m_board->isValid());
-    // Its own web API port: another test's program may hold the unit's.
-    m_webPort = sessionProgramSetUpBoard(*m_board);
-    QVERIFY(m_webPort != 0);
-    m_app = std::make_unique<SessionProgram>(*m_board);
-    QVERIFY2(m_app->exists(), qPrintable(m_app->program()));
+    const QString board = sessionProgramOwnBoard(m_board, m_webPort, m_app);
+    QVERIFY2(board.isEmpty(), qPrintable(board));
     m_app->addLogTypes("GUI|WIN");
     QVERIFY(m_app->start());
     QVERIFY(QTest::qWaitFor([this] { return m_app->telemetryCount("home screen loaded") > 0; }, kHostileWaitMs));

@@ -121,20 +121,11 @@ private:
 
 void TestPressTimeRecord::initTestCase()
 {
-    m_board = std::make_unique<TestBoard>();
-    QVERIFY(m_board->isValid());
-    // Its own web API port: another test's program may hold the unit's.
-    m_webPort = sessionProgramSetUpBoard(*m_board);
-    QVERIFY(m_webPort != 0);
-    m_app = std::make_unique<SessionProgram>(*m_board);
-    QVERIFY2(m_app->exists(), qPrintable(m_app->program()));
+    const QString board = sessionProgramOwnBoard(m_board, m_webPort, m_app);
+    QVERIFY2(board.isEmpty(), qPrintable(board));
     m_app->addLogTypes("GUI|WIN");
-    QVERIFY(m_app->start());
-    QVERIFY(m_app->waitForPowerUpZero());
-    QVERIFY(m_app->openWeighingScreen());
-    QVERIFY(m_app->load(0));
-    // The weighing screen takes animals once its ID box has the focus.
-    QVERIFY(m_app->waitForIdBoxFocus(kPressWaitMs));
+    const QString weighing = sessionProgramOnWeighingScreen(*m_app, kPressWaitMs);
+    QVERIFY2(weighing.isEmpty(), qPrintable(weighing));
     // The animals of the sessions that hold the loop.
     QByteArray animals;
     for (int i = 0; i < kPressHoldAnimals; ++i)

@@ -227,12 +227,8 @@ private:
 
 void TestRecordRules::initTestCase()
 {
-    m_board = std::make_unique<TestBoard>();
-    QVERIFY(m_board->isValid());
-    m_webPort = sessionProgramSetUpBoard(*m_board);
-    QVERIFY(m_webPort != 0);
-    m_app = std::make_unique<SessionProgram>(*m_board);
-    QVERIFY2(m_app->exists(), qPrintable(m_app->program()));
+    const QString board = sessionProgramOwnBoard(m_board, m_webPort, m_app);
+    QVERIFY2(board.isEmpty(), qPrintable(board));
     QVERIFY(startProgram(*m_app));
     QByteArray animals;
     for (const QByteArray eid : {"982000000002101", "982000000002102", "982000000002103"})

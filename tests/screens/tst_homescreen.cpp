@@ -9,6 +9,7 @@
 #include "customwidgets/elidedlabel.h"
 #include "favourites/favourites.h"
 #include "layoutstrategy/homescreenlayoutstrategy.h"
+#include "platform/systemclock.h"
 #include "topbar/messagebarwidget.h"
 #include "topbar/messagewithhyperlinkswidget.h"
 #include "topbar/topbarwidget.h"
@@ -38,6 +39,7 @@ private slots:
     void rightColumnEntries_data();
     void rightColumnEntries();
     void telemetryRecord();
+    void clockFollowsTheSystemClock();
     void titleLayout();
     void nextMessageOnTheSameLabels_data();
     void nextMessageOnTheSameLabels();
@@ -185,6 +187,26 @@ void TestHomeScreen::telemetryRecord()
     QVERIFY(log.open(QIODevice::ReadOnly));
     const QByteArray text = log.readAll();
     QVERIFY2(text.contains("\"navigate\"") && text.contains("home screen loaded"), text.constData());
+}
+
+// The clock shows the minute of the board's clock within a tick, also when
+// the clock is set away from second 0 (a tick at second 0 alone would leave
+// the old minute up until the next one).
+void TestHomeScreen::clockFollowsTheSystemClock()
+{
+    ScreensFixture fixture(LcdDisplay::Screen800by480);
+    QLabel* label = fixture.window->topBar()->messageBar()->dateTimeLabel();
+    for (const int second : {30, 5}) {
+        const QDateTime pc = QDateTime::currentDateTime();
+        // An hour and a minute the PC clock is not showing.
+        const QDateTime set(pc.date(), QTime((pc.time().hour() + 7) % 24, (pc.time().minute() + 23) % 60, second));
+        struct timeval time {};
+        time.tv_sec = time_t(set.toSecsSinceEpoch());
+        QString error;
+        QVERIFY2(SystemClock::setTimeOfDay(time, &error), qPrintable(error));
+        const QString minute = set.toString(QStringLiteral(":mm"));
+        QTRY_VERIFY2_WITH_TIMEOUT(label->text().contains(minute), qPrintable(label->text() + " " + minute), 2500);
+    }
 }
 
 void TestHomeScreen::titleLayout()

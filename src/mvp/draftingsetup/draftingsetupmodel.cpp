@@ -6,6 +6,7 @@
 #include "features/featuresmodel.h"
 #include "logging/debuglogger.h"
 #include "mvp/datafieldshowhidesetup/datafieldshowhidesetupmodel.h"
+#include "platform/systemclock.h"
 #include "security/isecuritymanager.h"
 #include "field/ifieldmanager.h"
 #include "startup/quorvelapp.h"
@@ -120,7 +121,7 @@ QStringList DraftingSetupModel::draftingRuleTableCriteriaValuesList(const QStrin
             continue;
         QString value = table.at(row).value(column);
         if (isDate && value == AbstractTypeOperator::kTodayDateString())
-            value = QDate::currentDate().toString(Qt::ISODate);
+            value = SystemClock::now().date().toString(Qt::ISODate);
         values << value;
     }
     return values;

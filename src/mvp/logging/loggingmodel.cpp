@@ -5,6 +5,7 @@
 #include "field/ifieldmanager.h"
 #include "logging/debuglogger.h"
 #include "platform/boardpaths.h"
+#include "platform/systemclock.h"
 #include "startup/quorvelapp.h"
 #include "weighscale/weighscalefacade.h"
 #include "windowwidgets/errorpopup.h"
@@ -142,7 +143,7 @@ void LoggingModel::_saveStatus(LoggingMode mode)
     // A log begun by its first status line still starts with the header.
     QByteArray line = file.size() == 0 ? kLogHeader + '\n' : QByteArray();
     line += QStringLiteral("%1[%2]\n")
-                .arg(QDateTime::currentDateTime().toString(kDateTimeFormat), loggingStatusEnumToString(mode))
+                .arg(SystemClock::now().toString(kDateTimeFormat), loggingStatusEnumToString(mode))
                 .toUtf8();
     file.write(line);
     file.close();

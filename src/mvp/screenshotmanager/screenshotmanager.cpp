@@ -1,6 +1,7 @@
 #include "mvp/screenshotmanager/screenshotmanager.h"
 
 #include "logging/debuglogger.h"
+#include "platform/systemclock.h"
 #include "style/abstractstyleattributelibrary.h"
 #include "style/styleattributelibrary.h"
 #include "windowwidgets/infopopup.h"
@@ -47,7 +48,7 @@ QString ScreenshotManager::_getPath() const
 
 bool ScreenshotManager::_saveImage() const
 {
-    const QString stamp = QDateTime::currentDateTime().toString(kScreenshotStampFormat);
+    const QString stamp = SystemClock::now().toString(kScreenshotStampFormat);
     const QString path = QStringLiteral("%1/%2.%3").arg(_getPath(), stamp, k_defaultImageExtension);
     QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen) {

@@ -2,6 +2,7 @@
 
 #include "logging/debuglogger.h"
 #include "namingservice/inamingservice.h"
+#include "platform/systemclock.h"
 
 #include <QTime>
 
@@ -59,7 +60,7 @@ void TerminalModel::processRxData(const QByteArray& bytes, const QString& portNa
     const QString mark = received ? QStringLiteral("<") : QStringLiteral(">");
     const QString shown = showNonPrintableCharacter(bytes);
     QString line = QStringLiteral("%1 %2%3: %4\n")
-                       .arg(QTime::currentTime().toString(QLatin1String(kTimeFormat)),
+                       .arg(SystemClock::now().time().toString(QLatin1String(kTimeFormat)),
                             portName.right(kTerminalPortNameLength), mark, shown);
     // Data that ends in a line break leaves no empty line.
     line.replace(QStringLiteral("\n\n"), QStringLiteral("\n"));

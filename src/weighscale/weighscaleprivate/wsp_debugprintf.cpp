@@ -1,4 +1,5 @@
 #include "weighscale/weighscaleprivate/wsp_debugprintf.h"
+#include "platform/systemclock.h"
 
 #include <QDebug>
 #include <QTime>
@@ -19,7 +20,7 @@ void DebugPrintf(const char* format, ...)
     va_start(arguments, format);
     vsnprintf(text, sizeof(text), format, arguments);
     va_end(arguments);
-    qDebug() << QTime::currentTime().toString(QStringLiteral("HH:mm:ss.zzz")) << text;
+    qDebug() << SystemClock::now().time().toString(QStringLiteral("HH:mm:ss.zzz")) << text;
 }
 
 } // namespace WeighScalePortPrivate
