@@ -239,7 +239,8 @@ bool WeighingScreenLayoutStrategy::buildNextPageAhead(IRecordingSetupModel* mode
         window->buildBasePageAhead(arranged.kept, page.type, page.location);
         return false;
     }
-    return true;
+    // The soft keys last, for the keys the screen would show now.
+    return !window->buildSoftKeysAhead(softKeyActionsNow(model));
 }
 
 void WeighingScreenLayoutStrategy::buildPagesAheadInSlices(QObject* context, std::function<void()> done)
@@ -466,6 +467,13 @@ WeighingScreenLayoutStrategy::LayoutPlan WeighingScreenLayoutStrategy::planLayou
 
 void WeighingScreenLayoutStrategy::eh_updateSoftKeyActions()
 {
+    m_softKeys = softKeyActionsNow(m_recordingSetupModel);
+    setSoftKeyActions(m_softKeys);
+}
+
+QList<QSharedPointer<AbstractContextAction> >
+WeighingScreenLayoutStrategy::softKeyActionsNow(IRecordingSetupModel* recordingSetup)
+{
     SM::ISessionStateMachine* machine = weighingMachine();
     const bool animalOpen =
         machine && (machine->isInState(SM::ChartNames::kUnknownID) || machine->isInState(SM::ChartNames::kAnimalRecordOpen));
@@ -473,7 +481,7 @@ void WeighingScreenLayoutStrategy::eh_updateSoftKeyActions()
                          && Singleton<QuorvelApp>::instance().generalSetupModel()->applicationMode()
                                 == IGeneralSetupModel::APPLICATION_BANANAS;
     const bool offspring =
-        m_recordingSetupModel->weightRecording() == IRecordingSetupModel::WeightRecordingOffspringPairing;
+        recordingSetup->weightRecording() == IRecordingSetupModel::WeightRecordingOffspringPairing;
     QList<QSharedPointer<AbstractContextAction> > keys;
     // Key 0: in offspring pairing a set dam can be unset and an open animal
     // made the dam; otherwise reweigh.
@@ -508,6 +516,5 @@ void WeighingScreenLayoutStrategy::eh_updateSoftKeyActions()
         keys << QSharedPointer<AbstractContextAction>(
             new GreyoutPlaceholderContextAction(FixTagContextAction::actionObjectText()));
     keys << showMenuAction();
-    m_softKeys = keys;
-    setSoftKeyActions(m_softKeys);
+    return keys;
 }

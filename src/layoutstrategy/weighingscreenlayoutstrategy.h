@@ -104,6 +104,8 @@ private:
         QString kept;
     };
     static Arrangement arrange(IRecordingSetupModel* model, IMainLayoutWindow* window);
+    // The five soft keys for the recording mode and the state machine now.
+    static QList<QSharedPointer<AbstractContextAction> > softKeyActionsNow(IRecordingSetupModel* recordingSetup);
 
     void _connectBeep(bool connect);
     void connectFacade(bool connect);

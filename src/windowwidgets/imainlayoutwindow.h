@@ -71,6 +71,13 @@ public:
         Q_UNUSED(key) Q_UNUSED(type)
         return true;
     }
+    // Soft keys for the actions of a screen still to come made ahead and set aside in the key column, as the
+    // keys of a screen left are, for the screen to take; false when keys for them are set aside already.
+    virtual bool buildSoftKeysAhead(const QList<QSharedPointer<AbstractContextAction>>& actions)
+    {
+        Q_UNUSED(actions)
+        return false;
+    }
     virtual void setTopBarTitle(const QString& title) = 0;
     virtual void setSoftKeyActions(const QList<QSharedPointer<AbstractContextAction>>& actions, bool primary) = 0;
     virtual void setSoftKeyWidth(int index, int width, bool primary) = 0;

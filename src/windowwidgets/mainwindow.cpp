@@ -54,6 +54,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QPixmap>
 #include <QShortcut>
 #include <QStatusBar>
 
@@ -716,6 +717,10 @@ void MainWindow::buildBasePageAhead(const QString& key, BasePage::PageType type,
     // screen's turn then only shows it.
     setSubWindowGeometry(window, location);
     window->ensurePolished();
+    // Drawn once off the screen: the first paint on it then finds its texts
+    // laid out, its rows read and its digits drawn, as a kept page's does.
+    QPixmap drawn(window->size());
+    window->render(&drawn);
     // A form kept hidden takes no part in data entry until it is placed.
     if (DataEntryPresenterFacade* facade = DataEntryPresenterFacade::instance())
         facade->detachAllDataEntryPresenters();
@@ -983,6 +988,11 @@ void MainWindow::setSoftKeyActions(const QList<QSharedPointer<AbstractContextAct
     }
     m_softKeyMenuWidgetRHS->setVisible(!actions.isEmpty());
     m_softKeyMenuWidgetRHS->updateSoftKeyMenuList(actions);
+}
+
+bool MainWindow::buildSoftKeysAhead(const QList<QSharedPointer<AbstractContextAction>>& actions)
+{
+    return m_softKeyMenuWidget->keepKeysAhead(actions);
 }
 
 void MainWindow::setSoftKeyWidth(int index, int width, bool primary)

@@ -60,6 +60,7 @@ public:
     void keepBasePagesBetweenVisits(const QString& key) override;
     void buildBasePageAhead(const QString& key, BasePage::PageType type, BasePageLocation location) override;
     bool hasBasePageAhead(const QString& key, BasePage::PageType type) const override;
+    bool buildSoftKeysAhead(const QList<QSharedPointer<AbstractContextAction>>& actions) override;
     int layoutAreaHeight() const override;
     int layoutAreaWidth() const override;
     int windowHorizontalMargin() const override;
