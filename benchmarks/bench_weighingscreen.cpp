@@ -18,8 +18,8 @@
 // --new-records existing records are not used, so that F1 adds a record, as
 // for an animal not yet weighed, on the table's first row. The first F11 and
 // the first F1 are also printed on their own: they carry the work done once a
-// start (the screen's fonts are warmed before, as the program does after its
-// first screen). With
+// start (the screen's fonts are warmed and its pages built ahead before, as
+// the program does after its first screen). With
 // --keep-database the database is copied to FILE after the runs, or copied
 // from FILE (and not filled) when it exists, so that a second run times the
 // first F1 after a restart on the same data. Beside each wall time the
@@ -426,10 +426,14 @@ int main(int argc, char** argv)
     benchSettle(0);
 
     // As the program after its first screen: the weighing screen's fonts
-    // warmed, a turn each, before the first F11.
+    // warmed, a turn each, and then its pages built ahead, a turn each,
+    // before the first F11.
     {
         QEventLoop warmed;
         FontWarmUp::start(parent, [&warmed] { warmed.quit(); });
+        QTimer::singleShot(kBenchSettleMs, &warmed, &QEventLoop::quit);
+        warmed.exec();
+        WeighingScreenLayoutStrategy::buildPagesAheadInSlices(parent, [&warmed] { warmed.quit(); });
         QTimer::singleShot(kBenchSettleMs, &warmed, &QEventLoop::quit);
         warmed.exec();
     }

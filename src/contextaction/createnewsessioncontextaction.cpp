@@ -6,6 +6,7 @@
 #include "contextaction/namedpresenterinvoke.h"
 #include "favourites/favourites.h"
 #include "features/ifeaturesmodel.h"
+#include "layoutstrategy/weighingscreenlayoutstrategy.h"
 #include "misc/firstinnextturn.h"
 #include "startup/quorvelapp.h"
 #include "style/styleattributelibrary.h"
@@ -77,8 +78,15 @@ void CreateNewSessionContextAction::eh_createNewSessionContextActionTriggered()
             showMessage();
             return;
         }
-        // The favourite's last slice and its settings saves fill this turn.
-        showScreenAndMessageInTurnsOfTheirOwn(showWeighingScreen, showMessage);
+        // The favourite's last slice and its settings saves fill this turn;
+        // the weighing screen's pages are built a turn each before it.
+        const auto buildPageAhead = [] {
+            MainWindow* window = contextActionMainWindow();
+            return !window || !Singleton<QuorvelApp>::exists()
+                   || WeighingScreenLayoutStrategy::buildNextPageAhead(
+                       Singleton<QuorvelApp>::instance().recordingSetupModel(), window);
+        };
+        showScreenAndMessageInTurnsOfTheirOwn(buildPageAhead, showWeighingScreen, showMessage);
         return;
     }
     if (window) {

@@ -262,8 +262,15 @@ void ListPresenter::loadNow(const QString& name)
         return; // the favourites model has said why and put the settings back
     // The favourite's last slice and its settings saves fill this turn: the
     // weighing screen comes before anything the restore has left for the next
-    // (a message shown over the next screen), its own message after it.
+    // (a message shown over the next screen), its own message after it. Its
+    // pages are built a turn each before it, as the list still shows.
     showScreenAndMessageInTurnsOfTheirOwn(
+        [] {
+            QuorvelApp* app = favouritesApp();
+            return !app
+                   || WeighingScreenLayoutStrategy::buildNextPageAhead(app->recordingSetupModel(),
+                                                                       favouritesMainWindow());
+        },
         [] {
             QuorvelApp* app = favouritesApp();
             if (MainWindow* window = favouritesMainWindow(); window && app)

@@ -7,6 +7,7 @@
 #include "contextaction/pauseweighingcontextaction.h"
 #include "contextaction/fixtagcontextaction.h"
 #include "contextaction/greyoutplaceholdercontextaction.h"
+#include "database/idleslices.h"
 #include "database/sessiontablemodel.h"
 #include "database/weighttablemodel.h"
 #include "drafting/draftingmodel.h"
@@ -28,6 +29,7 @@
 #include "mvp/generalsetup/igeneralsetupmodel.h"
 #include "mvp/generalsetup/generalsetupmodel.h"
 #include "mvp/recordingsetup/irecordingsetupmodel.h"
+#include "mvp/recordingsetup/recordingsetupmodel.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "mvp/sessionstatistics/sessionstatisticssettingsmodel.h"
 #include "namingservice/inamingservice.h"
@@ -38,6 +40,7 @@
 #include "weighingscreen/dataentryformwidget.h"
 #include "weighingscreen/dataentrypresenterfacade.h"
 #include "weighingscreen/fieldheightinfo.h"
+#include "windowwidgets/mainwindow.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -167,6 +170,27 @@ void WeighingScreenLayoutStrategy::runLayoutAlgorithm(QSharedPointer<AbstractLay
     }
     if (SessionTableModel::_instance && CurrentSessionModel::_instance)
         SessionTableModel::_instance->setLastViewedSession(CurrentSessionModel::_instance->currentSessionId());
+    const Arrangement arranged = arrange(m_recordingSetupModel, window);
+    const LayoutPlan& plan = arranged.plan;
+    if (DataEntryPresenterFacade* facade = DataEntryPresenterFacade::instance())
+        facade->updateFieldLists(plan.split.mainList, plan.split.secondList, plan.split.secondStartsAtTop);
+    window->keepBasePagesBetweenVisits(arranged.kept);
+    for (const BasePageLayoutInfo& page : plan.pages)
+        window->placeBasePage(page.type, page.location, page.type == plan.focusPage, QVariant(QString()));
+    eh_updateSoftKeyActions();
+    setTopBarTitle(QString());
+    // Mementos are cleared before the main window restores any: the weighing
+    // screen always starts from fresh pages.
+    if (INamingService::isActive()) {
+        if (auto* caretaker = qobject_cast<BasePageMementoCaretaker*>(
+                INamingService::instance()->resolve(QStringLiteral("BasePageMementoCaretaker"))))
+            caretaker->clearAllMementoes();
+    }
+}
+
+WeighingScreenLayoutStrategy::Arrangement WeighingScreenLayoutStrategy::arrange(IRecordingSetupModel* model,
+                                                                               IMainLayoutWindow* window)
+{
     QStringList visible;
     if (Singleton<QuorvelApp>::exists()) {
         if (IFieldLayoutSetupModel* layouts = Singleton<QuorvelApp>::instance().fieldManager()->layouts()) {
@@ -178,11 +202,11 @@ void WeighingScreenLayoutStrategy::runLayoutAlgorithm(QSharedPointer<AbstractLay
             }
         }
     }
-    const bool offspring = m_recordingSetupModel->weightRecording() == IRecordingSetupModel::WeightRecordingOffspringPairing;
-    const LayoutPlan plan = planLayout(visible, offspring, window->layoutAreaHeight(), window->windowHorizontalMargin(),
-                                       window->horizontalSeparationLineHeight());
-    if (DataEntryPresenterFacade* facade = DataEntryPresenterFacade::instance())
-        facade->updateFieldLists(plan.split.mainList, plan.split.secondList, plan.split.secondStartsAtTop);
+    const bool offspring = model->weightRecording() == IRecordingSetupModel::WeightRecordingOffspringPairing;
+    Arrangement arranged;
+    arranged.plan = planLayout(visible, offspring, window->layoutAreaHeight(), window->windowHorizontalMargin(),
+                               window->horizontalSeparationLineHeight());
+    const LayoutPlan& plan = arranged.plan;
     // The table and the live weight follow their models while another screen
     // shows: they are kept for the next visit that places the same pages in
     // the same recording mode and units. The forms are kept too, under what
@@ -195,18 +219,43 @@ void WeighingScreenLayoutStrategy::runLayoutAlgorithm(QSharedPointer<AbstractLay
         kept += QStringLiteral(" %1:%2").arg(int(page.type)).arg(int(page.location));
     kept += QLatin1Char('\n') + DataEntryFormWidget::builtFrom(plan.split.mainList) + QLatin1Char('\n')
             + DataEntryFormWidget::builtFrom(plan.split.secondList) + QLatin1Char(plan.split.secondStartsAtTop ? 't' : '-');
-    window->keepBasePagesBetweenVisits(kept);
-    for (const BasePageLayoutInfo& page : plan.pages)
-        window->placeBasePage(page.type, page.location, page.type == plan.focusPage, QVariant(QString()));
-    eh_updateSoftKeyActions();
-    setTopBarTitle(QString());
-    // Mementos are cleared before the main window restores any: the weighing
-    // screen always starts from fresh pages.
-    if (INamingService::isActive()) {
-        if (auto* caretaker = qobject_cast<BasePageMementoCaretaker*>(
-                INamingService::instance()->resolve(QStringLiteral("BasePageMementoCaretaker"))))
-            caretaker->clearAllMementoes();
+    arranged.kept = kept;
+    return arranged;
+}
+
+bool WeighingScreenLayoutStrategy::buildNextPageAhead(IRecordingSetupModel* model, IMainLayoutWindow* window)
+{
+    // On the screen, its pages are there.
+    if (!model || !window || IsOnScreen<WeighingScreenLayoutStrategy>())
+        return true;
+    const Arrangement arranged = arrange(model, window);
+    const LayoutPlan& plan = arranged.plan;
+    for (const BasePageLayoutInfo& page : plan.pages) {
+        if (window->hasBasePageAhead(arranged.kept, page.type))
+            continue;
+        // A form is built with the fields its place will show.
+        if (DataEntryPresenterFacade* facade = DataEntryPresenterFacade::instance())
+            facade->updateFieldLists(plan.split.mainList, plan.split.secondList, plan.split.secondStartsAtTop);
+        window->buildBasePageAhead(arranged.kept, page.type, page.location);
+        return false;
     }
+    // The soft keys last, for the keys the screen would show now.
+    return !window->buildSoftKeysAhead(softKeyActionsNow(model));
+}
+
+void WeighingScreenLayoutStrategy::buildPagesAheadInSlices(QObject* context, std::function<void()> done)
+{
+    IdleSlices::run(context, [done = std::move(done)] {
+        auto* window = INamingService::isActive()
+                           ? qobject_cast<MainWindow*>(INamingService::instance()->resolve(QStringLiteral("MainWindow")))
+                           : nullptr;
+        if (window && Singleton<QuorvelApp>::exists()
+            && !buildNextPageAhead(Singleton<QuorvelApp>::instance().recordingSetupModel(), window))
+            return false;
+        if (done)
+            done();
+        return true;
+    });
 }
 
 QList<WeighingScreenLayoutStrategy::MainAuxFormConfigHeightInfo>
@@ -418,6 +467,13 @@ WeighingScreenLayoutStrategy::LayoutPlan WeighingScreenLayoutStrategy::planLayou
 
 void WeighingScreenLayoutStrategy::eh_updateSoftKeyActions()
 {
+    m_softKeys = softKeyActionsNow(m_recordingSetupModel);
+    setSoftKeyActions(m_softKeys);
+}
+
+QList<QSharedPointer<AbstractContextAction> >
+WeighingScreenLayoutStrategy::softKeyActionsNow(IRecordingSetupModel* recordingSetup)
+{
     SM::ISessionStateMachine* machine = weighingMachine();
     const bool animalOpen =
         machine && (machine->isInState(SM::ChartNames::kUnknownID) || machine->isInState(SM::ChartNames::kAnimalRecordOpen));
@@ -425,7 +481,7 @@ void WeighingScreenLayoutStrategy::eh_updateSoftKeyActions()
                          && Singleton<QuorvelApp>::instance().generalSetupModel()->applicationMode()
                                 == IGeneralSetupModel::APPLICATION_BANANAS;
     const bool offspring =
-        m_recordingSetupModel->weightRecording() == IRecordingSetupModel::WeightRecordingOffspringPairing;
+        recordingSetup->weightRecording() == IRecordingSetupModel::WeightRecordingOffspringPairing;
     QList<QSharedPointer<AbstractContextAction> > keys;
     // Key 0: in offspring pairing a set dam can be unset and an open animal
     // made the dam; otherwise reweigh.
@@ -460,6 +516,5 @@ void WeighingScreenLayoutStrategy::eh_updateSoftKeyActions()
         keys << QSharedPointer<AbstractContextAction>(
             new GreyoutPlaceholderContextAction(FixTagContextAction::actionObjectText()));
     keys << showMenuAction();
-    m_softKeys = keys;
-    setSoftKeyActions(m_softKeys);
+    return keys;
 }

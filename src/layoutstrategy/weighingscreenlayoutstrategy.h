@@ -7,6 +7,8 @@
 #include <QSharedPointer>
 #include <QStringList>
 
+#include <functional>
+
 class AbstractContextAction;
 class Field;
 class FieldHeightInfo;
@@ -78,6 +80,15 @@ public:
     static FieldSplit splitDBColumnNameListIntoTwo(const FieldHeightInfo& info, int mainHeight, int auxHeight);
     static QList<MainAuxFormConfigHeightInfo> arrangements(int areaHeight, int margin, int lineHeight);
 
+    // Builds the next page that the screen would place now, hidden and kept
+    // for it, while another screen shows: a page a call, so that a caller
+    // spreads them over turns of the loop and the screen's own turn only
+    // places them. True once none is left to build (or the screen is on).
+    static bool buildNextPageAhead(IRecordingSetupModel* model, IMainLayoutWindow* window);
+    // The same for the main window, a page a turn in idle slices while
+    // context lives, until none is left; then done.
+    static void buildPagesAheadInSlices(QObject* context, std::function<void()> done);
+
     // The five soft keys as the last refresh built them.
     QList<QSharedPointer<AbstractContextAction> > softKeyActions() const { return m_softKeys; }
     void connectStateMachine(bool connect);
@@ -86,6 +97,16 @@ private slots:
     void eh_updateSoftKeyActions();
 
 private:
+    // The pages and forms the screen places now, and the key its kept pages
+    // go under: what they were built from.
+    struct Arrangement {
+        LayoutPlan plan;
+        QString kept;
+    };
+    static Arrangement arrange(IRecordingSetupModel* model, IMainLayoutWindow* window);
+    // The five soft keys for the recording mode and the state machine now.
+    static QList<QSharedPointer<AbstractContextAction> > softKeyActionsNow(IRecordingSetupModel* recordingSetup);
+
     void _connectBeep(bool connect);
     void connectFacade(bool connect);
     void undoConnections();

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QList>
 
 #include <memory>
 
@@ -30,15 +31,77 @@ bool FirstInNextTurn::event(QEvent* event)
     return true;
 }
 
-void showScreenAndMessageInTurnsOfTheirOwn(std::function<void()> screen, std::function<void()> message)
+namespace {
+
+struct ScreenInTurns {
+    std::function<bool()> ahead;
+    std::function<void()> screen;
+    std::function<void()> message;
+    QList<std::function<void()>> afterScreen;
+    KeyPadHold keys;
+};
+
+// The screens waiting for their turns, oldest first.
+QList<std::weak_ptr<ScreenInTurns>>& screensInTurns()
 {
-    auto keys = std::make_shared<KeyPadHold>();
+    static QList<std::weak_ptr<ScreenInTurns>> screens;
+    return screens;
+}
+
+void nextTurnOfScreen(std::shared_ptr<ScreenInTurns> turns)
+{
     // Owned by the application: an exit before their turn drops the work and
     // lets the keypad go.
     new FirstInNextTurn(
-        [keys, screen = std::move(screen), message = std::move(message)]() mutable {
-            screen();
-            new FirstInNextTurn([keys, message = std::move(message)] { message(); }, qApp);
+        [turns]() {
+            if (turns->ahead && !turns->ahead()) {
+                nextTurnOfScreen(turns);
+                return;
+            }
+            turns->ahead = nullptr;
+            if (turns->screen) {
+                const std::function<void()> screen = std::move(turns->screen);
+                turns->screen = nullptr;
+                screen();
+                QList<std::weak_ptr<ScreenInTurns>>& waiting = screensInTurns();
+                for (int i = waiting.size() - 1; i >= 0; --i) {
+                    const std::shared_ptr<ScreenInTurns> other = waiting.at(i).lock();
+                    if (!other || other == turns)
+                        waiting.removeAt(i);
+                }
+                const QList<std::function<void()>> after = std::move(turns->afterScreen);
+                for (const std::function<void()>& work : after)
+                    work();
+                nextTurnOfScreen(turns);
+                return;
+            }
+            turns->message();
         },
         qApp);
+}
+
+} // namespace
+
+void showScreenAndMessageInTurnsOfTheirOwn(std::function<bool()> ahead, std::function<void()> screen,
+                                           std::function<void()> message)
+{
+    auto turns = std::make_shared<ScreenInTurns>();
+    turns->ahead = std::move(ahead);
+    turns->screen = std::move(screen);
+    turns->message = std::move(message);
+    screensInTurns().append(turns);
+    nextTurnOfScreen(turns);
+}
+
+void afterScreenInTurnsOfItsOwn(std::function<void()> work)
+{
+    for (const std::weak_ptr<ScreenInTurns>& waiting : qAsConst(screensInTurns())) {
+        if (const std::shared_ptr<ScreenInTurns> screen = waiting.lock()) {
+            if (screen->screen) {
+                screen->afterScreen.append(std::move(work));
+                return;
+            }
+        }
+    }
+    work();
 }

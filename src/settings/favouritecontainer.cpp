@@ -8,6 +8,7 @@
 #include "logging/telemetrylogger.h"
 #include "misc/boundedxml.h"
 #include "misc/buildinfo.h"
+#include "misc/firstinnextturn.h"
 #include "misc/safefilewriter.h"
 #include "windowwidgets/errorpopup.h"
 
@@ -419,8 +420,9 @@ bool FavouriteContainer::restore(const QList<FavouriteClient*>& clients, bool is
                                       << m_tradeElementsKept << "from" << m_fileName;
         // Shown once the caller has moved on to its next screen, which
         // would otherwise close it with the one it leaves.
-        QTimer::singleShot(0, QCoreApplication::instance(),
-                           [] { ErrorPopup::showIfPossible(tradeElementsKeptText()); });
+        QTimer::singleShot(0, QCoreApplication::instance(), [] {
+            afterScreenInTurnsOfItsOwn([] { ErrorPopup::showIfPossible(tradeElementsKeptText()); });
+        });
     }
     return true;
 }

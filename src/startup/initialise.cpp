@@ -53,6 +53,7 @@
 #include "hardware/thermistor.h"
 #include "hardware/volumecontroller.h"
 #include "layoutstrategy/savetousbstickscreenlayoutstrategy.h"
+#include "layoutstrategy/weighingscreenlayoutstrategy.h"
 #include "logging/debuglogger.h"
 #include "misc/cast.h"
 #include "misc/firstscreenhold.h"
@@ -1179,14 +1180,20 @@ void Initialise::afterFirstScreen(QObject* parent)
     // or the exit, left marked, are worked out on in slices.
     SessionGainsWorkOut::resume();
     // Logged once the held work and the checks below have all ended (the
-    // start-up and idle benchmarks measure from it).
+    // start-up and idle benchmarks measure from it). Last, the weighing
+    // screen's pages are built ahead, a page a turn, with the fields' widths
+    // measured: the first visit after a start then only places them, as
+    // later visits do, instead of building them all in the key's turn.
+    const QPointer<QObject> context(parent);
     const auto partsLeft = std::make_shared<int>(2);
-    const auto partEnded = [partsLeft] {
-        if (--*partsLeft == 0)
+    const auto partEnded = [partsLeft, context] {
+        if (--*partsLeft != 0 || !context)
+            return;
+        WeighingScreenLayoutStrategy::buildPagesAheadInSlices(context, [] {
             QLOG(Log::System | Log::Sys) << "Initialise::afterFirstScreen - the work after the first screen has ended";
+        });
     };
     FirstScreenHold::whenReleased(parent, partEnded);
-    const QPointer<QObject> context(parent);
     const auto measureWidths = [context, partEnded] {
         if (!context)
             return;

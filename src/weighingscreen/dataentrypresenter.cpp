@@ -127,6 +127,11 @@ void DataEntryPresenter::showFieldList(const QList<QSharedPointer<Field> >& fiel
     showValuesOfNow();
 }
 
+bool DataEntryPresenter::showsMainForm() const
+{
+    return !m_view || m_view->isViewMainForm();
+}
+
 void DataEntryPresenter::returnedToScreen()
 {
     if (DataEntryPresenterFacade* facade = dataEntryFacade())

@@ -39,6 +39,8 @@ public:
     void showFieldList(const QList<QSharedPointer<Field> >& fields, bool startsAtTop);
     // A kept form is shown again: attached to the facade, which hands it its list.
     void returnedToScreen();
+    // Whether its view is the screen's main form (else its second form).
+    bool showsMainForm() const;
     QList<QSharedPointer<Field> > fieldList() const { return m_fieldList; }
     QList<QSharedPointer<AbstractContextAction> > availableActions() const;
 

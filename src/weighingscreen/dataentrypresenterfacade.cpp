@@ -120,7 +120,9 @@ void DataEntryPresenterFacade::attachDataEntryPresenter(DataEntryPresenter* pres
 {
     if (!presenter)
         return;
-    if (!m_firstPresenter) {
+    // Each form takes its own place, whatever the order it is built or
+    // placed in (a page built ahead of its screen is attached on its own).
+    if (!m_firstPresenter && presenter->showsMainForm()) {
         m_firstPresenter = presenter;
         connectPresenter(presenter);
         connectFormChain();

@@ -27,6 +27,10 @@ DataTableWidget::DataTableWidget(IRecordingSetupModel* recordingSetup, QWidget* 
                                                 FontFactory::current()->dataTableFieldFont(), this);
     m_container->table()->setObjectName(QStringLiteral("DataTableWidgetView"));
     readModel();
+    // Away until it is first shown: a page built ahead of its screen follows
+    // the records no more than one kept hidden after a visit.
+    if (m_model)
+        m_model->setAway(true);
 }
 
 void DataTableWidget::readModel()

@@ -82,8 +82,6 @@ void LiveWeightWidget::readSettingsAndModels()
     m_showCentreZero = WandMSetupModel::instance() && WandMSetupModel::instance()->isWeightsAndMeasuresOn();
     m_unitsLabel->setText(liveWeightWidgetUnitsText());
     m_presenter->initialiseView();
-    if (Singleton<TelemetryLogger>::exists())
-        Singleton<TelemetryLogger>::instance().record(QStringLiteral("navigate"), QStringLiteral("weigh screen loaded"));
 }
 
 void LiveWeightWidget::hideEvent(QHideEvent* event)
@@ -95,6 +93,10 @@ void LiveWeightWidget::hideEvent(QHideEvent* event)
 void LiveWeightWidget::showEvent(QShowEvent* event)
 {
     m_hidden = false;
+    // Shown as its screen is placed, whether built for it, ahead of it or
+    // kept from a visit.
+    if (Singleton<TelemetryLogger>::exists())
+        Singleton<TelemetryLogger>::instance().record(QStringLiteral("navigate"), QStringLiteral("weigh screen loaded"));
     if (m_weightWaiting) {
         m_weightWaiting = false;
         setWeight(m_waitingWeight);

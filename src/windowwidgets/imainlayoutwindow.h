@@ -60,6 +60,24 @@ public:
     // hidden, not deleted, when it is left, and placeBasePage gives them back to the next screen that asks with the
     // same key: the key names all that they were built from. Asking with another key deletes them.
     virtual void keepBasePagesBetweenVisits(const QString& key) { Q_UNUSED(key) }
+    // A page of a screen still to come built ahead, hidden, and kept under its key for the screen that asks with
+    // the same key (pages kept under another key are deleted first); whether one of the type is kept under it.
+    virtual void buildBasePageAhead(const QString& key, BasePage::PageType type, BasePageLocation location)
+    {
+        Q_UNUSED(key) Q_UNUSED(type) Q_UNUSED(location)
+    }
+    virtual bool hasBasePageAhead(const QString& key, BasePage::PageType type) const
+    {
+        Q_UNUSED(key) Q_UNUSED(type)
+        return true;
+    }
+    // Soft keys for the actions of a screen still to come made ahead and set aside in the key column, as the
+    // keys of a screen left are, for the screen to take; false when keys for them are set aside already.
+    virtual bool buildSoftKeysAhead(const QList<QSharedPointer<AbstractContextAction>>& actions)
+    {
+        Q_UNUSED(actions)
+        return false;
+    }
     virtual void setTopBarTitle(const QString& title) = 0;
     virtual void setSoftKeyActions(const QList<QSharedPointer<AbstractContextAction>>& actions, bool primary) = 0;
     virtual void setSoftKeyWidth(int index, int width, bool primary) = 0;

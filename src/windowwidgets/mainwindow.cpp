@@ -54,6 +54,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QPixmap>
 #include <QShortcut>
 #include <QStatusBar>
 
@@ -688,6 +689,43 @@ void MainWindow::keepBasePagesBetweenVisits(const QString& key)
     m_keepOnLeaving = true;
 }
 
+bool MainWindow::hasBasePageAhead(const QString& key, BasePage::PageType type) const
+{
+    if (key != m_keptKey)
+        return false;
+    for (const SubWindow* window : m_keptSubWindows) {
+        if (window && window->page() && window->page()->pageType() == type)
+            return true;
+    }
+    return false;
+}
+
+void MainWindow::buildBasePageAhead(const QString& key, BasePage::PageType type, BasePageLocation location)
+{
+    if (hasBasePageAhead(key, type))
+        return;
+    if (key != m_keptKey) {
+        deleteKeptSubWindows();
+        m_keptKey = key;
+    }
+    SubWindow* window = SubWindowFactory::createInstance(type, this, QVariant(QString()));
+    if (!window)
+        return;
+    window->setProperty(kMainWindowKeptSubWindow, true);
+    m_keptSubWindows.append(window);
+    // Laid out and styled at its place, as a page kept from a visit: the
+    // screen's turn then only shows it.
+    setSubWindowGeometry(window, location);
+    window->ensurePolished();
+    // Drawn once off the screen: the first paint on it then finds its texts
+    // laid out, its rows read and its digits drawn, as a kept page's does.
+    QPixmap drawn(window->size());
+    window->render(&drawn);
+    // A form kept hidden takes no part in data entry until it is placed.
+    if (DataEntryPresenterFacade* facade = DataEntryPresenterFacade::instance())
+        facade->detachAllDataEntryPresenters();
+}
+
 SubWindow* MainWindow::takeKeptSubWindow(BasePage::PageType type)
 {
     // Only the screen that asked with the pages' key takes them back.
@@ -950,6 +988,11 @@ void MainWindow::setSoftKeyActions(const QList<QSharedPointer<AbstractContextAct
     }
     m_softKeyMenuWidgetRHS->setVisible(!actions.isEmpty());
     m_softKeyMenuWidgetRHS->updateSoftKeyMenuList(actions);
+}
+
+bool MainWindow::buildSoftKeysAhead(const QList<QSharedPointer<AbstractContextAction>>& actions)
+{
+    return m_softKeyMenuWidget->keepKeysAhead(actions);
 }
 
 void MainWindow::setSoftKeyWidth(int index, int width, bool primary)

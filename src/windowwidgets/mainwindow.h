@@ -58,6 +58,9 @@ public:
     void setSoftKeyActions(const QList<QSharedPointer<AbstractContextAction>>& actions, bool primary) override;
     void setSoftKeyWidth(int index, int width, bool primary) override;
     void keepBasePagesBetweenVisits(const QString& key) override;
+    void buildBasePageAhead(const QString& key, BasePage::PageType type, BasePageLocation location) override;
+    bool hasBasePageAhead(const QString& key, BasePage::PageType type) const override;
+    bool buildSoftKeysAhead(const QList<QSharedPointer<AbstractContextAction>>& actions) override;
     int layoutAreaHeight() const override;
     int layoutAreaWidth() const override;
     int windowHorizontalMargin() const override;

@@ -6,6 +6,8 @@
 
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // A key just added to the column is shown on the next turn of the event
@@ -37,6 +39,8 @@ void SoftKeyMenuWidget::deleteMenuItems(bool deleteLayout)
 {
     qDeleteAll(m_keysSetAside);
     m_keysSetAside.clear();
+    qDeleteAll(m_keysAhead);
+    m_keysAhead.clear();
     QLayout* layout = this->layout();
     if (!layout)
         return;
@@ -77,11 +81,45 @@ void SoftKeyMenuWidget::setKeysAside()
 
 SoftKeyWidget* SoftKeyMenuWidget::takeKeySetAside(const ActionObject* action, const QString& extraDescription)
 {
-    for (int i = 0; i < m_keysSetAside.size(); ++i) {
-        if (m_keysSetAside.at(i)->canShow(action, extraDescription, m_onRHS))
-            return m_keysSetAside.takeAt(i);
+    for (QList<SoftKeyWidget*>* keys : {&m_keysSetAside, &m_keysAhead}) {
+        for (int i = 0; i < keys->size(); ++i) {
+            if (keys->at(i)->canShow(action, extraDescription, m_onRHS))
+                return keys->takeAt(i);
+        }
     }
     return nullptr;
+}
+
+bool SoftKeyMenuWidget::keepKeysAhead(const QList<QSharedPointer<AbstractContextAction>>& actions)
+{
+    QList<SoftKeyWidget*> unclaimed = m_keysSetAside + m_keysAhead;
+    QList<SoftKeyWidget*> made;
+    for (const QSharedPointer<AbstractContextAction>& action : actions) {
+        ActionObject* actionObject = action ? action->action() : nullptr;
+        if (!actionObject || !actionObject->isVisible())
+            continue;
+        const auto fits = std::find_if(unclaimed.begin(), unclaimed.end(), [&](const SoftKeyWidget* key) {
+            return key->canShow(actionObject, action->extraDescription(), m_onRHS);
+        });
+        if (fits != unclaimed.end()) {
+            unclaimed.erase(fits);
+            continue;
+        }
+        auto* key = new SoftKeyWidget(actionObject, action->extraDescription(), m_onRHS, this);
+        key->hide();
+        if (m_keyHeight > 0)
+            key->setFixedHeight(m_keyHeight);
+        key->ensurePolished();
+        key->setAside();
+        made.append(key);
+    }
+    // Apart from the keys set aside, which the screens shown meanwhile
+    // push out: the screen may come after several others.
+    m_keysAhead += made;
+    const int kept = StyleAttributeLibrary::current()->softKeyMenuNumItems();
+    while (m_keysAhead.size() > kept)
+        m_keysAhead.takeFirst()->deleteLater();
+    return !made.isEmpty();
 }
 
 void SoftKeyMenuWidget::updateSoftKeyMenuList(const QList<QSharedPointer<AbstractContextAction>>& actions)

@@ -26,6 +26,10 @@ public:
     void setOnRHSOfScreen(bool onRHS) override;
 
     void deleteMenuItems(bool deleteLayout);
+    // Makes keys for the actions of a screen still to come and sets them
+    // aside, the latest, for that screen's list to take; false when the keys
+    // set aside can show them all already.
+    bool keepKeysAhead(const QList<QSharedPointer<AbstractContextAction>>& actions);
     int keyHeight() const { return m_keyHeight; }
     // The keys in column order (places left empty are not listed).
     QList<SoftKeyWidget*> keys() const;
@@ -38,8 +42,8 @@ private:
     // Takes the keys off the column, hidden and bound to no action, to be
     // shown again by a later list.
     void setKeysAside();
-    // A key set aside that can show `action` as a key made for it would;
-    // null when none can.
+    // A key set aside, or made ahead, that can show `action` as a key made
+    // for it would; null when none can.
     SoftKeyWidget* takeKeySetAside(const ActionObject* action, const QString& extraDescription);
 
     int m_keyHeight = 0;
@@ -50,4 +54,6 @@ private:
     // screen's keys, then the weighing screen's, then home again) find
     // their keys here instead of making, polishing and laying out new ones.
     QList<SoftKeyWidget*> m_keysSetAside;
+    // Keys made ahead for a screen still to come (keepKeysAhead).
+    QList<SoftKeyWidget*> m_keysAhead;
 };

@@ -113,6 +113,10 @@ void TestFarmersDay::initTestCase()
     QVERIFY(m_app->start());
     QVERIFY(m_app->waitForPowerUpZero());
     QVERIFY(QTest::qWaitFor([this] { return m_app->telemetryCount("home screen loaded") > 0; }, kWalkWaitMs));
+    // The weighing screen's pages, built ahead once the start's work is
+    // over, are not a visit of it.
+    QVERIFY(m_app->waitForLog(QStringLiteral("the work after the first screen has ended"), kWalkWaitMs));
+    QCOMPARE(m_app->weighScreenLoads(), 0);
     m_drafter = std::make_unique<SimEnd>(m_board->path(QStringLiteral("/sim/ttySP0")));
     QVERIFY(m_drafter->isOpen());
 }

@@ -30,6 +30,7 @@
 #include "settings/favouritecontainer.h"
 #include "startup/initialise.h"
 #include "style/applicationfonts.h"
+#include "windowwidgets/basepage.h"
 
 #include <QAbstractEventDispatcher>
 #include <QScopeGuard>
@@ -130,13 +131,18 @@ QString shownPopupText(MainWindow* window)
     return QString();
 }
 
-// What the window shows, and whether the keys are held, when the loop turn
-// that made the weighing screen current ends.
+// What the window shows, whether the keys are held, and how many of the
+// pages shown were made in it, when the loop turn that made the weighing
+// screen current ends.
 class BuildTurnEnd : public QObject
 {
 public:
     BuildTurnEnd(MainWindow* window, const KeyPad& keyPad)
     {
+        connect(window, &MainWindow::screenChanging, this, [this, window] {
+            if (!m_building && !ended)
+                m_pagesBefore = window->findChildren<BasePage*>();
+        });
         connect(window, &MainWindow::screenChanged, this, [this] {
             if (!m_building && !ended && IsOnScreen<WeighingScreenLayoutStrategy>())
                 m_building = true;
@@ -148,6 +154,8 @@ public:
             ended = true;
             popup = shownPopupText(window);
             held = keyPad.isHeld();
+            for (BasePage* page : window->findChildren<BasePage*>())
+                pagesMade += page->isVisible() && !m_pagesBefore.contains(page);
         };
         QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
         connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, turnEnds, Qt::DirectConnection);
@@ -156,9 +164,11 @@ public:
     bool ended = false;
     QString popup;
     bool held = false;
+    int pagesMade = 0;
 
 private:
     bool m_building = false;
+    QList<BasePage*> m_pagesBefore;
 };
 } // namespace
 
@@ -416,6 +426,8 @@ void TestFavouriteScreens::useOnEmptyAndRecordedSession()
         QTRY_VERIFY(built->ended);
         QCOMPARE(built->popup, QString());
         QVERIFY(built->held);
+        // Its pages were built in turns before it, the list still showing.
+        QCOMPARE(built->pagesMade, 0);
         return;
     }
 
@@ -446,6 +458,7 @@ void TestFavouriteScreens::useOnEmptyAndRecordedSession()
     QTRY_VERIFY(built->ended);
     QCOMPARE(built->popup, QString());
     QVERIFY(built->held);
+    QCOMPARE(built->pagesMade, 0);
 }
 
 QTEST_MAIN(TestFavouriteScreens)

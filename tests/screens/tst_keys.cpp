@@ -140,6 +140,7 @@ private slots:
     void keysKeptShowTheirNewActions_data();
     void keysKeptShowTheirNewActions();
     void keysSetAsideComeBackWithTheirLook();
+    void keysMadeAheadWaitForTheirScreen();
     void homeKeyFromAnyScreen();
     void escapePerScreen();
     void escapeInDialogs();
@@ -336,6 +337,52 @@ void TestKeys::keysKeptShowTheirNewActions()
         SoftKeyWidget* key = after.at(texts.indexOf(text));
         QCOMPARE(key->geometry().top(), top + i * (column->keyHeight() + column->layout()->spacing()));
     }
+}
+
+void TestKeys::keysMadeAheadWaitForTheirScreen()
+{
+    // Keys of a look no screen shows yet, made ahead for one still to come.
+    SoftKeyMenuWidget* column = m_fixture->window->softKeyMenuWidget();
+    SoftKeyMenuManager* manager = m_fixture->window->softKeyMenuManager();
+    const auto described = [](const QString& text, const QString& description) {
+        const auto action = QSharedPointer<KeysCountingAction>::create(text, false);
+        AbstractContextAction::appendExtraDesc(description, action.data());
+        return QSharedPointer<AbstractContextAction>(action);
+    };
+    QVERIFY(column->keepKeysAhead({described(QStringLiteral("Up"), QStringLiteral("Ahead")),
+                                   described(QStringLiteral("Down"), QStringLiteral("Ahead"))}));
+    QVERIFY(!column->keepKeysAhead({described(QStringLiteral("Up"), QStringLiteral("Ahead"))}));
+    QList<SoftKeyWidget*> ahead;
+    for (SoftKeyWidget* key : column->findChildren<SoftKeyWidget*>()) {
+        if (key->objectName() == QLatin1String("Up") || key->objectName() == QLatin1String("Down"))
+            ahead << key;
+    }
+    QCOMPARE(ahead.size(), 2);
+    for (SoftKeyWidget* key : ahead)
+        QVERIFY(!key->isVisibleTo(column));
+
+    // Screens of other looks come and go meanwhile, more than the keys set
+    // aside hold.
+    for (int screen = 0; screen < 4; ++screen) {
+        QList<QSharedPointer<AbstractContextAction>> others;
+        for (int key = 0; key < 5; ++key)
+            others << described(QStringLiteral("Key %1").arg(key), QStringLiteral("Screen %1").arg(screen));
+        manager->setActions(others);
+        QApplication::processEvents();
+    }
+    // The screen comes with new action objects: the keys made ahead show them.
+    manager->setActions({described(QStringLiteral("Left"), QStringLiteral("Ahead")),
+                         described(QStringLiteral("Right"), QStringLiteral("Ahead"))});
+    column->layout()->activate();
+    const QList<SoftKeyWidget*> shown = column->keys();
+    QCOMPARE(shown.size(), 2);
+    QStringList texts;
+    for (SoftKeyWidget* key : shown) {
+        QVERIFY(ahead.contains(key));
+        QVERIFY(key->isVisibleTo(column));
+        texts << key->text();
+    }
+    QCOMPARE(texts, (QStringList{"Left", "Right"}));
 }
 
 void TestKeys::keysSetAsideComeBackWithTheirLook()

@@ -174,6 +174,40 @@ QStringList keptPagesFormNames(DataEntryFormWidget* form)
     return names;
 }
 
+// The weighing screen's pages, shown or hidden.
+QList<BasePage*> keptPagesAll(MainWindow* window)
+{
+    QList<BasePage*> pages;
+    for (BasePage* page : window->findChildren<BasePage*>()) {
+        if (qobject_cast<DataEntryFormWidget*>(page) || qobject_cast<DataTableWidget*>(page)
+            || qobject_cast<LiveWeightWidget*>(page))
+            pages << page;
+    }
+    return pages;
+}
+
+// The rows of all the forms, shown or hidden: a form built again has others.
+QList<AbstractDataEntryFormItem*> keptPagesFormRows(MainWindow* window)
+{
+    QList<AbstractDataEntryFormItem*> rows;
+    for (DataEntryFormWidget* form : window->findChildren<DataEntryFormWidget*>())
+        rows += form->formItems();
+    return rows;
+}
+
+// What the shown forms hold, the main form first, and the whole window.
+QPair<QStringList, QImage> keptPagesScreen(MainWindow* window)
+{
+    QStringList forms;
+    for (bool mainForm : {true, false}) {
+        for (DataEntryFormWidget* form : window->findChildren<DataEntryFormWidget*>()) {
+            if (form->isVisible() && form->isViewMainForm() == mainForm)
+                forms << QStringLiteral("main %1").arg(mainForm) << keptPagesFormState(form);
+        }
+    }
+    return {forms, window->grab().toImage()};
+}
+
 // How a field changes behind the weighing screen's back.
 enum class KeptPagesChange { Label, Order, DisplaySize, Repeat };
 
@@ -195,6 +229,8 @@ private slots:
     void changedFieldBuildsTheFormAgain();
     void keptFormShowsWhatAFreshFormShows_data();
     void keptFormShowsWhatAFreshFormShows();
+    void pagesBuiltAheadShowWhatAFreshScreenShows_data();
+    void pagesBuiltAheadShowWhatAFreshScreenShows();
 
 private:
     WeighingScreenFixture m_fixture;
@@ -441,6 +477,82 @@ void TestKeptWeighingPages::keptFormShowsWhatAFreshFormShows()
     QVERIFY(keptImage == fresh->grab().toImage());
     QTest::keyClick(keptPagesKeyTarget(window), Qt::Key_Escape);
     QTRY_VERIFY(machine->isInState(SM::ChartNames::kNoCurrentAnimalRecord));
+}
+
+void TestKeptWeighingPages::pagesBuiltAheadShowWhatAFreshScreenShows_data()
+{
+    QTest::addColumn<QStringList>("shown"); // the fields put on the forms
+    QTest::addColumn<bool>("table");
+    QTest::addColumn<int>("forms");
+
+    QTest::newRow("form, table and live weight") << QStringList() << true << 1;
+    // More than one form holds: the second form takes the rest.
+    QTest::newRow("two forms") << QStringList{QStringLiteral("dob"), QStringLiteral("breed"),
+                                              QStringLiteral("animalnotes"), QStringLiteral("targetweight"),
+                                              QStringLiteral("damvid"), QStringLiteral("dameid"),
+                                              QStringLiteral("carcassweight"), QStringLiteral("fleeceweight"),
+                                              QStringLiteral("previousweight"), QStringLiteral("age")}
+                               << false << 2;
+}
+
+void TestKeptWeighingPages::pagesBuiltAheadShowWhatAFreshScreenShows()
+{
+    QFETCH(QStringList, shown);
+    QFETCH(bool, table);
+    QFETCH(int, forms);
+    MainWindow* window = m_fixture.window;
+    IFieldLayoutSetupModel* layouts = WeighingScreenFixture::fields()->layouts();
+    keptPagesToHome(window);
+    layouts->setFieldVisible(fieldnames::kSessionAnimalDataTable, table);
+    for (const QString& name : shown)
+        layouts->setFieldVisible(name, true);
+    QApplication::processEvents();
+
+    // A screen built afresh in the key's turn.
+    keptPagesKey(window, Qt::Key_F11);
+    QVERIFY(keptPagesOnWeighing());
+    QTRY_VERIFY(QApplication::focusWidget());
+    QApplication::processEvents();
+    const QPair<QStringList, QImage> fresh = keptPagesScreen(window);
+    QCOMPARE(fresh.first.count(QStringLiteral("main 0")), forms - 1);
+    QCOMPARE(bool(keptPagesShown<DataTableWidget>(window)), table);
+    keptPagesKey(window, Qt::Key_F9);
+    // Pages kept under another screen's key are gone.
+    window->keepBasePagesBetweenVisits(QStringLiteral("another screen"));
+    keptPagesToHome(window);
+    QTRY_VERIFY(keptPagesAll(window).isEmpty());
+
+    // Built ahead, a page a call, while home shows.
+    int built = 0;
+    RecordingSetupModel* recording = Singleton<QuorvelApp>::instance().recordingSetupModel();
+    while (!WeighingScreenLayoutStrategy::buildNextPageAhead(recording, window)) {
+        ++built;
+        QCOMPARE(keptPagesAll(window).size(), built);
+        QVERIFY(IsOnScreen<HomeScreenLayoutStrategy>());
+        QApplication::processEvents();
+    }
+    QCOMPARE(built, forms + 1 + int(table));
+    const QList<BasePage*> ahead = keptPagesAll(window);
+    for (BasePage* page : ahead)
+        QVERIFY(!page->isVisible());
+    const QList<AbstractDataEntryFormItem*> rows = keptPagesFormRows(window);
+
+    // The key's turn only places them, each form with the fields it was
+    // built with; the screen is the fresh one.
+    keptPagesKey(window, Qt::Key_F11);
+    QVERIFY(keptPagesOnWeighing());
+    QCOMPARE(keptPagesAll(window), ahead);
+    QCOMPARE(keptPagesFormRows(window), rows);
+    QTRY_VERIFY(QApplication::focusWidget());
+    QApplication::processEvents();
+    const QPair<QStringList, QImage> placed = keptPagesScreen(window);
+    QCOMPARE(placed.first, fresh.first);
+    QVERIFY(placed.second == fresh.second);
+
+    keptPagesKey(window, Qt::Key_F9);
+    for (const QString& name : shown)
+        layouts->setFieldVisible(name, false);
+    layouts->setFieldVisible(fieldnames::kSessionAnimalDataTable, true);
 }
 
 QTEST_MAIN(TestKeptWeighingPages)
