@@ -569,11 +569,21 @@ int main(int argc, char** argv)
             QElapsedTimer tick;
             tick.start();
             qint64 longestNs = 0;
+            // The program's CPU time in the longest gap: the rest of it was
+            // a wait, for the disk at a slice's commit.
+            double longestCpuMs = 0;
+            double tickCpuAt = benchCpuMs();
             QEventLoop worked;
             QTimer ticks;
             ticks.setInterval(kBenchTickMs);
             QObject::connect(&ticks, &QTimer::timeout, &worked, [&] {
-                longestNs = std::max(longestNs, tick.nsecsElapsed());
+                const qint64 gapNs = tick.nsecsElapsed();
+                const double cpuMs = benchCpuMs();
+                if (gapNs > longestNs) {
+                    longestNs = gapNs;
+                    longestCpuMs = cpuMs - tickCpuAt;
+                }
+                tickCpuAt = cpuMs;
                 tick.restart();
                 if (!SessionGainsWorkOut::isRunning())
                     worked.quit();
@@ -582,9 +592,9 @@ int main(int argc, char** argv)
             ticks.start();
             worked.exec();
             printf("first F1's gains of the session's other animals worked out in all: %.1f ms, program CPU %.1f "
-                   "ms, %d slices, longest loop turn %.1f ms%s\n",
+                   "ms, %d slices, longest loop turn %.1f ms (program CPU %.1f ms in it)%s\n",
                    workOut.nsecsElapsed() / 1e6, benchCpuMs() - workOutCpuAt,
-                   SessionGainsWorkOut::slicesRun() - slicesAt, longestNs / 1e6 - kBenchTickMs,
+                   SessionGainsWorkOut::slicesRun() - slicesAt, longestNs / 1e6 - kBenchTickMs, longestCpuMs,
                    SessionGainsWorkOut::isRunning() ? " (not finished)" : "");
         }
         // The animal steps off: its end (the record closed, the screen made
