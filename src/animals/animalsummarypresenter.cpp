@@ -12,6 +12,7 @@
 #include "mvp/regionalsettings/weightunitsconversion.h"
 #include "mvp/weighingsetup/weighingsetupmodel.h"
 #include "namingservice/inamingservice.h"
+#include "platform/systemclock.h"
 #include "startup/quorvelapp.h"
 #include "statemachine/statemachinesignaller.h"
 #include "weighingscreen/preidlookupbubblemediator.h"
@@ -139,12 +140,12 @@ int AnimalSummaryPresenter::minimumPixelWidthRequiredToShowLabelOverTwoLines(con
 
 QString AnimalSummaryPresenter::formatWeightLabel(const QString& label, const QDate& date)
 {
-    if (date.isValid() && date == QDate::currentDate())
+    if (date.isValid() && date == SystemClock::now().date())
         return label + QCoreApplication::translate("Animal_Summary", " today", "Label");
     const QString suffix = QCoreApplication::translate("Animal_Summary", " %1 days ago", "Label");
     if (date.isNull() || !date.isValid())
         return label + suffix.arg(kInvalidValueString);
-    return label + suffix.arg(date.daysTo(QDate::currentDate()));
+    return label + suffix.arg(date.daysTo(SystemClock::now().date()));
 }
 
 void AnimalSummaryPresenter::setAllBlankToView(qint64 animalId)
@@ -232,7 +233,7 @@ void AnimalSummaryPresenter::initializeView()
                                             latestUnits);
         firstDate = isoDate(first.at(0).at(1));
     }
-    const qint64 totalDays = firstDate.isValid() ? firstDate.daysTo(QDate::currentDate()) : 0;
+    const qint64 totalDays = firstDate.isValid() ? firstDate.daysTo(SystemClock::now().date()) : 0;
 
     const QDate latestDate = latest.size() > kDateIndex ? isoDate(latest.at(kDateIndex)) : QDate();
     const QDate previousDate = hasPrevious && previous.size() > kDateIndex ? isoDate(previous.at(kDateIndex)) : QDate();

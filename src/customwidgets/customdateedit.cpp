@@ -5,6 +5,7 @@
 #include "logging/debuglogger.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
 #include "namingservice/inamingservice.h"
+#include "platform/systemclock.h"
 #include "startup/quorvelapp.h"
 #include "style/abstractfontfactory.h"
 #include "style/abstractstyleattributelibrary.h"
@@ -108,7 +109,7 @@ void CustomDateEdit::enableEditing()
     setReadOnly(false);
     m_dateBeforeEdit = QDateEdit::date();
     if (QDateEdit::date() == noDateMarker())
-        setDate(QDate::currentDate());
+        setDate(SystemClock::now().date());
     m_lineEdit->deselect();
     setEditStyle();
 }

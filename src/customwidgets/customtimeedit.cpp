@@ -4,6 +4,7 @@
 #include "logging/debuglogger.h"
 #include "mvp/regionalsettings/iregionalsettingsmodel.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
+#include "platform/systemclock.h"
 #include "startup/quorvelapp.h"
 #include "style/abstractfontfactory.h"
 #include "style/fontfactory.h"
@@ -28,7 +29,7 @@ QString customTimeEditWithoutAmPm(QString text)
 
 CustomTimeEdit::CustomTimeEdit(QWidget* parent)
     : CustomLineEdit(parent, QString())
-    , m_time(QTime::currentTime())
+    , m_time(SystemClock::now().time())
 {
     QFont font = this->font();
     if (AbstractFontFactory* fonts = FontFactory::current())

@@ -3,6 +3,7 @@
 #include "database/database.h"
 #include "database/sqlitehandle.h"
 #include "database/sqlrefusal.h"
+#include "features/sessiongainsworkout.h"
 #include "logging/debuglogger.h"
 
 #include <QFile>
@@ -77,6 +78,8 @@ void DatabaseLending::end()
     s_lentState = FileState();
     setAuthorizer(false);
     QLOG(Log::System | Log::Db) << "DatabaseLending::end - writes taken again";
+    // The background work that may not write a lent database goes on.
+    SessionGainsWorkOut::resume();
 }
 
 QString DatabaseLending::reason()

@@ -1,5 +1,7 @@
 #include "drafting/datetypeoperator.h"
 
+#include "platform/systemclock.h"
+
 #include <QDate>
 #include <QDateTime>
 
@@ -60,7 +62,7 @@ bool DateTypeOperator::isNotEqualTo(const QString& value, const QString& criteri
 
 bool DateTypeOperator::checkForDateString(const QString& text, QDate* date) const
 {
-    const QString value = text == kTodayDateString() ? QDate::currentDate().toString(Qt::ISODate) : text;
+    const QString value = text == kTodayDateString() ? SystemClock::now().date().toString(Qt::ISODate) : text;
     const QDate iso = QDate::fromString(value, Qt::ISODate);
     if (iso.isValid()) {
         *date = iso;

@@ -1,6 +1,7 @@
 #include "features/sessiongainsworkout.h"
 
 #include "database/database.h"
+#include "database/databaselending.h"
 #include "database/idleslices.h"
 #include "database/sqlslicedwork.h"
 #include "database/sqlutils.h"
@@ -141,6 +142,14 @@ bool SessionGainsWorkOut::workSlice()
         QStringLiteral("UPDATE %1 SET doneupto = ? WHERE sessionid = ?").arg(kGainsWorkOutTable);
     static const QString unmark = QStringLiteral("DELETE FROM %1 WHERE sessionid = ?").arg(kGainsWorkOutTable);
 
+    // Nothing may write a lent database: the work ends quietly, its marks
+    // kept, and goes on when the database is the unit's again
+    // (DatabaseLending::end).
+    if (DatabaseLending::isLent()) {
+        QLOG(Log::Info | Log::Data) << "SessionGainsWorkOut::workSlice - the database is lent; the gains are worked "
+                                       "out when it is back";
+        return true;
+    }
     SqlSlicedWork slice(QStringLiteral("SessionGainsWorkOut::workSlice"));
     slice.setSliceCpuMs(slice.sliceMs() / kGainsWorkOutSliceCpuDivisor);
     slice.begin();

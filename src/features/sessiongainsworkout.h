@@ -52,7 +52,8 @@ public:
     // no work.
     static void start();
     // At start: goes on with the sessions a power cut or the program's exit
-    // left marked.
+    // left marked; and when a lent database is the unit's again, with those
+    // the lending held up.
     static void resume();
 
     // One slice: works out the marked sessions' next animals until the

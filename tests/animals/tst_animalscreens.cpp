@@ -32,6 +32,7 @@
 #include "layoutstrategy/homescreenlayoutstrategy.h"
 #include "misc/weightformatter.h"
 #include "mvp/weighingsetup/weighingsetupmodel.h"
+#include "platform/systemclock.h"
 #include "statemachine/chartnames.h"
 #include "style/styleattributelibrary.h"
 #include "statemachine/statemachinesignaller.h"
@@ -97,7 +98,7 @@ qint64 addAnimal(const QString& vid)
 
 qint64 addWeighing(qint64 animal, qint64 session, const Weighing& w, int order)
 {
-    const qint64 midnight = QDateTime(QDate::currentDate().addDays(-w.daysAgo), QTime(0, 0)).toSecsSinceEpoch();
+    const qint64 midnight = QDateTime(SystemClock::now().date().addDays(-w.daysAgo), QTime(0, 0)).toSecsSinceEpoch();
     TestSql::exec(QStringLiteral("INSERT INTO WeightTable (animalid, sessionid, weight, datestamp, timestamp, "
                                  "dailyweightgain, overalldailyweightgain) VALUES (?, ?, ?, ?, ?, ?, ?)"),
                   {animal, session, w.weight, midnight, 3600 * (w.hour >= 0 ? w.hour : order + 1),
@@ -150,6 +151,9 @@ private:
 
 void TestAnimalScreens::initTestCase()
 {
+    // The summary counts days to the board's today, set far from the PC's.
+    QString error;
+    QVERIFY2(m_fixture.board().setClock(QDateTime(QDate(2031, 3, 4), QTime(12, 0)), &error), qPrintable(error));
     QVERIFY(m_fixture.start(true));
     // Else the animal a test opens can be ended under it, and an edit made
     // after that is only kept for the next animal.

@@ -4,6 +4,7 @@
 
 #include "logging/debuglogger.h"
 #include "platform/boardpaths.h"
+#include "platform/systemclock.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,6 +47,13 @@ bool TestBoard::writeFile(const QString& boardPath, const QByteArray& contents) 
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     return f.write(contents) == contents.size();
+}
+
+bool TestBoard::setClock(const QDateTime& to, QString* error) const
+{
+    struct timeval time {};
+    time.tv_sec = time_t(to.toSecsSinceEpoch());
+    return SystemClock::setTimeOfDay(time, error);
 }
 
 void TestBoard::waiveCheck(const QString& check, const QString& why)

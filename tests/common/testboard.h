@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -27,6 +28,9 @@ public:
     // opens on its normal first screen (home, or log-on) instead of the
     // first-time setup wizard. Call it before the first start.
     bool finishFirstTimeWizard() const;
+    // Sets the board's clock, as the farmer sets it, to the local time `to`
+    // (it runs on from there); false, with the reason in `error`, on failure.
+    bool setClock(const QDateTime& to, QString* error) const;
 
     // Leaves out one of the checks a board the program ran on gets at its
     // end (common/programchecks.h), for a test that sets up on purpose what

@@ -8,6 +8,7 @@
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
 
 #include "editors_fixture.h"
+#include "testboard.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -136,10 +137,15 @@ void TestDateEdit::typing()
 
 void TestDateEdit::typingIntoEmptyStartsFromToday()
 {
+    // Today as the board's clock has it, set far from the PC's.
+    TestBoard board;
+    const QDate today(2031, 3, 4);
+    QString error;
+    QVERIFY2(board.setClock(QDateTime(today, QTime(12, 0)), &error), qPrintable(error));
     CustomDateEdit edit(nullptr, QString());
     QTest::keyClick(&edit, Qt::Key_7);
     QVERIFY(edit.editingEnabled());
-    QString expected = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    QString expected = today.toString(QStringLiteral("dd/MM/yyyy"));
     expected[0] = QLatin1Char('7');
     QCOMPARE(edit.innerLineEdit()->QLineEdit::text(), expected);
     QTest::keyClick(&edit, Qt::Key_Escape);
@@ -152,7 +158,7 @@ void TestDateEdit::typingIntoEmptyStartsFromToday()
     QTest::keyClick(&edit, Qt::Key_Right);
     QVERIFY(!edit.editingEnabled());
     QTest::keyClick(&edit, Qt::Key_Return);
-    QCOMPARE(edit.date(), QDate::currentDate());
+    QCOMPARE(edit.date(), today);
 }
 
 void TestDateEdit::settingFromText()

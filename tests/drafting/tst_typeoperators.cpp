@@ -5,6 +5,8 @@
 #include "drafting/listofvaluestypeoperator.h"
 #include "drafting/numerictypeoperator.h"
 
+#include "testboard.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QTranslator>
@@ -33,9 +35,21 @@ QString midnightText(const QDate& date)
     return QString::number(QDateTime(date, QTime(0, 0)).toSecsSinceEpoch());
 }
 
+// "(Today)" is the day of the board's clock, set far from the PC's.
+const QDate kBoardsDay(2031, 3, 4);
+
 QString today()
 {
-    return QDate::currentDate().toString(Qt::ISODate);
+    return kBoardsDay.toString(Qt::ISODate);
+}
+
+bool setBoardsDay(const TestBoard& board)
+{
+    QString error;
+    const bool set = board.setClock(QDateTime(kBoardsDay, QTime(12, 0)), &error);
+    if (!set)
+        qWarning() << "the board's clock was not set:" << error;
+    return set;
 }
 
 } // namespace
@@ -148,6 +162,8 @@ void TestTypeOperators::evaluates()
     QFETCH(QString, criterion);
     QFETCH(bool, expected);
 
+    TestBoard board;
+    QVERIFY(setBoardsDay(board));
     const auto typeOperator = makeOperator(kind);
     QCOMPARE(typeOperator->evaluate(static_cast<Op::OperatorType>(op), value, criterion), expected);
 }
@@ -241,7 +257,7 @@ void TestTypeOperators::readsDates_data()
     QTest::newRow("local midnight") << midnightText(QDate(2024, 7, 1)) << true << QDate(2024, 7, 1);
     QTest::newRow("noon") << QString::number(QDateTime(QDate(2024, 7, 1), QTime(12, 0)).toSecsSinceEpoch()) << true
                           << QDate(2024, 7, 1);
-    QTest::newRow("today") << Op::kTodayDateString() << true << QDate::currentDate();
+    QTest::newRow("today") << Op::kTodayDateString() << true << kBoardsDay;
     QTest::newRow("text") << "yesterday" << false << QDate();
     QTest::newRow("empty") << "" << false << QDate();
 }
@@ -252,6 +268,8 @@ void TestTypeOperators::readsDates()
     QFETCH(bool, isDate);
     QFETCH(QDate, date);
 
+    TestBoard board;
+    QVERIFY(setBoardsDay(board));
     QDate read;
     QCOMPARE(DateTypeOperator().checkForDateString(text, &read), isDate);
     if (isDate)

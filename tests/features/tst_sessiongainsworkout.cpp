@@ -4,6 +4,7 @@
 // taking the mark away, whichever writer gave the start.
 #include "featurefixture.h"
 
+#include "database/databaselending.h"
 #include "database/sqlslicedwork.h"
 #include "database/sqltransaction.h"
 #include "database/weightrecordwriter.h"
@@ -62,6 +63,7 @@ private slots:
     void newStartWorksOutTheOthersInSlices_data();
     void newStartWorksOutTheOthersInSlices();
     void writeBetweenSlicesStays();
+    void lentDatabaseWaitsForItsReturn();
 
 private:
     // Animals weighed 200 kg ten days ago and 210 kg in the session, their
@@ -82,6 +84,7 @@ void TestSessionGainsWorkOut::init()
 
 void TestSessionGainsWorkOut::cleanup()
 {
+    DatabaseLending::end();
     SqlSlicedWork::setDefaultSliceMs(m_sliceMs);
     m_fixture.reset();
 }
@@ -209,6 +212,28 @@ void TestSessionGainsWorkOut::writeBetweenSlicesStays()
     QCOMPARE(workOutMarks(), 0);
     QCOMPARE(workOutGains(others.last()), QStringLiteral("15/10"));
     QCOMPARE(workOutGains(others.first()), QStringLiteral("10/10"));
+}
+
+// The database lent (the USB disk a PC holds) while the slices run: nothing
+// is written meanwhile, and once it is the unit's again the slices go on by
+// themselves, not only at the next start.
+void TestSessionGainsWorkOut::lentDatabaseWaitsForItsReturn()
+{
+    const qint64 session = m_fixture->session(5, 0);
+    const QList<qint64> others = addOthers(session, kWorkOutOthers);
+    QVERIFY(m_fixture->models.sessions->updateSessionRow(session, QStringLiteral("sessionstartdate"),
+                                                         daysBefore(0, 0).date()));
+    QVERIFY(!SessionGainsWorkOut::workSlice());
+    const QString before = workOutGains(others.last());
+    DatabaseLending::begin(QStringLiteral("lent to a test"));
+    QVERIFY(SessionGainsWorkOut::isRunning());
+    QTRY_VERIFY(!SessionGainsWorkOut::isRunning());
+    QCOMPARE(workOutGains(others.last()), before);
+    QCOMPARE(workOutMarks(), 1);
+    DatabaseLending::end();
+    QTRY_COMPARE(workOutMarks(), 0);
+    for (const qint64 record : others)
+        QCOMPARE(workOutGains(record), QStringLiteral("10/10"));
 }
 
 QTEST_MAIN(TestSessionGainsWorkOut)
