@@ -2,7 +2,6 @@
 #include "database/weightrecordwriter.h"
 #include "database/weighttablemodel.h"
 #include "namingservice/inamingservice.h"
-#include "platform/systemclock.h"
 #include "security/isecuritymanager.h"
 
 #include "statementcount.h"
@@ -169,10 +168,8 @@ void TestWeightTable::stampsRecordsWithTheBoardsClock()
 {
     TestBoard board;
     const QDateTime set(QDate(2031, 3, 4), QTime(10, 20, 30));
-    struct timeval time {};
-    time.tv_sec = time_t(set.toSecsSinceEpoch());
     QString error;
-    QVERIFY2(SystemClock::setTimeOfDay(time, &error), qPrintable(error));
+    QVERIFY2(board.setClock(set, &error), qPrintable(error));
     const qint64 id = m_table->addWeightRecordWithoutWeight(-1, 2);
     QVERIFY(id >= 0);
     QCOMPARE(storedWeight(id, QStringLiteral("datestamp")).toLongLong(),
