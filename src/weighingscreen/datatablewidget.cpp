@@ -6,6 +6,7 @@
 #include "customwidgets/slidingtableviewcontainer.h"
 #include "database/weightrecordinghistorymodel.h"
 #include "fieldlayout/fieldlayoutsetupmodel.h"
+#include "mvp/currentsession/currentsessionmodel.h"
 #include "mvp/recordingsetup/irecordingsetupmodel.h"
 #include "style/fontfactory.h"
 #include "style/styleattributelibrary.h"
@@ -41,6 +42,12 @@ void DataTableWidget::readModel()
         m_model = WeightRecordingHistoryModel::createEmptyModel();
     if (m_model)
         m_model->setFieldOrderKey(fieldOrderKey());
+    // The page shows the current session whichever route changes it (a PC's
+    // deletion of the current session makes a new one while it shows); away,
+    // its model only notes the change and is read again when shown.
+    if (m_model && CurrentSessionModel::_instance)
+        connect(CurrentSessionModel::_instance, &CurrentSessionModel::currentSessionIdChanged, m_model.data(),
+                &WeightRecordingHistoryModel::eh_currentSessionIdChanged);
     DataTablePresenter* previous = m_presenter;
     m_presenter = new DataTablePresenter(this, m_model, this);
     m_presenter->intialiseView();

@@ -11,6 +11,7 @@
 #include "customwidgets/customlineedit.h"
 #include "customwidgets/slidingtableview.h"
 #include "database/animaltablemodel.h"
+#include "database/sessiontablemodel.h"
 #include "database/ifieldattributetable.h"
 #include "database/weighttablemodel.h"
 #include "fieldlayout/fieldlayoutsetupmodel.h"
@@ -231,6 +232,8 @@ private slots:
     void keptFormShowsWhatAFreshFormShows();
     void pagesBuiltAheadShowWhatAFreshScreenShows_data();
     void pagesBuiltAheadShowWhatAFreshScreenShows();
+    void tableShowsTheSessionMadeCurrent_data();
+    void tableShowsTheSessionMadeCurrent();
 
 private:
     WeighingScreenFixture m_fixture;
@@ -553,6 +556,52 @@ void TestKeptWeighingPages::pagesBuiltAheadShowWhatAFreshScreenShows()
     for (const QString& name : shown)
         layouts->setFieldVisible(name, false);
     layouts->setFieldVisible(fieldnames::kSessionAnimalDataTable, true);
+}
+
+void TestKeptWeighingPages::tableShowsTheSessionMadeCurrent_data()
+{
+    QTest::addColumn<bool>("shown"); // on the screen as the session changes, else built ahead of it
+
+    QTest::newRow("built ahead") << false;
+    QTest::newRow("on the screen") << true;
+}
+
+void TestKeptWeighingPages::tableShowsTheSessionMadeCurrent()
+{
+    QFETCH(bool, shown);
+    MainWindow* window = m_fixture.window;
+    CurrentSessionModel* current = CurrentSessionModel::_instance;
+    const qint64 left = current->currentSessionId();
+    const qint64 written = WeightTableModel::_instance->addWeightRecordWithoutWeight(-1, left);
+    QVERIFY(written > 0);
+    keptPagesToWeighing(window);
+    if (!shown) {
+        keptPagesToHome(window);
+        window->keepBasePagesBetweenVisits(QStringLiteral("another screen"));
+        keptPagesToHome(window);
+        QTRY_VERIFY(keptPagesAll(window).isEmpty());
+        RecordingSetupModel* recording = Singleton<QuorvelApp>::instance().recordingSetupModel();
+        while (!WeighingScreenLayoutStrategy::buildNextPageAhead(recording, window))
+            QApplication::processEvents();
+    }
+    auto* table = window->findChild<DataTableWidget*>();
+    QVERIFY(table && table->isVisible() == shown);
+
+    // A new current session, as a PC's deletion of the current session
+    // makes one whatever the screen shows.
+    const qint64 made = current->createNewSessionAndSetToCurrentSession(QStringLiteral("made"), QString(), -1);
+    QVERIFY(made > 0);
+    QApplication::processEvents();
+    if (!shown)
+        keptPagesToWeighing(window);
+    table = keptPagesShown<DataTableWidget>(window);
+    QVERIFY(table);
+    QCOMPARE(table->presenter()->sourceModel()->rowCount(), 0);
+
+    current->reopenSession(left);
+    QApplication::processEvents();
+    QTRY_COMPARE(keptPagesNewestRecord(table), written);
+    keptPagesToHome(window);
 }
 
 QTEST_MAIN(TestKeptWeighingPages)
