@@ -30,6 +30,7 @@
 // counted alone and dumped under its name (F11 to its first paint).
 
 #include "database/database.h"
+#include "features/sessiongainsworkout.h"
 #include "field/field.h"
 #include "field/ifieldmanager.h"
 #include "fieldlayout/ifieldlayoutsetupmodel.h"
@@ -91,6 +92,10 @@ namespace {
 
 constexpr int kBenchDefaultRuns = 5;
 constexpr int kBenchSettleMs = 20000;
+// The ticks that time the loop's turns while a session's gains are worked
+// out, and how long that may take at the unit's speed.
+constexpr int kBenchTickMs = 5;
+constexpr int kBenchWorkOutMs = 600000;
 // The screen has settled once its top bar and soft keys were not painted
 // again for this long.
 constexpr int kBenchQuietMs = 500;
@@ -551,6 +556,37 @@ int main(int argc, char** argv)
         if (marks && painted.first >= 0)
             printf("mark F1 %.6f %.6f\n", markedAt, markedAt + painted.first / 1000.0);
         QObject::disconnect(done);
+        // A first F1 that gave the session its start leaves its other
+        // animals' gains to slices after it: how long they take in all, and
+        // the longest turn of the loop meanwhile (the gap between ticks of a
+        // short timer), waited for before the next run so that its steps do
+        // not share their turns.
+        if (run == 0 && SessionGainsWorkOut::isRunning()) {
+            QElapsedTimer workOut;
+            workOut.start();
+            const double workOutCpuAt = benchCpuMs();
+            const int slicesAt = SessionGainsWorkOut::slicesRun();
+            QElapsedTimer tick;
+            tick.start();
+            qint64 longestNs = 0;
+            QEventLoop worked;
+            QTimer ticks;
+            ticks.setInterval(kBenchTickMs);
+            QObject::connect(&ticks, &QTimer::timeout, &worked, [&] {
+                longestNs = std::max(longestNs, tick.nsecsElapsed());
+                tick.restart();
+                if (!SessionGainsWorkOut::isRunning())
+                    worked.quit();
+            });
+            QTimer::singleShot(kBenchWorkOutMs, &worked, &QEventLoop::quit);
+            ticks.start();
+            worked.exec();
+            printf("first F1's gains of the session's other animals worked out in all: %.1f ms, program CPU %.1f "
+                   "ms, %d slices, longest loop turn %.1f ms%s\n",
+                   workOut.nsecsElapsed() / 1e6, benchCpuMs() - workOutCpuAt,
+                   SessionGainsWorkOut::slicesRun() - slicesAt, longestNs / 1e6 - kBenchTickMs,
+                   SessionGainsWorkOut::isRunning() ? " (not finished)" : "");
+        }
         // The animal steps off: its end (the record closed, the screen made
         // ready for the next) is over before the next run's keys, as when a
         // farmer presses them, so that it is not counted in their steps.

@@ -196,6 +196,11 @@ for size in 10000 100000; do
     row "  the first F11 after the start" 200 \
       "$(grep -m1 '^first F11 after the start' "$out/weighingscreen-$size.txt" | number_after 'start:')" ms
     row "F1 to row recorded and painted, $size records" 150 "$(echo "$line" | number_after 'and painted')" ms
+    row "  the first F1 after the start" 200 \
+      "$(grep -m1 '^first F1 after the start' "$out/weighingscreen-$size.txt" | number_after 'start:')" ms
+    workout=$(grep -m1 "^first F1's gains" "$out/weighingscreen-$size.txt" || true)
+    row "  its session's other gains worked out in all" - "$(echo "$workout" | number_after 'in all:')" ms
+    row "  their longest loop turn" 200 "$(echo "$workout" | number_after 'longest loop turn')" ms
   fi
 done
 if [ -f "$out/weighingscreen-100000-new.txt" ] && wanted weighingscreen; then
@@ -203,6 +208,9 @@ if [ -f "$out/weighingscreen-100000-new.txt" ] && wanted weighingscreen; then
     "$(grep -m1 '^records' "$out/weighingscreen-100000-new.txt" | number_after 'and painted')" ms
   row "  the first new record after the start" 200 \
     "$(grep -m1 '^first F1 after the start' "$out/weighingscreen-100000-new.txt" | number_after 'start:')" ms
+  workout=$(grep -m1 "^first F1's gains" "$out/weighingscreen-100000-new.txt" || true)
+  row "  its session's other gains worked out in all" - "$(echo "$workout" | number_after 'in all:')" ms
+  row "  their longest loop turn" 200 "$(echo "$workout" | number_after 'longest loop turn')" ms
 fi
 if [ -f "$out/webapi.txt" ] && wanted webapi; then
   row "web API GET of a 1000-record session: longest loop gap" 200 \

@@ -5,6 +5,7 @@
 #include "database/databaseschemaupgrader.h"
 #include "database/databaseschemaupgraders.h"
 #include "database/documentwritemark.h"
+#include "features/sessiongainsworkout.h"
 #include "database/ifieldattributetable.h"
 #include "database/sessionrecordversions.h"
 #include "database/sessiontablemodel.h"
@@ -383,7 +384,8 @@ bool DatabaseSchema::InstallSchema()
             return false;
         }
     }
-    return SessionRecordVersions::createTables() && DocumentWriteMark::createTable();
+    return SessionRecordVersions::createTables() && DocumentWriteMark::createTable()
+        && SessionGainsWorkOut::createTable();
 }
 
 bool DatabaseSchema::SettingsTableExists(bool* readable)

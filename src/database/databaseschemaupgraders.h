@@ -280,3 +280,10 @@ public:
     int schemaVersion() const override { return 52; }
     bool upgradeSchema() override;
 };
+
+class DatabaseSchemaVersion_53 : public DatabaseSchemaUpgrader
+{
+public:
+    int schemaVersion() const override { return 53; }
+    bool upgradeSchema() override;
+};

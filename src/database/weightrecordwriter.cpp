@@ -9,6 +9,7 @@
 #include "database/sessiontablemodel.h"
 #include "database/sqlutils.h"
 #include "database/weighttablemodel.h"
+#include "features/sessiongainsworkout.h"
 #include "features/storedweightgains.h"
 #include "features/weightgainrule.h"
 #include "logging/debuglogger.h"
@@ -412,26 +413,11 @@ void WeightRecordWriter::noteAnimal(qint64 animalId)
 
 bool WeightRecordWriter::noteSessionStart(qint64 sessionId)
 {
-    static const QString text = QStringLiteral("SELECT DISTINCT %1 FROM %2 WHERE %3 = ? AND %1 IS NOT NULL AND "
-                                               "abs(%4) > 0")
-                                    .arg(WeightTableModel::kAnimalIdColumnName, Database::kWeightTableName,
-                                         WeightTableModel::kSessionIdColumnName, WeightTableModel::kWeightColumnName);
-    QSqlQuery* query = statement(text);
-    if (!query)
+    // The session's other animals are worked out in slices of their own
+    // after this change commits; the mark is written with it.
+    if (!SessionGainsWorkOut::mark(sessionId))
         return false;
-    query->addBindValue(sessionId);
-    if (!query->exec()) {
-        QLOG(Log::Error | Log::Data) << "WeightRecordWriter::noteSessionStart - the animals of session" << sessionId
-                                     << "were not read" << query->lastError().text();
-        query->finish();
-        return false;
-    }
-    QList<qint64> animals;
-    while (query->next())
-        animals << query->value(0).toLongLong();
-    query->finish();
-    for (const qint64 animalId : qAsConst(animals))
-        noteAnimal(animalId);
+    m_marked = true;
     return true;
 }
 
@@ -698,10 +684,21 @@ bool WeightRecordWriter::finish(WeightGainModel::Lookups* kept)
 {
     bool ok = !m_startFailed;
     m_startFailed = false;
-    const auto animals = m_animals;
+    auto animals = m_animals;
     m_animals.clear();
     m_sessionStarts.clear();
     m_startless.clear();
+    // An animal of a marked session is worked out whole: its records there
+    // count from the session's start as it is now.
+    QList<qint64> whole;
+    if (!SessionGainsWorkOut::animalsToWorkOutWhole(animals.keys(), &whole))
+        ok = false;
+    for (const qint64 animalId : qAsConst(whole))
+        animals[animalId].first = StoredWeightGains::Place{std::numeric_limits<qint64>::min(), {}, 0};
+    if (m_marked) {
+        m_marked = false;
+        SessionGainsWorkOut::start();
+    }
     WeightGainModel::Lookups own;
     WeightGainModel::Lookups& lookups = kept ? *kept : own;
     for (auto it = animals.cbegin(); it != animals.cend(); ++it) {

@@ -22,7 +22,10 @@ class QSqlQuery;
 // used inside that change's transaction: finish() then works out again the
 // gains (previous weight, gain, daily gain, gain days ...) of each animal
 // whose weighed records changed, in the same transaction, so that a power
-// cut leaves old weights with old gains or new with new.
+// cut leaves old weights with old gains or new with new. A session's new
+// start, which changes the gains of all its animals, leaves them to slices
+// of their own that a mark in the same transaction keeps across a power cut
+// (noteSessionStart()).
 //
 // On a trade-protected unit only the write of the load cell's reading
 // (Route::Cell) puts a weight into one of the columns the cell records into
@@ -71,13 +74,17 @@ public:
     void noteRecord(qint64 weightId);
     void noteAnimal(qint64 animalId);
     // The session's start date changed (by a statement of the caller): its
-    // weighed records count other days, and are counted so. Every animal
-    // weighed in it is worked out again. False (logged) when they cannot be
-    // read.
+    // weighed records count other days, and are counted so. The session is
+    // marked in the change's transaction, and every animal weighed in it is
+    // worked out again in slices of their own after the change
+    // (SessionGainsWorkOut); the animals this writer wrote are worked out
+    // whole by finish(). False (logged) when the mark could not be written.
     bool noteSessionStart(qint64 sessionId);
 
     // Works out again the gains of every noted animal's weighed records,
-    // earliest first. False (logged) when one could not be written.
+    // earliest first, all of them for an animal weighed in a marked
+    // session; then starts the slices of a session this writer marked.
+    // False (logged) when one could not be written.
     // lookups (when given) are the caller's, kept over several finishes.
     bool finish(WeightGainModel::Lookups* lookups = nullptr);
 
@@ -139,4 +146,6 @@ private:
     bool m_refusedForTrade = false;
     // A session start that had to be written was not: finish() fails.
     bool m_startFailed = false;
+    // A session was marked for its animals' gains: finish() starts them.
+    bool m_marked = false;
 };

@@ -15,8 +15,9 @@
 // results.
 //
 // WeightRecordWriter calls it for every animal whose weighed records a
-// change touched, inside the change's transaction; nothing else writes the
-// gain columns of stored records.
+// change touched, inside the change's transaction, and SessionGainsWorkOut
+// for the animals of a session whose start changed, in slices of their own;
+// nothing else writes the gain columns of stored records.
 class StoredWeightGains
 {
 public:

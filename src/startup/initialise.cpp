@@ -23,6 +23,7 @@
 #include "features/carcassweightmodel.h"
 #include "features/gainfeatures.h"
 #include "features/predictionfeatures.h"
+#include "features/sessiongainsworkout.h"
 #include "features/targetweightfeatures.h"
 #include "features/weightgainmodel.h"
 #include "fieldsetup/fieldsettingsmodel.h"
@@ -1175,6 +1176,9 @@ void Initialise::afterFirstScreen(QObject* parent)
         if (!FirstScreenHold::exiting())
             WeightRecordingHistoryModel::readCurrentSession();
     });
+    // The gains of sessions whose start changed shortly before a power cut
+    // or the exit, left marked, are worked out on in slices.
+    SessionGainsWorkOut::resume();
     // Logged once the held work and the checks below have all ended (the
     // start-up and idle benchmarks measure from it). Last, the weighing
     // screen's pages are built ahead, a page a turn, with the fields' widths

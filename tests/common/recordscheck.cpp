@@ -6,6 +6,11 @@
 // the overall gain and daily gain, and its days between the sessions'
 // dates. Beside them: no weighed record without its animal, no session of
 // weighed records without a start date, and no session that names two units.
+// The one exception: the animals of a session whose start changed, marked in
+// the database (SessionGainsWorkOut) as still to be worked out, are not
+// compared where the slices have not come to them yet (their first weighed
+// record in the session lies past the mark's progress): the program works
+// them out when it runs next.
 
 #include "programchecks.h"
 
@@ -146,6 +151,20 @@ QStringList ProgramChecks::recordsCheck(const TestBoard& board)
             session.pounds = named.isEmpty() ? poundsInForce : named.contains(QStringLiteral("lb"));
             sessions.insert(query.value(0).toLongLong(), session);
         }
+        // The animals a session's mark still holds for the next start.
+        QSet<qint64> marked;
+        if (faults.isEmpty()
+            && !query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = "
+                                          "'SessionGainsWorkOut'")))
+            faults << QStringLiteral("the tables cannot be listed: %1").arg(query.lastError().text());
+        const bool marks = faults.isEmpty() && query.next() && query.value(0).toInt() > 0;
+        if (marks
+            && !query.exec(QStringLiteral("SELECT w.animalid FROM WeightTable w JOIN SessionGainsWorkOut m ON "
+                                          "m.sessionid = w.sessionid WHERE abs(w.weight) > 0 GROUP BY w.animalid, "
+                                          "m.sessionid HAVING min(w.weightid) > m.doneupto")))
+            faults << QStringLiteral("the marked sessions cannot be read: %1").arg(query.lastError().text());
+        while (marks && faults.isEmpty() && query.next())
+            marked.insert(query.value(0).toLongLong());
         // Every weighed record. A record without its animal is one only
         // where a deletion of the animal took it away afterwards: the change
         // leaves the unit's modified mark on it.
@@ -195,7 +214,10 @@ QStringList ProgramChecks::recordsCheck(const TestBoard& board)
                 }
             }
         }
-        for (const QVector<RecordsCheckRecord>& records : qAsConst(byAnimal)) {
+        for (auto animal = byAnimal.cbegin(); animal != byAnimal.cend(); ++animal) {
+            if (marked.contains(animal.key()))
+                continue;
+            const QVector<RecordsCheckRecord>& records = animal.value();
             for (const RecordsCheckRecord& record : records) {
                 const RecordsCheckSession own = sessions.value(record.session);
                 const RecordsCheckRecord* recent = nullptr;

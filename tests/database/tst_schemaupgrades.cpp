@@ -206,7 +206,7 @@ void TestSchemaUpgrades::initTestCase()
     TestDb fresh;
     QVERIFY(fresh.isOpen());
     QVERIFY(!DatabaseSchema::installOrUpgrade().isEmpty());
-    QCOMPARE(upgradedVersion(), QStringLiteral("52"));
+    QCOMPARE(upgradedVersion(), QStringLiteral("53"));
     // A new database holds the same built-in roles and users as an upgraded one.
     QCOMPARE(TestDb::value(QStringLiteral("SELECT group_concat(roleid) FROM RoleTable")).toString(),
              QStringLiteral("0,50,100"));
@@ -467,14 +467,14 @@ void TestSchemaUpgrades::oldDatabaseReachesCurrentSchema()
     QVERIFY(exec(QStringLiteral("PRAGMA foreign_keys = ON")));
 
     QCOMPARE(DatabaseSchema::installOrUpgrade(), stepsFrom(stored));
-    QCOMPARE(upgradedVersion(), QStringLiteral("52"));
+    QCOMPARE(upgradedVersion(), QStringLiteral("53"));
     QCOMPARE(TestDb::value(QStringLiteral("PRAGMA foreign_keys")).toInt(), 1);
     QVERIFY(!SqliteHandle::isInTransaction(QSqlDatabase::database()));
     checkRecords(shape, freshInstall, before);
 
     // The next start runs no step.
     QCOMPARE(DatabaseSchema::installOrUpgrade(), QStringList());
-    QCOMPARE(upgradedVersion(), QStringLiteral("52"));
+    QCOMPARE(upgradedVersion(), QStringLiteral("53"));
 }
 
 void TestSchemaUpgrades::failingStepRollsBackAlone()
@@ -505,7 +505,7 @@ void TestSchemaUpgrades::failingStepRollsBackAlone()
     // With the obstacle gone the next start goes on from there.
     QVERIFY(exec(QStringLiteral("DROP TABLE DrugAttributeTable")));
     QCOMPARE(DatabaseSchema::installOrUpgrade(), stepsFrom(11));
-    QCOMPARE(upgradedVersion(), QStringLiteral("52"));
+    QCOMPARE(upgradedVersion(), QStringLiteral("53"));
     QCOMPARE(layoutOf(2, QStringLiteral("DataEntryFormFieldLayout")),
              QStringLiteral("vid:1:0,eid:1:1,weight:1:2,atf0012:1:3,draftdirection:0:4"));
 }

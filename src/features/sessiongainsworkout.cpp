@@ -1,0 +1,218 @@
+#include "features/sessiongainsworkout.h"
+
+#include "database/database.h"
+#include "database/idleslices.h"
+#include "database/sqlslicedwork.h"
+#include "database/sqlutils.h"
+#include "database/weighttablemodel.h"
+#include "features/storedweightgains.h"
+#include "features/weightgainmodel.h"
+#include "logging/debuglogger.h"
+
+#include <QCoreApplication>
+#include <QSqlQuery>
+
+#include <limits>
+
+bool SessionGainsWorkOut::s_started = false;
+int SessionGainsWorkOut::s_slicesRun = 0;
+int SessionGainsWorkOut::s_animalsWorkedOut = 0;
+
+namespace {
+
+// The marks: the session, and the id of the last of its weighed records
+// whose animal is worked out (0: none yet). The animals are worked out in
+// the order of their first weighed record in the session, by id.
+const QString kGainsWorkOutTable = QStringLiteral("SessionGainsWorkOut");
+
+// The records read at a time: a slice ends within a few of them.
+constexpr int kGainsWorkOutRecordsRead = 32;
+// A slice's CPU time beside its wall time, as a part of it (5 ms of the
+// default 60): a processor held to a share of its time runs the program in
+// bursts, and a slice whose work and commit outlast one burst holds the loop
+// over the periods between bursts.
+constexpr int kGainsWorkOutSliceCpuDivisor = 12;
+
+// The condition of a weighed record; prefix: the weight table's alias.
+QString gainsWorkOutWeighed(const QString& prefix = QString())
+{
+    return QStringLiteral("abs(%1%2) > 0").arg(prefix, WeightTableModel::kWeightColumnName);
+}
+
+} // namespace
+
+bool SessionGainsWorkOut::createTable()
+{
+    if (SqlUtils::execSqlCommand(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (sessionid INTEGER PRIMARY KEY, "
+                                                "doneupto INTEGER NOT NULL DEFAULT 0)")
+                                     .arg(kGainsWorkOutTable)))
+        return true;
+    QLOG(Log::Error | Log::Db) << "SessionGainsWorkOut::createTable - the table of sessions to work out was not made";
+    return false;
+}
+
+bool SessionGainsWorkOut::mark(qint64 sessionId)
+{
+    static const QString statement =
+        QStringLiteral("INSERT OR REPLACE INTO %1 (sessionid, doneupto) VALUES (?, 0)").arg(kGainsWorkOutTable);
+    if (SqlUtils::execSqlCommand(SqlUtils::parameterizedQuery(statement, sessionId)))
+        return true;
+    QLOG(Log::Error | Log::Data) << "SessionGainsWorkOut::mark - session" << sessionId
+                                 << "was not marked for its gains";
+    return false;
+}
+
+bool SessionGainsWorkOut::animalsToWorkOutWhole(const QList<qint64>& animals, QList<qint64>* whole)
+{
+    whole->clear();
+    if (animals.isEmpty())
+        return true;
+    bool ok = false;
+    // Nearly always none: one look at the marks.
+    const qint64 marks =
+        SqlUtils::execSqlScalarInteger64Query(QStringLiteral("SELECT count(*) FROM %1").arg(kGainsWorkOutTable), &ok);
+    if (!ok) {
+        QLOG(Log::Error | Log::Data) << "SessionGainsWorkOut::animalsToWorkOutWhole - the marks were not read";
+        return false;
+    }
+    if (marks == 0)
+        return true;
+    static const QString statement =
+        QStringLiteral("SELECT 1 FROM %1 w JOIN %2 m ON m.sessionid = w.%3 WHERE w.%4 = ? AND %5 LIMIT 1")
+            .arg(Database::kWeightTableName, kGainsWorkOutTable, WeightTableModel::kSessionIdColumnName,
+                 WeightTableModel::kAnimalIdColumnName, gainsWorkOutWeighed(QStringLiteral("w.")));
+    WeightGainModel::Lookups lookups;
+    for (const qint64 animalId : animals) {
+        QSqlQuery* query = lookups.bound(statement, {animalId});
+        if (!query || !query->exec()) {
+            QLOG(Log::Error | Log::Data) << "SessionGainsWorkOut::animalsToWorkOutWhole - the records of animal"
+                                         << animalId << "were not read";
+            return false;
+        }
+        if (query->next())
+            *whole << animalId;
+        query->finish();
+    }
+    return true;
+}
+
+void SessionGainsWorkOut::start()
+{
+    if (s_started || !QCoreApplication::instance())
+        return;
+    s_started = true;
+    IdleSlices::run(QCoreApplication::instance(), [] {
+        const bool done = workSlice();
+        if (done)
+            s_started = false;
+        return done;
+    });
+}
+
+void SessionGainsWorkOut::resume()
+{
+    bool ok = false;
+    const qint64 marks =
+        SqlUtils::execSqlScalarInteger64Query(QStringLiteral("SELECT count(*) FROM %1").arg(kGainsWorkOutTable), &ok);
+    if (!ok || marks == 0)
+        return;
+    QLOG(Log::System | Log::Data) << "SessionGainsWorkOut::resume - sessions whose gains are still to be worked "
+                                     "out:"
+                                  << marks;
+    start();
+}
+
+bool SessionGainsWorkOut::workSlice()
+{
+    using W = WeightTableModel;
+    static const QString nextMark =
+        QStringLiteral("SELECT sessionid, doneupto FROM %1 ORDER BY sessionid LIMIT 1").arg(kGainsWorkOutTable);
+    // The session's next weighed records by id, through the index of a
+    // session's records by key, each with whether it is its animal's first
+    // weighed record in the session: the animal is worked out there, once.
+    static const QString nextRecords =
+        QStringLiteral("SELECT %1, %2, NOT EXISTS (SELECT 1 FROM %3 e WHERE e.%2 = %3.%2 AND e.%6 = %3.%6 AND e.%1 < "
+                       "%3.%1 AND %7) FROM %3 WHERE %4 = ? AND %1 > ? AND %5 ORDER BY %1 LIMIT %8")
+            .arg(W::kWeightIdColumnName, W::kAnimalIdColumnName, Database::kWeightTableName,
+                 Database::sessionKeyOrderExpression(), gainsWorkOutWeighed(), W::kSessionIdColumnName,
+                 gainsWorkOutWeighed(QStringLiteral("e.")))
+            .arg(kGainsWorkOutRecordsRead);
+    static const QString progress =
+        QStringLiteral("UPDATE %1 SET doneupto = ? WHERE sessionid = ?").arg(kGainsWorkOutTable);
+    static const QString unmark = QStringLiteral("DELETE FROM %1 WHERE sessionid = ?").arg(kGainsWorkOutTable);
+
+    SqlSlicedWork slice(QStringLiteral("SessionGainsWorkOut::workSlice"));
+    slice.setSliceCpuMs(slice.sliceMs() / kGainsWorkOutSliceCpuDivisor);
+    slice.begin();
+    ++s_slicesRun;
+    // Statements and days kept for this slice only: the next one reads
+    // afresh what was written meanwhile.
+    WeightGainModel::Lookups lookups;
+    const StoredWeightGains::Place whole{std::numeric_limits<qint64>::min(), {}, 0};
+    bool failed = false;
+    bool marksLeft = true;
+    // At least one record a slice, however short the slice.
+    bool usedUp = false;
+    while (!failed && !usedUp) {
+        bool ok = false;
+        const QList<QList<QVariant>> marks = SqlUtils::execSql2DQuery(nextMark, &ok);
+        if (!ok) {
+            failed = true;
+            break;
+        }
+        if (marks.isEmpty()) {
+            marksLeft = false;
+            break;
+        }
+        const QList<QVariant>& mark = marks.first();
+        const qint64 sessionId = mark.value(0).toLongLong();
+        qint64 doneUpTo = mark.value(1).toLongLong();
+        QSqlQuery* records = lookups.bound(nextRecords, {sessionId, doneUpTo});
+        if (!records) {
+            failed = true;
+            break;
+        }
+        records->setForwardOnly(true);
+        const QList<QList<QVariant>> rows = SqlUtils::execSql2DQuery(*records, &ok);
+        if (!ok) {
+            failed = true;
+            break;
+        }
+        if (rows.isEmpty()) {
+            // Every animal is worked out: the mark goes in this slice's
+            // commit.
+            failed = !SqlUtils::execSqlCommand(SqlUtils::parameterizedQuery(unmark, sessionId));
+            if (!failed)
+                QLOG(Log::Info | Log::Data) << "SessionGainsWorkOut::workSlice - the gains of session" << sessionId
+                                            << "are worked out";
+            usedUp = slice.isSliceUsedUp();
+            continue;
+        }
+        for (const QList<QVariant>& row : rows) {
+            const qint64 weightId = row.value(0).toLongLong();
+            const qint64 animalId = row.value(1).toLongLong();
+            if (row.value(2).toBool()) {
+                if (!StoredWeightGains::refreshAnimal(animalId, {}, whole, true, &lookups)) {
+                    failed = true;
+                    break;
+                }
+                ++s_animalsWorkedOut;
+            }
+            doneUpTo = weightId;
+            if (slice.isSliceUsedUp())
+                break;
+        }
+        if (!failed)
+            failed = !SqlUtils::execSqlCommand(SqlUtils::parameterizedQuery(progress, doneUpTo, sessionId));
+        usedUp = slice.isSliceUsedUp();
+    }
+    if (failed) {
+        QLOG(Log::Error | Log::Data) << "SessionGainsWorkOut::workSlice - the gains were not worked out; the next "
+                                        "start goes on with them";
+        slice.rollback();
+        return true;
+    }
+    if (!slice.commit())
+        return true;
+    return !marksLeft;
+}
