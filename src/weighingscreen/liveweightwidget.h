@@ -69,8 +69,10 @@ private:
     bool m_showCentreZero = false;
     bool m_recorded = false;
     // While hidden the digits are not drawn: the last weight waits for the
-    // page to show.
-    bool m_hidden = false;
+    // page to show. A page is hidden from the moment it is made, as a page
+    // built ahead of its screen stays until it is first shown (no hide
+    // event comes for a widget never shown).
+    bool m_hidden = true;
     bool m_weightWaiting = false;
     QString m_waitingWeight;
 };

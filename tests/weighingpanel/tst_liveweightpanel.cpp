@@ -109,6 +109,8 @@ private slots:
     void centreZeroOnlyInTradeMode_data();
     void centreZeroOnlyInTradeMode();
     void loadOnTheVirtualCellShowsInThePanel();
+    void weightWaitsWhileHidden_data();
+    void weightWaitsWhileHidden();
     void unitsAreTheScalesNow();
     void editableFieldResetAndValidator();
 
@@ -292,6 +294,36 @@ void TestLiveWeightPanel::loadOnTheVirtualCellShowsInThePanel()
     QCOMPARE(page.findChild<QLabel*>(QStringLiteral("m_label_WeightUnits"))->text(), QStringLiteral("kg"));
     QVERIFY(m_fixture->placeLoad(0.0));
     QTRY_COMPARE(liveWeightPanelShownColumns(*page.numberPanel()), QStringLiteral("0.,0"));
+}
+
+void TestLiveWeightPanel::weightWaitsWhileHidden_data()
+{
+    QTest::addColumn<bool>("visitedBefore");
+    QTest::newRow("built ahead, never shown") << false;
+    QTest::newRow("kept hidden after a visit") << true;
+}
+
+// A hidden page places no digits for the weights it is told; the last one
+// shows when the page does.
+void TestLiveWeightPanel::weightWaitsWhileHidden()
+{
+    QFETCH(bool, visitedBefore);
+    QWidget screen;
+    screen.resize(kLiveWeightPanelTestWidth, kLiveWeightPanelTestHeight);
+    screen.show();
+    auto* page = new LiveWeightWidget(m_fixture->app->recordingSetupModel(), &screen);
+    page->resize(screen.size());
+    if (visitedBefore) {
+        page->show();
+        page->setWeight(QStringLiteral("1.0"));
+        page->hide();
+    }
+    const QString before = page->numberPanel()->text();
+    page->setWeight(QStringLiteral("12.5"));
+    page->setWeight(QStringLiteral("123.5"));
+    QCOMPARE(page->numberPanel()->text(), before);
+    page->show();
+    QCOMPARE(liveWeightPanelShownColumns(*page->numberPanel()), QStringLiteral("123.,5"));
 }
 
 // The live weight is labelled with the unit the scale weighs in now, on a
