@@ -80,13 +80,8 @@ void CreateNewSessionContextAction::eh_createNewSessionContextActionTriggered()
         }
         // The favourite's last slice and its settings saves fill this turn;
         // the weighing screen's pages are built a turn each before it.
-        const auto buildPageAhead = [] {
-            MainWindow* window = contextActionMainWindow();
-            return !window || !Singleton<QuorvelApp>::exists()
-                   || WeighingScreenLayoutStrategy::buildNextPageAhead(
-                       Singleton<QuorvelApp>::instance().recordingSetupModel(), window);
-        };
-        showScreenAndMessageInTurnsOfTheirOwn(buildPageAhead, showWeighingScreen, showMessage);
+        showScreenAndMessageInTurnsOfTheirOwn(&WeighingScreenLayoutStrategy::buildNextPageAheadOfMainWindow,
+                                              showWeighingScreen, showMessage);
         return;
     }
     if (window) {

@@ -265,12 +265,7 @@ void ListPresenter::loadNow(const QString& name)
     // (a message shown over the next screen), its own message after it. Its
     // pages are built a turn each before it, as the list still shows.
     showScreenAndMessageInTurnsOfTheirOwn(
-        [] {
-            QuorvelApp* app = favouritesApp();
-            return !app
-                   || WeighingScreenLayoutStrategy::buildNextPageAhead(app->recordingSetupModel(),
-                                                                       favouritesMainWindow());
-        },
+        &WeighingScreenLayoutStrategy::buildNextPageAheadOfMainWindow,
         [] {
             QuorvelApp* app = favouritesApp();
             if (MainWindow* window = favouritesMainWindow(); window && app)

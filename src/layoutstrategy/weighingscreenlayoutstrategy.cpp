@@ -243,14 +243,19 @@ bool WeighingScreenLayoutStrategy::buildNextPageAhead(IRecordingSetupModel* mode
     return !window->buildSoftKeysAhead(softKeyActionsNow(model));
 }
 
+bool WeighingScreenLayoutStrategy::buildNextPageAheadOfMainWindow()
+{
+    auto* window = INamingService::isActive()
+                       ? qobject_cast<MainWindow*>(INamingService::instance()->resolve(QStringLiteral("MainWindow")))
+                       : nullptr;
+    return !window || !Singleton<QuorvelApp>::exists()
+           || buildNextPageAhead(Singleton<QuorvelApp>::instance().recordingSetupModel(), window);
+}
+
 void WeighingScreenLayoutStrategy::buildPagesAheadInSlices(QObject* context, std::function<void()> done)
 {
     IdleSlices::run(context, [done = std::move(done)] {
-        auto* window = INamingService::isActive()
-                           ? qobject_cast<MainWindow*>(INamingService::instance()->resolve(QStringLiteral("MainWindow")))
-                           : nullptr;
-        if (window && Singleton<QuorvelApp>::exists()
-            && !buildNextPageAhead(Singleton<QuorvelApp>::instance().recordingSetupModel(), window))
+        if (!buildNextPageAheadOfMainWindow())
             return false;
         if (done)
             done();

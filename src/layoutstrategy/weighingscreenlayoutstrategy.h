@@ -85,6 +85,9 @@ public:
     // spreads them over turns of the loop and the screen's own turn only
     // places them. True once none is left to build (or the screen is on).
     static bool buildNextPageAhead(IRecordingSetupModel* model, IMainLayoutWindow* window);
+    // The same for the program's main window and recording settings; true
+    // without them.
+    static bool buildNextPageAheadOfMainWindow();
     // The same for the main window, a page a turn in idle slices while
     // context lives, until none is left; then done.
     static void buildPagesAheadInSlices(QObject* context, std::function<void()> done);

@@ -1,6 +1,5 @@
 #include "settings/favouritecontainer.h"
 
-#include "platform/systemclock.h"
 #include "settings/favouriteclient.h"
 
 #include "hardware/am335x_mac_id.h"
@@ -10,6 +9,7 @@
 #include "misc/buildinfo.h"
 #include "misc/firstinnextturn.h"
 #include "misc/safefilewriter.h"
+#include "platform/systemclock.h"
 #include "windowwidgets/errorpopup.h"
 
 #include <QCoreApplication>
