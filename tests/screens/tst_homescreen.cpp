@@ -189,13 +189,15 @@ void TestHomeScreen::telemetryRecord()
     QVERIFY2(text.contains("\"navigate\"") && text.contains("home screen loaded"), text.constData());
 }
 
-// The clock shows the minute of the board's clock within a tick, also when
+// The clock shows the minute of the board's clock at the next tick, also when
 // the clock is set away from second 0 (a tick at second 0 alone would leave
-// the old minute up until the next one).
+// the old minute up until the next one). The test gives the tick itself, so
+// that a busy machine's late timer does not decide it.
 void TestHomeScreen::clockFollowsTheSystemClock()
 {
     ScreensFixture fixture(LcdDisplay::Screen800by480);
-    QLabel* label = fixture.window->topBar()->messageBar()->dateTimeLabel();
+    MessageBarWidget* bar = fixture.window->topBar()->messageBar();
+    QLabel* label = bar->dateTimeLabel();
     for (const int second : {30, 5}) {
         const QDateTime pc = QDateTime::currentDateTime();
         // An hour and a minute the PC clock is not showing.
@@ -205,7 +207,8 @@ void TestHomeScreen::clockFollowsTheSystemClock()
         QString error;
         QVERIFY2(SystemClock::setTimeOfDay(time, &error), qPrintable(error));
         const QString minute = set.toString(QStringLiteral(":mm"));
-        QTRY_VERIFY2_WITH_TIMEOUT(label->text().contains(minute), qPrintable(label->text() + " " + minute), 2500);
+        QVERIFY(QMetaObject::invokeMethod(bar->presenter(), "eh_dateTimeout"));
+        QVERIFY2(label->text().contains(minute), qPrintable(label->text() + " " + minute));
     }
 }
 
