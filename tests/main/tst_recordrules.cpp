@@ -567,15 +567,19 @@ void TestRecordRules::recordKeyAtTheAnimalCapacityWritesNothing()
 
 void TestRecordRules::slicedWriteCutByAPowerLossIsToldAndNotWrittenTwice_data()
 {
-    // A new session's document, or one put over a stored session.
+    // A new session's document, one put over a stored session, or one
+    // merged into it.
     QTest::addColumn<QByteArray>("method");
-    QTest::newRow("posted") << QByteArray("POST");
-    QTest::newRow("put") << QByteArray("PUT");
+    QTest::addColumn<QByteArray>("route");
+    QTest::newRow("posted") << QByteArray("POST") << QByteArray("/sessions");
+    QTest::newRow("put") << QByteArray("PUT") << QByteArray("/sessions");
+    QTest::newRow("merged") << QByteArray("POST") << QByteArray("/merge/sessions");
 }
 
 void TestRecordRules::slicedWriteCutByAPowerLossIsToldAndNotWrittenTwice()
 {
     QFETCH(QByteArray, method);
+    QFETCH(QByteArray, route);
     TestBoard board;
     const quint16 port = sessionProgramSetUpBoard(board);
     QVERIFY(port != 0);
@@ -584,26 +588,33 @@ void TestRecordRules::slicedWriteCutByAPowerLossIsToldAndNotWrittenTwice()
     // A thousand animals, and a session of four records of each.
     QByteArray animals;
     QByteArray records;
+    QByteArray earlier;
     for (int i = 0; i < kRulesCutAnimals; ++i) {
         const QByteArray eid = "9820002" + QByteArray::number(i).rightJustified(8, '0');
         animals += "<ads:animal><ads:eid>" + eid + "</ads:eid></ads:animal>";
         records += rulesRecord(eid, QByteArray::number(300 + i % 90), 3);
+        earlier += rulesRecord(eid, QByteArray::number(250 + i % 70), 10);
     }
     QCOMPARE(web("POST", "/animals", rulesDocument("animals", animals), {}, port).status, 200);
+    // Each animal weighed in an earlier session: the cut slices' gains are
+    // worked out from it, and the records check at the end works them out
+    // again.
+    QCOMPARE(web("POST", "/sessions", rulesDocument("sessions", rulesSession("Before", 10, earlier)), {}, port).status,
+             200);
     const QByteArray document = rulesDocument("sessions", rulesSession("Cut", 3, records.repeated(4)));
     // The document's records stored: the stored session's own record put
     // over is of a weight no record of the document has.
     const QString stored = QStringLiteral("SELECT count(*) FROM WeightTable w JOIN SessionTable s ON s.sessionid = "
                                           "w.sessionid WHERE s.sessionname = 'Cut' AND w.weight <> 999");
     QByteArray target = "/sessions";
-    if (method == "PUT") {
+    if (method == "PUT" || route != target) {
         const QByteArray first = "9820002" + QByteArray::number(0).rightJustified(8, '0');
         QCOMPARE(web("POST", target, rulesDocument("sessions", rulesSession("Cut", 3, rulesRecord(first, "999", 3))), {},
                      port)
                      .status,
                  200);
-        target += "/" + app->dbValue(QStringLiteral("SELECT sessionid FROM SessionTable WHERE sessionname = 'Cut'"))
-                            .toByteArray();
+        target = route + "/"
+            + app->dbValue(QStringLiteral("SELECT sessionid FROM SessionTable WHERE sessionname = 'Cut'")).toByteArray();
     }
     // The power goes once some of its slices are written.
     WebApiClient writer(port);
