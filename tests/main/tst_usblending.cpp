@@ -50,6 +50,11 @@ QByteArray lendingSession(const QByteArray& name, const QByteArray& eid, const Q
                                            + "</ads:weight></ads:animal></ads:animals></ads:session>");
 }
 
+QByteArray lendingDay(int daysAgo)
+{
+    return QDate::currentDate().addDays(-daysAgo).toString(Qt::ISODate).toLatin1();
+}
+
 QByteArray lendingReadFile(const QString& path)
 {
     QFile file(path);
@@ -69,6 +74,7 @@ private slots:
     void nothingIsWrittenWhileLent();
     void tradeUnitKeepsItsWeighings_data();
     void tradeUnitKeepsItsWeighings();
+    void documentCutByTheLendingKeepsItsSlicesWhole();
 
 private:
     // A set-up board in mass-storage mode with a web API port of its own,
@@ -314,6 +320,56 @@ void TestUsbLending::tradeUnitKeepsItsWeighings()
     QVERIFY(!m_app->launcherOutput().contains("run: new database installed"));
     QVERIFY(m_app->isRunning());
     QCOMPARE(m_app->dbValue(weighings).toString(), own);
+}
+
+// A PC takes the disk while a large session document is written in slices:
+// the slices written before the lending stay whole, each with its animals'
+// gains (the records check at the board's end works them out again), and
+// none is written while the PC holds the disk.
+void TestUsbLending::documentCutByTheLendingKeepsItsSlicesWhole()
+{
+    constexpr int kAnimals = 600;
+    constexpr int kRepeats = 20;
+    QVERIFY(m_app->start());
+    QByteArray animals;
+    QByteArray earlier;
+    QByteArray records;
+    for (int i = 0; i < kAnimals; ++i) {
+        const QByteArray eid = "9820003" + QByteArray::number(i).rightJustified(8, '0');
+        animals += "<ads:animal><ads:eid>" + eid + "</ads:eid></ads:animal>";
+        const auto record = [&eid](int kg, int daysAgo) {
+            return "<ads:animal><ads:animalId><ads:eid>" + eid + "</ads:eid></ads:animalId><ads:weight>"
+                + QByteArray::number(kg) + "</ads:weight><ads:datestamp>" + lendingDay(daysAgo)
+                + "</ads:datestamp><ads:timestamp>09:00:00</ads:timestamp></ads:animal>";
+        };
+        earlier += record(250 + i % 70, 10);
+        records += record(300 + i % 90, 3);
+    }
+    // Sessions of days before: the later one's records gain on the earlier.
+    const auto session = [](const QByteArray& name, int daysAgo, const QByteArray& content) {
+        return lendingDocument("sessions", "<ads:session sessionType=\"standard\"><ads:name>" + name
+                                               + "</ads:name><ads:startDate>" + lendingDay(daysAgo)
+                                               + "T08:00:00</ads:startDate><ads:animals>" + content
+                                               + "</ads:animals></ads:session>");
+    };
+    QCOMPARE(web("POST", "/animals", lendingDocument("animals", animals)).status, 200);
+    QCOMPARE(web("POST", "/sessions", session("Before", 10, earlier)).status, 200);
+    const QString stored = QStringLiteral("SELECT count(*) FROM WeightTable w JOIN SessionTable s ON s.sessionid = "
+                                          "w.sessionid WHERE s.sessionname = 'Lent'");
+    WebApiClient writer(m_webPort);
+    QVERIFY(writer.connectToServer());
+    writer.send(WebApiClient::requestBytes("POST", "/sessions", {"Content-Type: application/xml"},
+                                           session("Lent", 3, records.repeated(kRepeats))));
+    QVERIFY(QTest::qWaitFor([&] { return m_app->dbValue(stored).toInt() > 0; }, kLendingWaitMs));
+    QVERIFY(lend());
+    const WebApiReply reply = writer.readReply(false, kLendingWaitMs);
+    QVERIFY2(reply.status != 200, qPrintable(QByteArray::number(reply.status) + reply.body.left(400)));
+    const int written = m_app->dbValue(stored).toInt();
+    QVERIFY2(written > 0 && written < kRepeats * kAnimals, qPrintable(QString::number(written)));
+    QCOMPARE(TestSql::onFile(diskDb(), {stored}), QStringList{QString::number(written)});
+    QVERIFY(usbsim(QStringLiteral("pc-detach")));
+    QVERIFY(m_app->waitForLog(QStringLiteral("DatabaseLending::end"), kLendingWaitMs));
+    QCOMPARE(m_app->dbValue(stored).toInt(), written);
 }
 
 QTEST_GUILESS_MAIN(TestUsbLending)
