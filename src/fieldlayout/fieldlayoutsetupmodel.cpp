@@ -249,8 +249,29 @@ void FieldLayoutSetupModel::setFieldLayout(const QString& key, FieldList list, q
         emitLayoutChanged(key);
 }
 
+void FieldLayoutSetupModel::holdLayoutAnnouncements()
+{
+    ++m_announcementHolds;
+}
+
+void FieldLayoutSetupModel::releaseLayoutAnnouncements()
+{
+    QV_ASSERT(m_announcementHolds > 0);
+    if (m_announcementHolds <= 0 || --m_announcementHolds > 0)
+        return;
+    const QStringList keys = m_heldAnnouncements;
+    m_heldAnnouncements.clear();
+    for (const QString& key : keys)
+        emitLayoutChanged(key);
+}
+
 void FieldLayoutSetupModel::emitLayoutChanged(const QString& key)
 {
+    if (m_announcementHolds > 0) {
+        if (!m_heldAnnouncements.contains(key))
+            m_heldAnnouncements << key;
+        return;
+    }
     if (key == kDataEntryFormFieldLayout)
         emit dataEntryFormFieldLayoutChanged();
     else if (key == kDataTableFieldLayout)

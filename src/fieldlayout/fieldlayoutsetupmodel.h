@@ -83,6 +83,8 @@ public:
     // fields with dam fields and the two form entries that share one place
     // go one by one.
     void setFieldsVisible(const QStringList& names, bool visible) override;
+    void holdLayoutAnnouncements() override;
+    void releaseLayoutAnnouncements() override;
     // Whether each layout that setFieldVisible(name, true) writes already
     // shows the field, so that the call would change nothing. False for the
     // two form entries that share one place.
@@ -171,4 +173,7 @@ private:
     LayoutMap m_sessionLayouts;
     QCache<qint64, LayoutMap> m_otherSessionLayouts;
     LayoutMap m_globalLayouts;
+    int m_announcementHolds = 0;
+    // The keys whose change is announced at the release, in order.
+    QStringList m_heldAnnouncements;
 };

@@ -623,7 +623,11 @@ void TestDrugManager::documentsWriteEachLayoutOnce()
 // outer one ends, with what both changed.
 void TestDrugManager::slicedDocumentInAnotherSavesOnce()
 {
+    // So is the data table told once of its new columns, not at each slice.
     DrugManager* drugs = m_fixture->drugs();
+    auto* layouts = dynamic_cast<FieldLayoutSetupModel*>(Singleton<QuorvelApp>::instance()._fieldManager(false)->layouts());
+    QVERIFY(layouts);
+    QSignalSpy table(layouts, &FieldLayoutSetupModel::dataTableFieldLayoutChanged);
     const quint64 before = QuorvelApp::currentSettingsSaves();
     drugs->beginSlicedDocument();
     dmDocument(drugs, [&] { dmPost(drugs, 1, QStringLiteral("Outer")); });
@@ -631,8 +635,10 @@ void TestDrugManager::slicedDocumentInAnotherSavesOnce()
     dmDocument(drugs, [&] { dmPost(drugs, 1, QStringLiteral("Inner")); });
     drugs->endSlicedDocument();
     QCOMPARE(QuorvelApp::currentSettingsSaves(), before);
+    QCOMPARE(table.count(), 0);
     drugs->endSlicedDocument();
     QCOMPARE(QuorvelApp::currentSettingsSaves(), before + 1);
+    QCOMPARE(table.count(), 1);
 }
 
 void TestDrugManager::documentsLeaveLayoutsAsDrugByDrug_data()
