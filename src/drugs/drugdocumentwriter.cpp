@@ -11,16 +11,27 @@
 #include <QSqlDatabase>
 
 namespace {
-// What showing or hiding one of a slice's fields took at the end of the last
-// slice that changed any (a first guess before): that work is done for the
-// whole slice after its last drug, and a slice of many drugs ends before it
-// would run past the slice's time.
-double drugDocumentMsPerFieldShownOrHidden = 1.0;
-// The same in the GUI thread's CPU time.
-double drugDocumentCpuMsPerFieldShownOrHidden = 1.0;
+// What the fields' pass at the end of the last slice that showed or hid any
+// took, in wall and in the GUI thread's CPU time, and for how many fields (a
+// first guess before): that work is done for the whole slice after its last
+// drug, and a slice of many drugs ends before it would run past the slice's
+// time. Much of the pass goes with the layouts' length, not the slice's
+// fields: a pass is taken to cost at least what the last one did, and no
+// less a field.
+double drugDocumentLastPassMs = 1.0;
+double drugDocumentLastPassCpuMs = 1.0;
+int drugDocumentLastPassFields = 1;
+// What the commit after the last pass took of the GUI thread's CPU time.
+double drugDocumentLastCommitCpuMs = 0;
+
+double expectedPassMs(double lastMs, int fields)
+{
+    return fields <= 0 ? 0 : qMax(lastMs, lastMs * fields / drugDocumentLastPassFields);
+}
+
 // The share of a slice's time that it may take of the GUI thread's CPU time
-// with the work at its end: the fields' pass at the end grows with the
-// catalogue, and with the commit and the events of the loop's turn a sixth
+// with the work at its end and its commit: with the events of the loop's
+// turn a sixth
 // keeps the turn within a slice's time on a processor that gets its time in
 // bursts, as a throttled one does. A slice time made longer (one slice for
 // a whole document) makes this longer alike.
@@ -86,8 +97,9 @@ int DrugDocumentWriter::write(int count, int failureCode, const std::function<in
         const int fields = m_drugs->fieldsToShowOrHide();
         const double before = slices == 0 ? earlierMs : 0;
         if (!last
-            && !work.isSliceUsedUp(qint64(before + fields * drugDocumentMsPerFieldShownOrHidden),
-                                   qint64(before + fields * drugDocumentCpuMsPerFieldShownOrHidden)))
+            && !work.isSliceUsedUp(qint64(before + expectedPassMs(drugDocumentLastPassMs, fields)),
+                                   qint64(before + expectedPassMs(drugDocumentLastPassCpuMs, fields)
+                                          + drugDocumentLastCommitCpuMs)))
             continue;
         // The slice's fields, layouts and settings go in its own commit, so
         // that every commit leaves whole drugs.
@@ -95,9 +107,11 @@ int DrugDocumentWriter::write(int count, int failureCode, const std::function<in
         flush.start();
         const double flushCpuStartMs = SqlSlicedWork::threadCpuMs();
         m_drugs->endDocument(true);
+        const double passEndCpuMs = SqlSlicedWork::threadCpuMs();
         if (fields > 0) {
-            drugDocumentMsPerFieldShownOrHidden = double(flush.nsecsElapsed()) / 1e6 / fields;
-            drugDocumentCpuMsPerFieldShownOrHidden = (SqlSlicedWork::threadCpuMs() - flushCpuStartMs) / fields;
+            drugDocumentLastPassMs = double(flush.nsecsElapsed()) / 1e6;
+            drugDocumentLastPassCpuMs = passEndCpuMs - flushCpuStartMs;
+            drugDocumentLastPassFields = fields;
         }
         if (!SqliteHandle::isInTransaction(QSqlDatabase::database())) {
             QLOG(Log::Error | Log::Db) << m_method << "- the database ended the slice's transaction";
@@ -113,6 +127,8 @@ int DrugDocumentWriter::write(int count, int failureCode, const std::function<in
             m_mark.forget();
             return failureCode;
         }
+        if (fields > 0)
+            drugDocumentLastCommitCpuMs = SqlSlicedWork::threadCpuMs() - passEndCpuMs;
         m_drugsWritten += inSlice;
         inSlice = 0;
         ++slices;

@@ -228,7 +228,13 @@ void FieldLayoutSetupModel::setFieldLayout(const QString& key, FieldList list, q
 {
     if (key.isEmpty())
         return;
-    const ShownEntries oldShown(fieldLayout(key, sessionId));
+    storeFieldLayout(key, list, sessionId, fieldLayout(key, sessionId));
+}
+
+void FieldLayoutSetupModel::storeFieldLayout(const QString& key, const FieldList& list, qint64 sessionId,
+                                             const FieldList& before)
+{
+    const ShownEntries oldShown(before);
     const FieldList layout = _validateFieldLayout(key, list, sessionId, false);
 
     if (isLayoutGlobal(key)) {
@@ -402,14 +408,16 @@ void FieldLayoutSetupModel::setFieldsVisible(const QStringList& names, bool visi
     }
     for (const QString& key : qAsConst(keys)) {
         const QStringList& names = namesOfKey[key];
-        LayoutEdit edit(fieldLayout(key, -1), names);
+        // Checked once for the edit and for what it changes.
+        const FieldList before = fieldLayout(key, -1);
+        LayoutEdit edit(before, names);
         for (const QString& name : names) {
             const QSharedPointer<LayoutField> entry = edit.field(name);
             if (entry)
                 edit.setVisible(entry, true);
         }
         _enforceLayoutRules(key, edit.list);
-        setFieldLayout(key, edit.list, -1);
+        storeFieldLayout(key, edit.list, -1, before);
     }
     for (const QString& name : names) {
         if (damBases.contains(name))
@@ -448,13 +456,14 @@ void FieldLayoutSetupModel::_hideDrugFields(const QStringList& keys, const QHash
         const QStringList& names = namesOfKey[key];
         if (key != kDataTableFieldLayout) {
             // No rule reorders these layouts: each entry changes in place.
-            LayoutEdit edit(fieldLayout(key, -1), names);
+            const FieldList before = fieldLayout(key, -1);
+            LayoutEdit edit(before, names);
             for (const QString& name : names) {
                 const QSharedPointer<LayoutField> entry = edit.field(name);
                 if (entry)
                     edit.setVisible(entry, key == kDataEntryFormFieldLayout ? false : shownOnTable(name, entry));
             }
-            setFieldLayout(key, edit.list, -1);
+            storeFieldLayout(key, edit.list, -1, before);
             continue;
         }
         // The data table's rule (shown entries ahead, date and time last of
@@ -462,7 +471,8 @@ void FieldLayoutSetupModel::_hideDrugFields(const QStringList& keys, const QHash
         // hidden goes to the head of the hidden entries, one shown again
         // ahead of date and time. Once applied, the rule is kept by moving
         // the one entry that changed instead of sorting the whole layout.
-        FieldList list = fieldLayout(key, -1);
+        const FieldList before = fieldLayout(key, -1);
+        FieldList list = before;
         const QSet<QString> wantedNames(names.cbegin(), names.cend());
         bool ruled = false;
         QHash<QString, QSharedPointer<LayoutField>> byName;
@@ -501,7 +511,7 @@ void FieldLayoutSetupModel::_hideDrugFields(const QStringList& keys, const QHash
             list.insert(at, entry);
             ++shown;
         }
-        setFieldLayout(key, list, -1);
+        storeFieldLayout(key, list, -1, before);
     }
 }
 

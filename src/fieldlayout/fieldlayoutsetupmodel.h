@@ -139,6 +139,9 @@ signals:
 
 private:
     void _setFieldVisible(const QString& key, const QString& name, bool visible);
+    // As setFieldLayout, with the checked layout as it was before the change
+    // (fieldLayout(key, sessionId)), which the caller already holds.
+    void storeFieldLayout(const QString& key, const FieldList& list, qint64 sessionId, const FieldList& before);
     void _hideDrugFields(const QStringList& keys, const QHash<QString, QStringList>& namesOfKey);
     // The fields that have dam fields.
     QSet<QString> _damBaseNames();
