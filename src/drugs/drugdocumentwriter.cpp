@@ -31,11 +31,11 @@ double expectedPassMs(double lastMs, int fields)
 
 // The share of a slice's time that it may take of the GUI thread's CPU time
 // with the work at its end and its commit: with the events of the loop's
-// turn a sixth
-// keeps the turn within a slice's time on a processor that gets its time in
-// bursts, as a throttled one does. A slice time made longer (one slice for
-// a whole document) makes this longer alike.
-constexpr int kDrugDocumentSliceCpuDivisor = 6;
+// turn an eighth keeps the turn within the share of the processor that a
+// throttled one gets in bursts, so that the turn is not held back twice. A
+// slice time made longer (one slice for a whole document) makes this longer
+// alike.
+constexpr int kDrugDocumentSliceCpuDivisor = 8;
 } // namespace
 
 DrugDocumentWriter::DrugDocumentWriter(IDrugManager* drugs, const char* method)
