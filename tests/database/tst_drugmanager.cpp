@@ -141,6 +141,7 @@ private slots:
     void firstSliceCountsTheTurnsEarlierWork_data();
     void firstSliceCountsTheTurnsEarlierWork();
     void sliceCountsThePassAtItsEndWhole();
+    void favouriteInSlicesLeavesLayoutsAsInOne();
     void oneDrugMoreLooksUpItsOwnFields();
     void layoutsTakeADrugsMissingFields_data();
     void layoutsTakeADrugsMissingFields();
@@ -868,6 +869,27 @@ void TestDrugManager::sliceCountsThePassAtItsEndWhole()
     QCOMPARE(writer.write(4, 3, post(QStringLiteral("Few"))), 0);
     QCOMPARE(drugs.passes, 4);
     QCOMPARE(drugs.allDrugs(true).size(), 14);
+}
+
+void TestDrugManager::favouriteInSlicesLeavesLayoutsAsInOne()
+{
+    // A favourite's drugs written a drug a slice, each slice's layouts
+    // written onto those the last one stored, leave the stored and the held
+    // layouts as one slice for them all does.
+    QList<QStringList> states;
+    for (int sliceMs : {60000, 0}) {
+        m_fixture.reset();
+        m_fixture = std::make_unique<DrugsFixture>();
+        QVERIFY(m_fixture->isOpen());
+        DrugManager* drugs = m_fixture->drugs();
+        dmDocument(drugs, [&] { dmPost(drugs, 3, QStringLiteral("Kept")); });
+        const int previous = SqlSlicedWork::setDefaultSliceMs(sliceMs);
+        const auto restoreSlices = qScopeGuard([previous] { SqlSlicedWork::setDefaultSliceMs(previous); });
+        QVERIFY(drugs->load(nullptr, dmFavourite(8, QStringLiteral("Fav")), true));
+        QCOMPARE(drugs->allDrugs(true).size(), 11);
+        states << dmLayouts();
+    }
+    QCOMPARE(states.at(1), states.at(0));
 }
 
 #include "tst_drugmanager.moc"
