@@ -11,31 +11,50 @@
 #include <QSqlDatabase>
 
 namespace {
-// What the fields' pass at the end of the last slice that showed or hid any
-// took, in wall and in the GUI thread's CPU time, and for how many fields (a
+// What the fields' pass at the end of a slice that showed or hid any took,
+// in wall and in the GUI thread's CPU time, for how many fields.
+struct Pass
+{
+    int fields = 0;
+    double ms = 0;
+    double cpuMs = 0;
+};
+
+// The last pass, and the last before it of another number of fields (a
 // first guess before): that work is done for the whole slice after its last
 // drug, and a slice of many drugs ends before it would run past the slice's
-// time. Much of the pass goes with the layouts' length, not the slice's
-// fields: a pass is taken to cost at least what the last one did, and no
-// less a field.
-double drugDocumentLastPassMs = 1.0;
-double drugDocumentLastPassCpuMs = 1.0;
-int drugDocumentLastPassFields = 1;
+// time. Part of the pass goes with the layouts' length, not the slice's
+// fields: the two passes give what a pass costs for no field and for each
+// field, so that a slice after one of many drugs is not taken to get the
+// pass cheaper for each of fewer fields, nor one after a small pass to get
+// it as dear for each of more.
+Pass drugDocumentLastPass{1, 1.0, 1.0};
+Pass drugDocumentEarlierPass;
 // What the commit after the last pass took of the GUI thread's CPU time.
 double drugDocumentLastCommitCpuMs = 0;
 
-double expectedPassMs(double lastMs, int fields)
+double expectedPassMs(double Pass::*cost, int fields)
 {
-    return fields <= 0 ? 0 : qMax(lastMs, lastMs * fields / drugDocumentLastPassFields);
+    if (fields <= 0)
+        return 0;
+    const Pass& last = drugDocumentLastPass;
+    const Pass& earlier = drugDocumentEarlierPass;
+    if (earlier.fields <= 0 || earlier.fields == last.fields)
+        return last.*cost * fields / last.fields;
+    // The line through both, no dearer for no field than the last pass and
+    // no cheaper for more fields than for fewer.
+    const double perField = qMax(0.0, (last.*cost - earlier.*cost) / (last.fields - earlier.fields));
+    const double none = qBound(0.0, last.*cost - perField * last.fields, last.*cost);
+    return none + perField * fields;
 }
 
 // The share of a slice's time that it may take of the GUI thread's CPU time
 // with the work at its end and its commit: with the events of the loop's
-// turn an eighth keeps the turn within the share of the processor that a
+// turn a sixth keeps the turn within the share of the processor that a
 // throttled one gets in bursts, so that the turn is not held back twice. A
 // slice time made longer (one slice for a whole document) makes this longer
 // alike.
-constexpr int kDrugDocumentSliceCpuDivisor = 8;
+constexpr int kDrugDocumentSliceCpuDivisor = 6;
 } // namespace
 
 DrugDocumentWriter::DrugDocumentWriter(IDrugManager* drugs, const char* method)
@@ -97,9 +116,8 @@ int DrugDocumentWriter::write(int count, int failureCode, const std::function<in
         const int fields = m_drugs->fieldsToShowOrHide();
         const double before = slices == 0 ? earlierMs : 0;
         if (!last
-            && !work.isSliceUsedUp(qint64(before + expectedPassMs(drugDocumentLastPassMs, fields)),
-                                   qint64(before + expectedPassMs(drugDocumentLastPassCpuMs, fields)
-                                          + drugDocumentLastCommitCpuMs)))
+            && !work.isSliceUsedUp(qint64(before + expectedPassMs(&Pass::ms, fields)),
+                                   qint64(before + expectedPassMs(&Pass::cpuMs, fields) + drugDocumentLastCommitCpuMs)))
             continue;
         // The slice's fields, layouts and settings go in its own commit, so
         // that every commit leaves whole drugs.
@@ -109,9 +127,9 @@ int DrugDocumentWriter::write(int count, int failureCode, const std::function<in
         m_drugs->endDocument(true);
         const double passEndCpuMs = SqlSlicedWork::threadCpuMs();
         if (fields > 0) {
-            drugDocumentLastPassMs = double(flush.nsecsElapsed()) / 1e6;
-            drugDocumentLastPassCpuMs = passEndCpuMs - flushCpuStartMs;
-            drugDocumentLastPassFields = fields;
+            if (fields != drugDocumentLastPass.fields)
+                drugDocumentEarlierPass = drugDocumentLastPass;
+            drugDocumentLastPass = Pass{fields, double(flush.nsecsElapsed()) / 1e6, passEndCpuMs - flushCpuStartMs};
         }
         if (!SqliteHandle::isInTransaction(QSqlDatabase::database())) {
             QLOG(Log::Error | Log::Db) << m_method << "- the database ended the slice's transaction";

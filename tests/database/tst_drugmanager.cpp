@@ -857,18 +857,19 @@ void TestDrugManager::sliceCountsThePassAtItsEndWhole()
             return 0;
         };
     };
-    {
+    // Two documents in one slice each, of ten drugs and of five.
+    for (int count : {10, 5}) {
         const int sliceMs = SqlSlicedWork::setDefaultSliceMs(60000);
         const auto restoreSlices = qScopeGuard([sliceMs] { SqlSlicedWork::setDefaultSliceMs(sliceMs); });
         DrugDocumentWriter writer(&drugs, "TestDrugManager::sliceCountsThePassAtItsEndWhole");
-        QCOMPARE(writer.write(10, 3, post(QStringLiteral("Many"))), 0);
-        QCOMPARE(drugs.passes, 1);
+        QCOMPARE(writer.write(count, 3, post(QStringLiteral("Many%1_").arg(count))), 0);
     }
+    QCOMPARE(drugs.passes, 2);
     drugs.passes = 0;
     DrugDocumentWriter writer(&drugs, "TestDrugManager::sliceCountsThePassAtItsEndWhole");
     QCOMPARE(writer.write(4, 3, post(QStringLiteral("Few"))), 0);
     QCOMPARE(drugs.passes, 4);
-    QCOMPARE(drugs.allDrugs(true).size(), 14);
+    QCOMPARE(drugs.allDrugs(true).size(), 19);
 }
 
 void TestDrugManager::favouriteInSlicesLeavesLayoutsAsInOne()
