@@ -58,6 +58,7 @@
 #include "weighscale/weighscaleprivate/wsp_zero.h"
 #include "windowwidgets/mainwindow.h"
 #include "testboard.h"
+#include "benchsynctime.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -573,17 +574,23 @@ int main(int argc, char** argv)
             // a wait, for the disk at a slice's commit.
             double longestCpuMs = 0;
             double tickCpuAt = benchCpuMs();
+            // And the disk's syncs in it, which the slices cannot shorten.
+            double longestSyncMs = 0;
+            long long tickSyncNs = benchSyncNs();
             QEventLoop worked;
             QTimer ticks;
             ticks.setInterval(kBenchTickMs);
             QObject::connect(&ticks, &QTimer::timeout, &worked, [&] {
                 const qint64 gapNs = tick.nsecsElapsed();
                 const double cpuMs = benchCpuMs();
+                const long long syncNs = benchSyncNs();
                 if (gapNs > longestNs) {
                     longestNs = gapNs;
                     longestCpuMs = cpuMs - tickCpuAt;
+                    longestSyncMs = (syncNs - tickSyncNs) / 1e6;
                 }
                 tickCpuAt = cpuMs;
+                tickSyncNs = syncNs;
                 tick.restart();
                 if (!SessionGainsWorkOut::isRunning())
                     worked.quit();
@@ -592,10 +599,10 @@ int main(int argc, char** argv)
             ticks.start();
             worked.exec();
             printf("first F1's gains of the session's other animals worked out in all: %.1f ms, program CPU %.1f "
-                   "ms, %d slices, longest loop turn %.1f ms (program CPU %.1f ms in it)%s\n",
+                   "ms, %d slices, longest loop turn %.1f ms (program CPU %.1f ms in it, the disk's syncs %.1f ms)%s\n",
                    workOut.nsecsElapsed() / 1e6, benchCpuMs() - workOutCpuAt,
                    SessionGainsWorkOut::slicesRun() - slicesAt, longestNs / 1e6 - kBenchTickMs, longestCpuMs,
-                   SessionGainsWorkOut::isRunning() ? " (not finished)" : "");
+                   longestSyncMs, SessionGainsWorkOut::isRunning() ? " (not finished)" : "");
         }
         // The animal steps off: its end (the record closed, the screen made
         // ready for the next) is over before the next run's keys, as when a
