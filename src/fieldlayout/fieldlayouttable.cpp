@@ -608,11 +608,11 @@ quint64 layoutRowsWritten = 0;
 // What the writer last stored of each layout, so that a layout of many
 // drugs written again for one drug more is not read back whole: the rows of
 // each layout in field order (each shown, its order its place). It holds
-// while the table's write mark is the one noted with it. Every change of
-// the table on the connection, by this writer or any other statement, a
-// cascade too, sets the mark anew (a trigger of the connection's own); a
-// rollback, to a savepoint too, takes it back to what it was before, which
-// the layouts noted since never carry. Any other mark, or none (a
+// while nothing else changed the table: every row the connection changes in
+// it, by this writer or any other statement, a cascade too, is counted (a
+// trigger of the connection's own), and the writer sets a mark of its own in
+// the transaction after each write, which a rollback, to a savepoint too,
+// takes back to what it was before. Another count or mark, or none (a
 // connection opened anew), and the layouts are read again.
 struct StoredLayout
 {
@@ -624,6 +624,7 @@ struct StoredLayouts
 {
     sqlite3* handle = nullptr;
     qint64 mark = 0;
+    quint64 changes = 0;
     QHash<QPair<qint64, QString>, StoredLayout> layouts;
 
     void forget()
@@ -639,46 +640,54 @@ StoredLayouts& storedLayouts()
     return stored;
 }
 
+// The rows of the table changed on the connection, as its triggers count
+// them; not taken back by a rollback.
+quint64 layoutRowChanges = 0;
+
+void countLayoutRowChange(sqlite3_context* context, int, sqlite3_value**)
+{
+    ++layoutRowChanges;
+    sqlite3_result_null(context);
+}
+
 const char* const kWriteMarkTable = "quorvel_layout_mark";
 
-// The table's write mark on the connection, and how many rows were changed
-// in the table so far, as the transaction sees them.
-struct WriteMark
+std::optional<qint64> readWriteMark(sqlite3* handle)
 {
-    qint64 mark = 0;
-    qint64 writes = 0;
-};
-
-std::optional<WriteMark> readWriteMark(sqlite3* handle)
-{
-    const QByteArray reading = QByteArrayLiteral("SELECT mark, writes FROM temp.") + kWriteMarkTable;
+    const QByteArray reading = QByteArrayLiteral("SELECT mark FROM temp.") + kWriteMarkTable;
     sqlite3_stmt* query = nullptr;
-    std::optional<WriteMark> mark;
+    std::optional<qint64> mark;
     if (sqlite3_prepare_v2(handle, reading.constData(), reading.size(), &query, nullptr) == SQLITE_OK
-        && sqlite3_step(query) == SQLITE_ROW && sqlite3_column_type(query, 0) == SQLITE_INTEGER
-        && sqlite3_column_type(query, 1) == SQLITE_INTEGER)
-        mark = WriteMark{sqlite3_column_int64(query, 0), sqlite3_column_int64(query, 1)};
+        && sqlite3_step(query) == SQLITE_ROW && sqlite3_column_type(query, 0) == SQLITE_INTEGER)
+        mark = sqlite3_column_int64(query, 0);
     sqlite3_finalize(query);
     return mark;
 }
 
-// Made with its triggers when the connection has none yet. None when it
-// cannot be made.
-std::optional<WriteMark> writeMark(sqlite3* handle)
+// The writer's mark on the connection; made with the triggers that count
+// the changed rows when the connection has none yet. None when it cannot be
+// made.
+std::optional<qint64> writeMark(sqlite3* handle)
 {
     if (!handle)
         return std::nullopt;
-    std::optional<WriteMark> mark = readWriteMark(handle);
+    std::optional<qint64> mark = readWriteMark(handle);
     if (mark)
         return mark;
+    if (sqlite3_create_function_v2(handle, "quorvel_layout_row_changed", 0, SQLITE_UTF8, nullptr,
+                                   &countLayoutRowChange, nullptr, nullptr, nullptr)
+        != SQLITE_OK) {
+        QLOG(Log::Error | Log::Sql) << "FieldLayoutTable::Writer::setFieldList - no count of changed rows";
+        return std::nullopt;
+    }
     const QByteArray table = Database::kFieldLayoutTableName.toUtf8();
     QByteArray making = QByteArrayLiteral("CREATE TEMP TABLE IF NOT EXISTS ") + kWriteMarkTable
-        + "(mark INTEGER, writes INTEGER); DELETE FROM temp." + kWriteMarkTable + "; INSERT INTO temp."
-        + kWriteMarkTable + " VALUES (random(), 0);";
+        + "(mark INTEGER); DELETE FROM temp." + kWriteMarkTable + "; INSERT INTO temp." + kWriteMarkTable
+        + " VALUES (random());";
     for (const char* change : {"INSERT", "UPDATE", "DELETE"}) {
         making += QByteArrayLiteral("CREATE TEMP TRIGGER IF NOT EXISTS ") + kWriteMarkTable + "_"
-            + QByteArray(change).toLower() + " AFTER " + change + " ON main." + table + " BEGIN UPDATE "
-            + kWriteMarkTable + " SET mark = random(), writes = writes + 1; END;";
+            + QByteArray(change).toLower() + " AFTER " + change + " ON main." + table
+            + " BEGIN SELECT quorvel_layout_row_changed(); END;";
     }
     char* error = nullptr;
     if (sqlite3_exec(handle, making.constData(), nullptr, nullptr, &error) != SQLITE_OK) {
@@ -686,6 +695,15 @@ std::optional<WriteMark> writeMark(sqlite3* handle)
         sqlite3_free(error);
         return std::nullopt;
     }
+    return readWriteMark(handle);
+}
+
+// A new mark in the transaction after the writer's own write.
+std::optional<qint64> renewWriteMark(sqlite3* handle)
+{
+    const QByteArray renewing = QByteArrayLiteral("UPDATE temp.") + kWriteMarkTable + " SET mark = random()";
+    if (sqlite3_exec(handle, renewing.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        return std::nullopt;
     return readWriteMark(handle);
 }
 
@@ -782,8 +800,9 @@ bool FieldLayoutTable::Writer::setFieldList(qint64 sessionId, const QString& key
     // the table since.
     StoredLayouts& known = storedLayouts();
     sqlite3* handle = SqliteHandle::of(QSqlDatabase::database());
-    const std::optional<WriteMark> markBefore = writeMark(handle);
-    if (!markBefore || known.handle != handle || known.mark != markBefore->mark)
+    const std::optional<qint64> markBefore = writeMark(handle);
+    const quint64 changesBefore = layoutRowChanges;
+    if (!markBefore || known.handle != handle || known.mark != *markBefore || known.changes != changesBefore)
         known.forget();
     const QPair<qint64, QString> layoutId(sessionId, key.isEmpty() ? QString() : key);
     const auto knownLayout = known.layouts.constFind(layoutId);
@@ -959,10 +978,12 @@ bool FieldLayoutTable::Writer::setFieldList(qint64 sessionId, const QString& key
     // The layout is now as written. What else was known still holds when
     // the table changed by this write's rows alone (and not, say, by what
     // the recording of a width set off).
-    const std::optional<WriteMark> markAfter = allDone && markBefore ? readWriteMark(handle) : std::nullopt;
-    if (markAfter && markAfter->writes - markBefore->writes == changed) {
+    const bool onlyThis = allDone && markBefore && layoutRowChanges - changesBefore == quint64(changed);
+    const std::optional<qint64> markAfter = onlyThis ? renewWriteMark(handle) : std::nullopt;
+    if (markAfter) {
         known.handle = handle;
-        known.mark = markAfter->mark;
+        known.mark = *markAfter;
+        known.changes = layoutRowChanges;
         known.layouts.insert(layoutId, StoredLayout{std::move(rowIds), std::move(columns)});
     } else {
         known.forget();
