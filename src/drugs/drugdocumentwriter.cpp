@@ -11,49 +11,19 @@
 #include <QSqlDatabase>
 
 namespace {
-// What the fields' pass at the end of a slice that showed or hid any took,
-// in wall and in the GUI thread's CPU time, for how many fields.
-struct Pass
-{
-    int fields = 0;
-    double ms = 0;
-    double cpuMs = 0;
-};
-
-// The last pass, and the last before it of another number of fields (a
-// first guess before): that work is done for the whole slice after its last
-// drug, and a slice of many drugs ends before it would run past the slice's
-// time. Part of the pass goes with the layouts' length, not the slice's
-// fields: the two passes give what a pass costs for no field and for each
-// field, so that a slice after one of many drugs is not taken to get the
-// pass cheaper for each of fewer fields, nor one after a small pass to get
-// it as dear for each of more.
-Pass drugDocumentLastPass{1, 1.0, 1.0};
-Pass drugDocumentEarlierPass;
-// What the commit after the last pass took of the GUI thread's CPU time.
-double drugDocumentLastCommitCpuMs = 0;
-
-double expectedPassMs(double Pass::*cost, int fields)
-{
-    if (fields <= 0)
-        return 0;
-    const Pass& last = drugDocumentLastPass;
-    const Pass& earlier = drugDocumentEarlierPass;
-    if (earlier.fields <= 0 || earlier.fields == last.fields)
-        return last.*cost * fields / last.fields;
-    // The line through both, no dearer for no field than the last pass and
-    // no cheaper for more fields than for fewer.
-    const double perField = qMax(0.0, (last.*cost - earlier.*cost) / (last.fields - earlier.fields));
-    const double none = qBound(0.0, last.*cost - perField * last.fields, last.*cost);
-    return none + perField * fields;
-}
-
+// What showing or hiding one of a slice's fields took at the end of the last
+// slice that changed any (a first guess before): that work is done for the
+// whole slice after its last drug, and a slice of many drugs ends before it
+// would run past the slice's time.
+double drugDocumentMsPerFieldShownOrHidden = 1.0;
+// The same in the GUI thread's CPU time.
+double drugDocumentCpuMsPerFieldShownOrHidden = 1.0;
 // The share of a slice's time that it may take of the GUI thread's CPU time
-// with the work at its end and its commit: with the events of the loop's
-// turn a sixth keeps the turn within the share of the processor that a
-// throttled one gets in bursts, so that the turn is not held back twice. A
-// slice time made longer (one slice for a whole document) makes this longer
-// alike.
+// with the work at its end: the fields' pass at the end grows with the
+// catalogue, and with the commit and the events of the loop's turn a sixth
+// keeps the turn within a slice's time on a processor that gets its time in
+// bursts, as a throttled one does. A slice time made longer (one slice for
+// a whole document) makes this longer alike.
 constexpr int kDrugDocumentSliceCpuDivisor = 6;
 } // namespace
 
@@ -116,8 +86,8 @@ int DrugDocumentWriter::write(int count, int failureCode, const std::function<in
         const int fields = m_drugs->fieldsToShowOrHide();
         const double before = slices == 0 ? earlierMs : 0;
         if (!last
-            && !work.isSliceUsedUp(qint64(before + expectedPassMs(&Pass::ms, fields)),
-                                   qint64(before + expectedPassMs(&Pass::cpuMs, fields) + drugDocumentLastCommitCpuMs)))
+            && !work.isSliceUsedUp(qint64(before + fields * drugDocumentMsPerFieldShownOrHidden),
+                                   qint64(before + fields * drugDocumentCpuMsPerFieldShownOrHidden)))
             continue;
         // The slice's fields, layouts and settings go in its own commit, so
         // that every commit leaves whole drugs.
@@ -125,11 +95,9 @@ int DrugDocumentWriter::write(int count, int failureCode, const std::function<in
         flush.start();
         const double flushCpuStartMs = SqlSlicedWork::threadCpuMs();
         m_drugs->endDocument(true);
-        const double passEndCpuMs = SqlSlicedWork::threadCpuMs();
         if (fields > 0) {
-            if (fields != drugDocumentLastPass.fields)
-                drugDocumentEarlierPass = drugDocumentLastPass;
-            drugDocumentLastPass = Pass{fields, double(flush.nsecsElapsed()) / 1e6, passEndCpuMs - flushCpuStartMs};
+            drugDocumentMsPerFieldShownOrHidden = double(flush.nsecsElapsed()) / 1e6 / fields;
+            drugDocumentCpuMsPerFieldShownOrHidden = (SqlSlicedWork::threadCpuMs() - flushCpuStartMs) / fields;
         }
         if (!SqliteHandle::isInTransaction(QSqlDatabase::database())) {
             QLOG(Log::Error | Log::Db) << m_method << "- the database ended the slice's transaction";
@@ -145,8 +113,6 @@ int DrugDocumentWriter::write(int count, int failureCode, const std::function<in
             m_mark.forget();
             return failureCode;
         }
-        if (fields > 0)
-            drugDocumentLastCommitCpuMs = SqlSlicedWork::threadCpuMs() - passEndCpuMs;
         m_drugsWritten += inSlice;
         inSlice = 0;
         ++slices;

@@ -140,7 +140,6 @@ private slots:
     void hiddenDrugAsksTheSessionOnce();
     void firstSliceCountsTheTurnsEarlierWork_data();
     void firstSliceCountsTheTurnsEarlierWork();
-    void sliceCountsThePassAtItsEndWhole();
     void favouriteInSlicesLeavesLayoutsAsInOne();
     void oneDrugMoreLooksUpItsOwnFields();
     void layoutsTakeADrugsMissingFields_data();
@@ -815,61 +814,6 @@ void TestDrugManager::firstSliceCountsTheTurnsEarlierWork()
     QCOMPARE(turnedBeforeFirst, turnsFirst);
     QCOMPARE(writer.drugsWritten(), 2);
     QCOMPARE(drugs->allDrugs(true).size(), 2);
-}
-
-namespace {
-// Drugs whose fields' pass at the end of each slice takes the same CPU time
-// however few fields it shows, as a pass over long layouts does.
-class PassCostingDrugs : public DrugManager
-{
-public:
-    explicit PassCostingDrugs(double passCpuMs)
-        : DrugManager(nullptr)
-        , m_passCpuMs(passCpuMs)
-    {
-    }
-
-    void endDocument(bool apply) override
-    {
-        DrugManager::endDocument(apply);
-        ++passes;
-        const double until = SqlSlicedWork::threadCpuMs() + m_passCpuMs;
-        while (SqlSlicedWork::threadCpuMs() < until) {
-        }
-    }
-
-    int passes = 0;
-
-private:
-    double m_passCpuMs;
-};
-} // namespace
-
-void TestDrugManager::sliceCountsThePassAtItsEndWhole()
-{
-    // After a slice of many drugs, a pass over the same layouts is not
-    // taken to cost less for each of fewer fields: a slice ends before
-    // the pass would run it past its time, here after each drug.
-    PassCostingDrugs drugs(12);
-    auto post = [&drugs](const QString& prefix) {
-        return [&drugs, prefix](int index) {
-            dmPost(&drugs, 1, prefix + QString::number(index));
-            return 0;
-        };
-    };
-    // Two documents in one slice each, of ten drugs and of five.
-    for (int count : {10, 5}) {
-        const int sliceMs = SqlSlicedWork::setDefaultSliceMs(60000);
-        const auto restoreSlices = qScopeGuard([sliceMs] { SqlSlicedWork::setDefaultSliceMs(sliceMs); });
-        DrugDocumentWriter writer(&drugs, "TestDrugManager::sliceCountsThePassAtItsEndWhole");
-        QCOMPARE(writer.write(count, 3, post(QStringLiteral("Many%1_").arg(count))), 0);
-    }
-    QCOMPARE(drugs.passes, 2);
-    drugs.passes = 0;
-    DrugDocumentWriter writer(&drugs, "TestDrugManager::sliceCountsThePassAtItsEndWhole");
-    QCOMPARE(writer.write(4, 3, post(QStringLiteral("Few"))), 0);
-    QCOMPARE(drugs.passes, 4);
-    QCOMPARE(drugs.allDrugs(true).size(), 19);
 }
 
 void TestDrugManager::favouriteInSlicesLeavesLayoutsAsInOne()
