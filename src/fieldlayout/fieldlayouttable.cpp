@@ -650,6 +650,14 @@ void countLayoutRowChange(sqlite3_context* context, int, sqlite3_value**)
     sqlite3_result_null(context);
 }
 
+// On every connection the program opens from now on too: one that takes a
+// copy of the connection's temporary schema takes the triggers with it.
+int addLayoutRowCount(sqlite3* handle, const char**, const struct sqlite3_api_routines*)
+{
+    return sqlite3_create_function_v2(handle, "quorvel_layout_row_changed", 0, SQLITE_UTF8, nullptr,
+                                      &countLayoutRowChange, nullptr, nullptr, nullptr);
+}
+
 const char* const kWriteMarkTable = "quorvel_layout_mark";
 
 std::optional<qint64> readWriteMark(sqlite3* handle)
@@ -674,9 +682,9 @@ std::optional<qint64> writeMark(sqlite3* handle)
     std::optional<qint64> mark = readWriteMark(handle);
     if (mark)
         return mark;
-    if (sqlite3_create_function_v2(handle, "quorvel_layout_row_changed", 0, SQLITE_UTF8, nullptr,
-                                   &countLayoutRowChange, nullptr, nullptr, nullptr)
-        != SQLITE_OK) {
+    static const bool everyConnection =
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&addLayoutRowCount)) == SQLITE_OK;
+    if (!everyConnection || addLayoutRowCount(handle, nullptr, nullptr) != SQLITE_OK) {
         QLOG(Log::Error | Log::Sql) << "FieldLayoutTable::Writer::setFieldList - no count of changed rows";
         return std::nullopt;
     }
