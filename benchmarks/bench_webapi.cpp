@@ -577,6 +577,17 @@ QString benchWebTurns(const std::vector<qint64>& gapsNs)
                              turns.empty() ? 0.0 : benchWebMs(turns[turns.size() * 9 / 10]), int(over));
 }
 
+// The loop thread's CPU time in each turn of a write: the most in one, and
+// how many took over 10 ms (at the unit's share a turn of more spans at
+// least two of its periods).
+QString benchWebTurnCpu(const std::vector<qint64>& cpuNs)
+{
+    const auto over = std::count_if(cpuNs.begin(), cpuNs.end(), [](qint64 ns) { return ns > 10000000LL; });
+    const qint64 most = cpuNs.empty() ? 0 : *std::max_element(cpuNs.begin(), cpuNs.end());
+    return QString::asprintf("the loop's thread's CPU in one turn at most %.1f ms, %d of %d turns over 10 ms",
+                             benchWebMs(most), int(over), int(cpuNs.size()));
+}
+
 // A treatments document of the drugs "Bench N" from first to last: new
 // drugs, or (with ids) those stored drugs given another dosage.
 QByteArray benchWebTreatments(int first, int last, const QList<qint64>& ids = {})
@@ -754,6 +765,8 @@ int main(int argc, char* argv[])
     qint64 longestGapSyncNs = 0;
     qint64 tickSyncNs = benchSyncNs();
     std::vector<qint64>* gaps = nullptr;
+    // The loop thread's CPU time in each of those gaps.
+    std::vector<qint64> gapCpus;
     QElapsedTimer sinceTick;
     qint64 tickThreadCpuNs = benchWebCpuNs(CLOCK_THREAD_CPUTIME_ID);
     qint64 tickProgramCpuNs = benchWebCpuNs(CLOCK_PROCESS_CPUTIME_ID);
@@ -769,11 +782,13 @@ int main(int argc, char* argv[])
             longestGapProgramCpuNs = programCpuNs - tickProgramCpuNs;
             longestGapSyncNs = syncNs - tickSyncNs;
         }
+        if (gaps) {
+            gaps->push_back(gapNs);
+            gapCpus.push_back(threadCpuNs - tickThreadCpuNs);
+        }
         tickThreadCpuNs = threadCpuNs;
         tickProgramCpuNs = programCpuNs;
         tickSyncNs = syncNs;
-        if (gaps)
-            gaps->push_back(gapNs);
         sinceTick.restart();
     });
     sinceTick.start();
@@ -795,6 +810,7 @@ int main(int argc, char* argv[])
     auto timedWrite = [&](const QByteArray& request, std::vector<qint64>* turns, qint64* wallNs) {
         longestGapNs = longestGapThreadCpuNs = longestGapProgramCpuNs = longestGapSyncNs = 0;
         gaps = turns;
+        gapCpus.clear();
         sinceTick.restart();
         QElapsedTimer clock;
         clock.start();
@@ -942,9 +958,10 @@ int main(int argc, char* argv[])
                                          + QByteArray::number(document.size()) + "\r\n\r\n" + document,
                                      &putGaps, &putNs);
     printf("PUT /sessions/%d (%d records) put back as read, with If-Match: read %d, put %d in %.1f ms; longest "
-           "loop stall %.1f ms (%s); %s\n",
+           "loop stall %.1f ms (%s); %s; %s\n",
            kBenchWebSession, kBenchWebSessionRecords, readStatus, putStatus, benchWebMs(putNs),
-           benchWebMs(longestGapNs), qPrintable(longestGapParts()), qPrintable(benchWebTurns(putGaps)));
+           benchWebMs(longestGapNs), qPrintable(longestGapParts()), qPrintable(benchWebTurns(putGaps)),
+           qPrintable(benchWebTurnCpu(gapCpus)));
 
     // The same document posted as a new session, as a PC program imports
     // one: without the session's id, every record written anew.
@@ -972,9 +989,9 @@ int main(int argc, char* argv[])
                                     + QByteArray::number(imported.size()) + "\r\n\r\n" + imported,
                                 &postGaps, &postNs);
         printf("POST /sessions (%d records) posted as a new session: posted %d in %.1f ms; longest loop stall "
-               "%.1f ms (%s); %s\n",
+               "%.1f ms (%s); %s; %s\n",
                kBenchWebSessionRecords, postStatus, benchWebMs(postNs), benchWebMs(longestGapNs),
-               qPrintable(longestGapParts()), qPrintable(benchWebTurns(postGaps)));
+               qPrintable(longestGapParts()), qPrintable(benchWebTurns(postGaps)), qPrintable(benchWebTurnCpu(gapCpus)));
     }
 
     if (writesOnly) {

@@ -633,7 +633,7 @@ int main(int argc, char** argv)
     if (!toScreen.isEmpty())
         printf("first F11 after the start: %.1f ms, program CPU %.1f ms\n", toScreen.first(), screenCpu.first());
     if (!toRow.isEmpty())
-        printf("first F1 after the start: %.1f ms\n", toRow.first());
+        printf("first F1 after the start: %.1f ms, program CPU %.1f ms\n", toRow.first(), rowCpu.first());
     delete window;
     delete parent;
     if (!kept.isEmpty() && !reused && !QFile::copy(databasePath, kept)) {

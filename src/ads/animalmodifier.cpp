@@ -486,7 +486,8 @@ int AnimalModifier::sessionRecordCount(const QDomDocument& document)
 
 void AnimalModifier::turnLoopInSteps(QElapsedTimer* clock, bool now)
 {
-    if (!now && clock->isValid() && clock->elapsed() < SqlSlicedWork::kSqlSliceMs)
+    if (!now && clock->isValid() && clock->elapsed() < SqlSlicedWork::kSqlSliceMs
+        && SqlSlicedWork::cpuSinceTurnMs() < SqlSlicedWork::kSqlTurnCpuMs)
         return;
     SqlSlicedWork(QStringLiteral("AnimalModifier::turnLoopInSteps")).turnLoop();
     clock->start();

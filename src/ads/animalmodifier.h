@@ -60,7 +60,12 @@ public:
     // is marked with its digest while it lasts (DocumentWriteMark).
     void setPostedDocument(const QByteArray& body, const QString& request)
     {
-        m_postedDigest = DocumentWriteMark::digestOf(body);
+        setPostedDigest(DocumentWriteMark::digestOf(body), request);
+    }
+    // The same with the body's digest (DocumentWriteMark::digestOf()).
+    void setPostedDigest(const QByteArray& digest, const QString& request)
+    {
+        m_postedDigest = digest;
         m_postedRequest = request;
     }
     // Whether a document is being written in slices: another document

@@ -11,6 +11,7 @@
 #include "database/weightrecordwriter.h"
 #include "features/weightgainmodel.h"
 
+#include <QElapsedTimer>
 #include <QSet>
 #include <QStringList>
 
@@ -27,6 +28,9 @@ public:
         , m_written(written)
         , m_work(QString::fromLatin1(caller))
     {
+        // A slice time made longer (a whole document in one slice) makes
+        // its CPU time longer alike.
+        m_work.setSliceCpuMs(int(qint64(m_work.sliceMs()) * SqlSlicedWork::kSqlTurnCpuMs / SqlSlicedWork::kSqlSliceMs));
     }
 
     // Opens a slice unless one is open; false (logged) when it has no
@@ -54,16 +58,16 @@ public:
         if (created)
             m_created << sessionId;
     }
-    // One record written in the open slice, its animal's gains worked out
-    // with it: the slice's time counts that work too, which for a record
-    // of an animal weighed in many sessions is most of it. Once the slice's
-    // time is used up it is committed, and the loop turns.
+    // One record written in the open slice. Its animal's gains are worked
+    // out with the slice's other records at its commit, once for an animal
+    // the slice wrote several records of. The slice's time counts that work
+    // still to come, which for a record of an animal weighed in many
+    // sessions is most of it, and the commit's: once it is used up the
+    // slice is committed, and the loop turns.
     bool recordWritten()
     {
         ++m_records;
-        if (!m_modifier.m_writer->finish(m_lookups.get()))
-            return false;
-        if (!m_work.isSliceUsedUp())
+        if (!m_work.isSliceUsedUp(qint64(laterMs(false)), qint64(laterMs(true))))
             return true;
         if (!close(false))
             return false;
@@ -72,11 +76,20 @@ public:
     }
     void turnLoop() { m_work.turnLoop(); }
     // Commits the last slice with the statistics of every session written,
-    // read whole once as a document in one transaction has them.
+    // read whole once as a document in one transaction has them. They are
+    // read in a slice of their own: with the last records' gains and commit
+    // they would hold the loop for two turns.
     bool finish()
     {
+        if (m_work.ownsTransaction()) {
+            if (!close(false))
+                return false;
+            m_work.turnLoop();
+        }
         if (!open() || !close(true))
             return false;
+        // And the reply is built in a turn of its own.
+        m_work.turnLoop();
         emit(m_modifier.*m_written)();
         return true;
     }
@@ -100,9 +113,34 @@ public:
     }
 
 private:
+    // What the open slice has still to do before its commit is done, in
+    // wall time or in the thread's CPU time: the gains of the animals it
+    // wrote records of, at the cost per animal of the last slice that
+    // worked some out, and its commit, as the last one took. Until a slice
+    // has worked out an animal that cost is taken as a quarter of the
+    // slice's CPU time, so that the first slice holds a few animals.
+    double laterMs(bool cpu) const
+    {
+        const int animals = m_modifier.m_writer->animalsNoted();
+        double perAnimal = cpu ? m_gainsCpuMsPerAnimal : m_gainsMsPerAnimal;
+        if (perAnimal < 0)
+            perAnimal = m_work.sliceMs() * double(SqlSlicedWork::kSqlTurnCpuMs) / SqlSlicedWork::kSqlSliceMs / 4;
+        return animals * perAnimal + (cpu ? m_commitCpuMs : m_commitMs);
+    }
+
     bool close(bool last)
     {
+        const int animals = m_modifier.m_writer->animalsNoted();
+        QElapsedTimer clock;
+        clock.start();
+        const double startCpuMs = SqlSlicedWork::threadCpuMs();
         bool ok = m_modifier.m_writer->finish(m_lookups.get());
+        if (animals > 0) {
+            m_gainsMsPerAnimal = double(clock.nsecsElapsed()) / 1e6 / animals;
+            m_gainsCpuMsPerAnimal = (SqlSlicedWork::threadCpuMs() - startCpuMs) / animals;
+        }
+        const qint64 commitStartNs = clock.nsecsElapsed();
+        const double commitStartCpuMs = SqlSlicedWork::threadCpuMs();
         if (last) {
             for (const qint64 id : qAsConst(m_sessions))
                 ok = ok && SessionTableModel::_instance
@@ -119,6 +157,10 @@ private:
                      : mark.note(m_modifier.m_recordsWritten + m_records, made.join(QStringLiteral(", "))));
         if (!ok || !m_work.commit())
             return false;
+        if (!last) {
+            m_commitMs = double(clock.nsecsElapsed() - commitStartNs) / 1e6;
+            m_commitCpuMs = SqlSlicedWork::threadCpuMs() - commitStartCpuMs;
+        }
         m_changesAtCommit = SqliteHandle::rowsChanged();
         m_modifier.m_recordsWritten += m_records;
         m_records = 0;
@@ -137,4 +179,9 @@ private:
     QList<qint64> m_created;
     int m_records = 0;
     bool m_anyCommitted = false;
+    // Measured at the slices' commits: -1 while unknown.
+    double m_gainsMsPerAnimal = -1;
+    double m_gainsCpuMsPerAnimal = -1;
+    double m_commitMs = 0;
+    double m_commitCpuMs = 0;
 };

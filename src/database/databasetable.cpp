@@ -2,6 +2,7 @@
 
 #include "database/database.h"
 #include "database/ifieldattributetable.h"
+#include "database/preparedstatements.h"
 #include "database/sqlutils.h"
 #include "field/fieldutils.h"
 #include "field/ifieldmanager.h"
@@ -169,7 +170,14 @@ AVMap DatabaseTable::getFields(qint64 id, const QList<QString>& columns) const
     const QString statement = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
                                   .arg(selected.join(QLatin1Char(',')), databaseTableIdentifier(m_tableName),
                                        databaseTableIdentifier(keyColumn()));
-    const QList<QVariant> values = SqlUtils::execSqlSingleRowQuery(SqlUtils::parameterizedQuery(statement, id));
+    // A record's whole row is read several times in the turn that records
+    // it: the statement, long with all the columns, is prepared once and kept.
+    QList<QVariant> values;
+    if (QSqlQuery* query = PreparedStatements::get("DatabaseTable::getFields", statement)) {
+        query->bindValue(0, id);
+        values = SqlUtils::execSqlSingleRowQuery(*query);
+        query->finish();
+    }
     // An id of -1 stands for "no row" at the callers and is not worth a report.
     if (values.size() != columns.size() && id != -1) {
         QLOG(Log::Debug | Log::Sql) << "DatabaseTable::getAllFieldsExceptForeignKeys:dbColumnNameList.cout= "

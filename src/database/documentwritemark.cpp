@@ -23,9 +23,17 @@ QString documentWriteTold(const QList<QVariant>& row)
 
 } // namespace
 
-QByteArray DocumentWriteMark::digestOf(const QByteArray& body)
+QByteArray DocumentWriteMark::digestOf(const QByteArray& body, const std::function<void()>& step)
 {
-    return QCryptographicHash::hash(body, QCryptographicHash::Sha256).toHex();
+    if (!step)
+        return QCryptographicHash::hash(body, QCryptographicHash::Sha256).toHex();
+    constexpr int kPieceBytes = 64 * 1024;
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (int at = 0; at < body.size(); at += kPieceBytes) {
+        hash.addData(body.constData() + at, qMin(kPieceBytes, body.size() - at));
+        step();
+    }
+    return hash.result().toHex();
 }
 
 bool DocumentWriteMark::createTable()

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // A large document written over the web API in slices of their own
 // transactions, marked in the database while it is written: each slice's
 // commit carries how far the write came, and the last slice's commit takes
@@ -15,7 +17,8 @@ class DocumentWriteMark
 {
 public:
     // The document's identity: the digest of the body as it was posted.
-    static QByteArray digestOf(const QByteArray& body);
+    // step (when given) is called between the pieces of a large body.
+    static QByteArray digestOf(const QByteArray& body, const std::function<void()>& step = {});
     // The table of the marks where it is missing (a new database, the
     // upgrade to the schema that has it). False, logged, on failure.
     static bool createTable();

@@ -1,6 +1,7 @@
 #include "database/idleslices.h"
 
 #include "database/sqlitehandle.h"
+#include "database/sqlslicedwork.h"
 #include "misc/firstscreenhold.h"
 
 #include <QCoreApplication>
@@ -50,7 +51,9 @@ void scheduleTurn(const std::shared_ptr<SlicedJob>& job, int delayMs)
             startNextJob();
             return;
         }
-        if (SqliteHandle::isInTransaction(QSqlDatabase::database())) {
+        // Nor in a turn that a long job lets the loop take between its
+        // slices: that turn holds the job's slice already.
+        if (SqliteHandle::isInTransaction(QSqlDatabase::database()) || SqlSlicedWork::isTurningLoop()) {
             scheduleTurn(running, kTransactionWaitMs);
             return;
         }

@@ -159,4 +159,12 @@ private:
     // Between a weight record's about-to-delete and deleted events.
     qint64 m_deletedWeightId = -1;
     qint64 m_deletedWeightSessionId = -1;
+    // The snapshot last written for a part of a session's environment.
+    struct EnvironmentWritten {
+        qint64 session = -1;
+        QString key;
+        QString xml;
+        QString environment;
+    };
+    EnvironmentWritten m_environmentWritten;
 };

@@ -45,17 +45,20 @@ QMap<QString, QString> storedEnvironmentParts(const QString& stored)
     }
     return parts;
 }
+
+QString storedSessionEnvironment(qint64 sessionId)
+{
+    const QString statement = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                                  .arg(SessionTableModel::kSessionEnvColumnName, Database::kSessionTableName,
+                                       SessionTableModel::kSessionIdColumnName);
+    return SqlUtils::execSqlScalarStringQuery(SqlUtils::parameterizedQuery(statement, sessionId));
+}
 } // namespace
 
 QString SessionTableModel::buildSessonEnvironment(qint64 sessionId, const QMap<QString, QVariant>& newParts)
 {
-    QString stored;
-    if (sessionId != -1) {
-        const QString statement = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                                      .arg(kSessionEnvColumnName, Database::kSessionTableName, kSessionIdColumnName);
-        stored = SqlUtils::execSqlScalarStringQuery(SqlUtils::parameterizedQuery(statement, sessionId));
-    }
-    QMap<QString, QString> parts = storedEnvironmentParts(stored);
+    QMap<QString, QString> parts =
+        storedEnvironmentParts(sessionId != -1 ? storedSessionEnvironment(sessionId) : QString());
     for (auto it = newParts.cbegin(); it != newParts.cend(); ++it)
         parts.insert(it.key(), it.value().toString());
     parts.insert(kVersionKey, QStringLiteral("<version>%1</version>").arg(BuildInfo::fullVersion()));
@@ -99,9 +102,20 @@ void SessionTableModel::updateSessonEnvironmentWightWeightRecordingType(qint64 s
 void SessionTableModel::updateEnvironmentPart(qint64 sessionId, const QString& key, const QString& xml,
                                               const char* failureText)
 {
+    // Each new record sets the recording part again, mostly to what it was:
+    // while the session's stored snapshot is still the one last written for
+    // the same part, building it again would give it again.
+    EnvironmentWritten& last = m_environmentWritten;
+    if (last.session == sessionId && last.key == key && last.xml == xml
+        && storedSessionEnvironment(sessionId) == last.environment)
+        return;
     const QString environment = buildSessonEnvironment(sessionId, {{key, xml}});
-    if (!updateSessionRow(sessionId, AVMap{{kSessionEnvColumnName, environment}}))
+    if (!updateSessionRow(sessionId, AVMap{{kSessionEnvColumnName, environment}})) {
         QLOG(Log::Error | Log::Db) << failureText << sessionId << environment;
+        last = EnvironmentWritten();
+        return;
+    }
+    last = EnvironmentWritten{sessionId, key, xml, environment};
 }
 
 // --- The unit of the session's weights --------------------------------------

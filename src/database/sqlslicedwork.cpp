@@ -15,6 +15,8 @@
 
 
 int SqlSlicedWork::s_defaultSliceMs = SqlSlicedWork::kSqlSliceMs;
+int SqlSlicedWork::s_turning = 0;
+thread_local double SqlSlicedWork::t_turnEndCpuMs = 0;
 
 SqlSlicedWork::SqlSlicedWork(const QString& owner, int sliceMs)
     : m_owner(owner)
@@ -29,6 +31,11 @@ double SqlSlicedWork::threadCpuMs()
     if (clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now) != 0)
         return 0;
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+double SqlSlicedWork::cpuSinceTurnMs()
+{
+    return threadCpuMs() - t_turnEndCpuMs;
 }
 
 int SqlSlicedWork::setDefaultSliceMs(int sliceMs)
@@ -133,5 +140,8 @@ void SqlSlicedWork::turnLoop()
     // Within the caller's transaction events would write into it.
     if ((m_transaction && m_transaction->isNested()) || SqliteHandle::isInTransaction(QSqlDatabase::database()))
         return;
+    ++s_turning;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    --s_turning;
+    t_turnEndCpuMs = threadCpuMs();
 }

@@ -33,6 +33,13 @@ public:
     // kSqlCommitAllowanceMs while the disk can.
     static constexpr int kSqlCommitAllowanceMs = 40;
     static constexpr int kSqlShortestSliceMs = 10;
+    // The thread's CPU time a turn of a long job may take, its end's work
+    // (a slice's commit) included. A processor held to a share of its time
+    // runs the program in bursts, and the wall clock jumps over the time it
+    // is held back: work ended by wall time alone runs to the end of a
+    // burst, and what follows it in the turn holds the loop over the next
+    // period too.
+    static constexpr int kSqlTurnCpuMs = 6;
 
     // A slice time of -1 takes the default, kSqlSliceMs unless changed.
     explicit SqlSlicedWork(const QString& owner, int sliceMs = -1);
@@ -86,6 +93,12 @@ public:
     // The calling thread's CPU time so far, in milliseconds (0 where the
     // system cannot say).
     static double threadCpuMs();
+    // The thread's CPU time since a long job last let the loop turn
+    // (turnLoop()), in milliseconds.
+    static double cpuSinceTurnMs();
+    // True while a long job lets the loop turn between its slices: work
+    // that waits for an idle loop is not to run in that turn.
+    static bool isTurningLoop() { return s_turning > 0; }
 
     // The default slice time from now on; returns the previous one. Tests
     // and benchmarks compare the results of different slicings with it.
@@ -104,4 +117,6 @@ private:
     bool m_allCommitted = true;
 
     static int s_defaultSliceMs;
+    static int s_turning;
+    static thread_local double t_turnEndCpuMs;
 };

@@ -349,15 +349,16 @@ void WeightRecordingHistoryModel::eh_weightTableRowUpdated(qint64 weightId, QLis
     if (row < 0)
         return;
     clearRowCache();
-    for (const QString& column : qAsConst(columns)) {
-        if (isColumnShown(column)) {
-            emit dataChanged(index(row, 0), index(row, m_fields.size() - 1));
-        } else if (column == WeightTableModel::kAnimalIdColumnName) {
-            // The record moved to another animal: its animal cells change.
-            for (int c = 0; c < m_fields.size(); ++c) {
-                if (m_fields.at(c) && m_fields.at(c)->location() == FieldLocation::AnimalTable)
-                    emit dataChanged(index(row, c), index(row, c));
-            }
+    // The row is read again whole: one change of it covers every shown
+    // column written (a recorded weight writes several), and each change
+    // costs the views a pass over their columns.
+    if (std::any_of(columns.cbegin(), columns.cend(), [this](const QString& column) { return isColumnShown(column); })) {
+        emit dataChanged(index(row, 0), index(row, m_fields.size() - 1));
+    } else if (columns.contains(WeightTableModel::kAnimalIdColumnName)) {
+        // The record moved to another animal: its animal cells change.
+        for (int c = 0; c < m_fields.size(); ++c) {
+            if (m_fields.at(c) && m_fields.at(c)->location() == FieldLocation::AnimalTable)
+                emit dataChanged(index(row, c), index(row, c));
         }
     }
 }

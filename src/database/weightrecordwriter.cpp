@@ -127,6 +127,8 @@ WeightRecordWriterColumns& weightRecordWriterColumns()
 
 } // namespace
 
+int WeightRecordWriter::s_animalsWorkedOut = 0;
+
 WeightRecordWriter::WeightRecordWriter(Route route)
     : m_route(route)
 {
@@ -703,6 +705,7 @@ bool WeightRecordWriter::finish(WeightGainModel::Lookups* kept)
     WeightGainModel::Lookups& lookups = kept ? *kept : own;
     for (auto it = animals.cbegin(); it != animals.cend(); ++it) {
         const qint64 animalId = it.key();
+        ++s_animalsWorkedOut;
         // A record that is gone is no more a record of the animal.
         if (!StoredWeightGains::refreshAnimal(animalId, m_records, it.value().first, m_route == Route::Unit,
                                               &lookups)) {

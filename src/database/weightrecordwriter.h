@@ -87,6 +87,11 @@ public:
     // False (logged) when one could not be written.
     // lookups (when given) are the caller's, kept over several finishes.
     bool finish(WeightGainModel::Lookups* lookups = nullptr);
+    // How many animals finish() is to work out.
+    int animalsNoted() const { return m_animals.size(); }
+    // How many animals finish() worked out since the program started: a
+    // change's cost grows with it, so tests bound it with this count.
+    static int animalsWorkedOut() { return s_animalsWorkedOut; }
 
     // Whether a document may change the record's stored weighings (its
     // values of the weighed columns) to the written values (null pointer:
@@ -148,4 +153,6 @@ private:
     bool m_startFailed = false;
     // A session was marked for its animals' gains: finish() starts them.
     bool m_marked = false;
+
+    static int s_animalsWorkedOut;
 };

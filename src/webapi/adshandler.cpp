@@ -198,10 +198,12 @@ bool ADSHandler::replyWrittenInPart(Pillow::HttpConnection* connection, ADSDocum
 }
 
 bool ADSHandler::replyCutWrite(Pillow::HttpConnection* connection, ADSDocument& document, const QString& responseTag,
-                               const char* caller)
+                               const char* caller, const QByteArray& digest)
 {
     QString told;
-    if (!DocumentWriteMark::cutWrite(DocumentWriteMark::digestOf(connection->requestContent()), &told))
+    if (!DocumentWriteMark::cutWrite(digest.isEmpty() ? DocumentWriteMark::digestOf(connection->requestContent())
+                                                      : digest,
+                                     &told))
         return false;
     const QString message =
         QStringLiteral("The document was written in part: %1; it is not written again: read what is stored").arg(told);

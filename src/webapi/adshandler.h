@@ -125,8 +125,10 @@ public:
     // True (answered 409, code 2016, with what is stored) when the body is
     // that of a document whose write in slices a power loss cut: it is not
     // written a second time.
+    // digest: the body's (DocumentWriteMark::digestOf()), taken here when
+    // not given.
     static bool replyCutWrite(Pillow::HttpConnection* connection, ADSDocument& document, const QString& responseTag,
-                              const char* caller);
+                              const char* caller, const QByteArray& digest = QByteArray());
     static bool replyWrittenInPart(Pillow::HttpConnection* connection, AnimalModifier& modifier,
                                    const QString& responseTag, const QString& units, const QString& cause,
                                    bool changedOnUnit, const char* caller);

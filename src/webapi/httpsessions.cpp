@@ -7,6 +7,7 @@
 #include "ads/sessiondeletionwriter.h"
 #include "ads/sessiondocumentwriter.h"
 #include "ads/sessionimportwriter.h"
+#include "database/documentwritemark.h"
 #include "database/sessionrecordversions.h"
 #include "database/sessiontablemodel.h"
 #include "logging/debuglogger.h"
@@ -15,6 +16,7 @@
 #include "security/role.h"
 
 #include <QDomDocument>
+#include <QElapsedTimer>
 #include <QStringList>
 
 #include <algorithm>
@@ -172,13 +174,21 @@ bool sessionsRefusedWhileWeighing(Pillow::HttpConnection* connection, const QDom
     return true;
 }
 
-// Reads a posted document; a large one is marked as a sliced write from
-// here on and lets the loop turn while its markup is checked and its tree
-// is built.
+// Reads a posted document and the digest that names it (taken once for
+// both the check of a cut write and the write's own mark); a large one is
+// marked as a sliced write from here on and lets the loop turn while its
+// markup is checked, its tree is built and its digest is taken.
 bool sessionsParse(Pillow::HttpConnection* connection, QDomDocument* document,
-                   std::unique_ptr<AnimalModifier::SlicedWriteMark>* mark)
+                   std::unique_ptr<AnimalModifier::SlicedWriteMark>* mark, QByteArray* digest)
 {
-    return AnimalModifier::parsePostedInSteps(connection->requestContent(), kSessionsBytesInOneStep, document, mark);
+    const QByteArray& body = connection->requestContent();
+    const bool parsed = AnimalModifier::parsePostedInSteps(body, kSessionsBytesInOneStep, document, mark);
+    QElapsedTimer clock;
+    clock.start();
+    *digest = body.size() <= kSessionsBytesInOneStep
+        ? DocumentWriteMark::digestOf(body)
+        : DocumentWriteMark::digestOf(body, [&clock] { AnimalModifier::turnLoopInSteps(&clock, false); });
+    return parsed;
 }
 
 // A writer for one request, with the application's fields and regional
@@ -359,8 +369,9 @@ bool HttpSessions::handlePostRequest(Pillow::HttpConnection* connection)
 {
     QDomDocument document;
     std::unique_ptr<AnimalModifier::SlicedWriteMark> mark;
+    QByteArray digest;
     const QPointer<Pillow::HttpConnection> client(connection);
-    const bool parsed = sessionsParse(connection, &document, &mark);
+    const bool parsed = sessionsParse(connection, &document, &mark, &digest);
     if (!client)
         return true;
     SessionsModifier<SessionImportWriter> made;
@@ -371,14 +382,15 @@ bool HttpSessions::handlePostRequest(Pillow::HttpConnection* connection)
         return true;
     }
     if (sessionsRefusedWhileWeighing(connection, document, "HttpSessions::handlePostRequest")
-        || replyCutWrite(connection, modifier, ADSDocument::kSessionsResponse, "HttpSessions::handlePostRequest"))
+        || replyCutWrite(connection, modifier, ADSDocument::kSessionsResponse, "HttpSessions::handlePostRequest",
+                         digest))
         return true;
     // A large import is marked as a sliced write until it is answered, even
     // when its body was small enough to be read in one go.
     if (!mark && AnimalModifier::sessionRecordCount(document) > g_sessionsRecordsInOneTransaction)
         mark = std::make_unique<AnimalModifier::SlicedWriteMark>();
     modifier.setSlicedAbove(g_sessionsRecordsInOneTransaction);
-    modifier.setPostedDocument(connection->requestContent(), QStringLiteral("POST ") + requestPath(connection));
+    modifier.setPostedDigest(digest, QStringLiteral("POST ") + requestPath(connection));
     QList<AVMap> records;
     const int result = modifier.importSessionsFromXML(document, records);
     // A sliced import turns the loop: the client may be gone at its end.
@@ -410,8 +422,9 @@ bool HttpSessions::handlePutRequest(Pillow::HttpConnection* connection)
 {
     QDomDocument document;
     std::unique_ptr<AnimalModifier::SlicedWriteMark> mark;
+    QByteArray digest;
     const QPointer<Pillow::HttpConnection> client(connection);
-    const bool parsed = sessionsParse(connection, &document, &mark);
+    const bool parsed = sessionsParse(connection, &document, &mark, &digest);
     if (!client)
         return true;
     SessionsModifier<SessionDocumentWriter> made;
@@ -422,11 +435,12 @@ bool HttpSessions::handlePutRequest(Pillow::HttpConnection* connection)
         return true;
     }
     if (sessionsRefusedWhileWeighing(connection, document, "HttpSessions::handlePutRequest")
-        || replyCutWrite(connection, modifier, ADSDocument::kSessionsResponse, "HttpSessions::handlePutRequest"))
+        || replyCutWrite(connection, modifier, ADSDocument::kSessionsResponse, "HttpSessions::handlePutRequest",
+                         digest))
         return true;
     limitReplacement(connection, document, modifier);
     modifier.setSlicedAbove(g_sessionsRecordsInOneTransaction);
-    modifier.setPostedDocument(connection->requestContent(), QStringLiteral("PUT ") + requestPath(connection));
+    modifier.setPostedDigest(digest, QStringLiteral("PUT ") + requestPath(connection));
     QList<AVMap> records;
     // A sliced write turns the loop: the client may be gone at its end.
     const int result = modifier.updateSessionsFromXML(requestPath(connection), document, false, records);
@@ -548,18 +562,19 @@ bool HttpMergeSessions::handlePostRequest(Pillow::HttpConnection* connection)
 {
     QDomDocument document;
     std::unique_ptr<AnimalModifier::SlicedWriteMark> mark;
+    QByteArray digest;
     const QPointer<Pillow::HttpConnection> client(connection);
     // An unreadable body leaves an empty document, which the modifier refuses.
-    (void)sessionsParse(connection, &document, &mark);
+    (void)sessionsParse(connection, &document, &mark, &digest);
     if (!client)
         return true;
     SessionsModifier<SessionDocumentWriter> made;
     if (sessionsRefusedWhileWeighing(connection, document, "HttpMergeSessions::handlePostRequest")
         || replyCutWrite(connection, made.modifier, ADSDocument::kSessionsResponse,
-                         "HttpMergeSessions::handlePostRequest"))
+                         "HttpMergeSessions::handlePostRequest", digest))
         return true;
     made.modifier.setSlicedAbove(g_sessionsRecordsInOneTransaction);
-    made.modifier.setPostedDocument(connection->requestContent(), QStringLiteral("POST ") + requestPath(connection));
+    made.modifier.setPostedDigest(digest, QStringLiteral("POST ") + requestPath(connection));
     QList<AVMap> records;
     const int result = made.modifier.updateSessionsFromXML(requestPath(connection), document, true, records);
     if (client)

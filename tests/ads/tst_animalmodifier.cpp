@@ -5,6 +5,7 @@
 #include "ads/sessiondeletionwriter.h"
 #include "ads/sessiondocumentwriter.h"
 #include "ads/sessionimportwriter.h"
+#include "database/sqlslicedwork.h"
 #include "fieldlayout/fieldlayoutsetupmodel.h"
 #include "mvp/regionalsettings/regionalsettingsmodel.h"
 
@@ -12,6 +13,7 @@
 
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -92,6 +94,7 @@ private slots:
     void init();
     void cleanupTestCase();
     void statementBuilders();
+    void stepEndsByItsCpuTime();
     void importAnimals_data();
     void importAnimals();
     void importSessions_data();
@@ -150,6 +153,28 @@ void TestAnimalModifier::init()
 void TestAnimalModifier::cleanupTestCase()
 {
     m_unit.reset();
+}
+
+// A step of reading or checking a large document ends by the thread's CPU
+// time as well as by the wall clock: on a processor held to a share of its
+// time the wall clock jumps, and a step ended by it alone runs to the end of
+// a burst.
+void TestAnimalModifier::stepEndsByItsCpuTime()
+{
+    SqlSlicedWork(QStringLiteral("TestAnimalModifier")).turnLoop();
+    QElapsedTimer clock;
+    clock.start();
+    bool turned = false;
+    QTimer::singleShot(0, this, [&turned] { turned = true; });
+    AnimalModifier::turnLoopInSteps(&clock, false);
+    QVERIFY(!turned);
+    const double start = SqlSlicedWork::threadCpuMs();
+    while (SqlSlicedWork::threadCpuMs() - start < SqlSlicedWork::kSqlTurnCpuMs + 1) {
+    }
+    if (clock.elapsed() >= SqlSlicedWork::kSqlSliceMs)
+        QSKIP("the machine held the test back past a step's wall time");
+    AnimalModifier::turnLoopInSteps(&clock, false);
+    QVERIFY(turned);
 }
 
 void TestAnimalModifier::statementBuilders()

@@ -291,8 +291,9 @@ void TestMoveGroupCopy::sessionsHearOncePerGroup()
         target += signal.at(0).toLongLong() == 2;
         source += signal.at(0).toLongLong() == 1;
     }
-    // The target's environment and its stamps, the source's statistics.
-    QCOMPARE(target, 2 * kGroups);
+    // The target's stamps for each group and its environment once (the
+    // same setup is not written again), the source's statistics.
+    QCOMPARE(target, kGroups + 1);
     QCOMPARE(source, kGroups);
     QVERIFY(!TestSql::value(QStringLiteral("SELECT sessionenddate FROM SessionTable WHERE sessionid = 2")).isNull());
     QCOMPARE(TestSql::value(QStringLiteral("SELECT sessioncount FROM SessionTable WHERE sessionid = 2")).toInt(),

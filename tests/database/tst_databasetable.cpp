@@ -2,6 +2,7 @@
 #include "database/databaseschema.h"
 #include "database/databasetable.h"
 #include "database/fieldattributetablemodel.h"
+#include "database/sqlitehandle.h"
 #include "field/fieldmanager.h"
 #include "testboard.h"
 #include "testsql.h"
@@ -9,6 +10,8 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QtTest>
+
+#include <sqlite3.h>
 
 class TestDatabaseTable : public QObject
 {
@@ -25,6 +28,7 @@ private slots:
     void readsOneField();
     void readsFields_data();
     void readsFields();
+    void keepsReadStatement();
     void findsKeys();
     void updatesOneField();
     void updatesOneRow();
@@ -163,6 +167,35 @@ void TestDatabaseTable::readsFields()
     QCOMPARE(result.keys(), expected.keys());
     for (auto it = expected.cbegin(); it != expected.cend(); ++it)
         QCOMPARE(result.value(it.key()).toString(), it.value().toString());
+}
+
+namespace {
+int preparedOnConnection()
+{
+    int count = 0;
+    sqlite3* handle = SqliteHandle::of(QSqlDatabase::database());
+    for (sqlite3_stmt* statement = sqlite3_next_stmt(handle, nullptr); statement;
+         statement = sqlite3_next_stmt(handle, statement))
+        ++count;
+    return count;
+}
+} // namespace
+
+void TestDatabaseTable::keepsReadStatement()
+{
+    // The first read of a set of columns prepares its statement and keeps
+    // it; the next ones, whatever was written between, run it again and
+    // read what is stored.
+    const QList<QString> columns{"vid", "name", "count"};
+    const int before = preparedOnConnection();
+    QCOMPARE(m_table->getFields(1, columns), (AVMap{{"vid", "A1"}, {"name", "Daisy"}, {"count", 3}}));
+    QCOMPARE(preparedOnConnection(), before + 1);
+    QVERIFY(m_table->updateOneField(1, QStringLiteral("vid"), QStringLiteral("Z1")));
+    const int afterWrite = preparedOnConnection();
+    QCOMPARE(m_table->getFields(1, columns), (AVMap{{"vid", "Z1"}, {"name", "Daisy"}, {"count", 3}}));
+    QCOMPARE(m_table->getFields(2, columns), (AVMap{{"name", "Bella"}, {"count", 1}}));
+    QVERIFY(m_table->getFields(42, columns).isEmpty());
+    QCOMPARE(preparedOnConnection(), afterWrite);
 }
 
 void TestDatabaseTable::findsKeys()

@@ -119,6 +119,7 @@ private slots:
     void movedRecordsJoinTheTargetSessionsList();
     void formatsWeightToSessionResolution();
     void reportsAnimalChangeOnEveryRow();
+    void reportsRecordedWeightAsOneRowChange();
     void keepsOrderForSessionColumn();
     void searchFindsRecordsOfItsSession_data();
     void searchFindsRecordsOfItsSession();
@@ -328,6 +329,21 @@ void TestWeightRecordingHistoryModel::reportsAnimalChangeOnEveryRow()
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.at(0).at(0).toModelIndex(), history->index(0, breed));
     QCOMPARE(changed.at(0).at(1).toModelIndex(), history->index(2, breed));
+}
+
+void TestWeightRecordingHistoryModel::reportsRecordedWeightAsOneRowChange()
+{
+    ModelsFixture::addRecords(3, 1);
+    auto history = model();
+    const qint64 recorded = history->weightIdOfThisRow(1);
+    QSignalSpy changed(history.get(), &QAbstractItemModel::dataChanged);
+    // A recorded weight writes its weight with the record's date and time:
+    // the row changes once, whole, and its cells read the new weight.
+    QVERIFY(m_fixture->weights->updateWeightRowAndDateTimestamps(recorded, AVMap{{QStringLiteral("weight"), 61.5}}));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(0).toModelIndex(), history->index(1, 0));
+    QCOMPARE(changed.at(0).at(1).toModelIndex(), history->index(1, history->columnCount() - 1));
+    QCOMPARE(history->index(1, column(*history, QStringLiteral("weight"))).data().toDouble(), 61.5);
 }
 
 void TestWeightRecordingHistoryModel::keepsOrderForSessionColumn()

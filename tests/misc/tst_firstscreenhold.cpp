@@ -1,7 +1,9 @@
 #include "database/idleslices.h"
+#include "database/sqlslicedwork.h"
 #include "misc/backgroundprocess.h"
 #include "misc/firstscreenhold.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QSet>
 #include <QTimer>
@@ -21,6 +23,7 @@ private slots:
     void slicesStopOnceExitBegins();
     void slicedJobsRunOneAtATime();
     void slicedJobGoneLetsTheNextStart();
+    void slicedJobWaitsOutALongJobsTurns();
     void releasedInTurnsOneProcessAtATime();
 };
 
@@ -108,6 +111,23 @@ void TestFirstScreenHold::slicedJobGoneLetsTheNextStart()
     const int slicesWhenGone = goneSlices;
     QTRY_VERIFY(nextRan);
     QCOMPARE(goneSlices, slicesWhenGone);
+}
+
+// A job's slice does not run in the turns a long job lets the loop take
+// between its own slices, which hold a slice of that job already: it runs
+// once the loop is the job's.
+void TestFirstScreenHold::slicedJobWaitsOutALongJobsTurns()
+{
+    QObject context;
+    int slices = 0;
+    IdleSlices::run(&context, [&slices] { return ++slices >= 1; });
+    SqlSlicedWork longJob(QStringLiteral("TestFirstScreenHold"));
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 200)
+        longJob.turnLoop();
+    QCOMPARE(slices, 0);
+    QTRY_COMPARE(slices, 1);
 }
 
 // Released in turns, the held work runs one piece at a time: the next only

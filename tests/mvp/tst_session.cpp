@@ -1,5 +1,7 @@
 #include "../fieldlayout/layouttestdb.h"
 
+#include "database/database.h"
+#include "database/databasetableeventpublisher.h"
 #include "database/sessiontablemodel.h"
 #include "mvp/currentsession/currentsessionmodel.h"
 #include "mvp/draftingsetup/draftingsetupmodel.h"
@@ -8,6 +10,7 @@
 #include "namingservice/inamingservice.h"
 
 #include <QPointer>
+#include <QSignalSpy>
 #include <QtTest>
 
 #include <memory>
@@ -26,6 +29,8 @@ private slots:
     void answersLiveOrStored_data();
     void answersLiveOrStored();
     void longLivedObjectFollowsTheCurrentSession();
+    void writesStoredCopyWhenItChanges_data();
+    void writesStoredCopyWhenItChanges();
 
 private:
     static Session* boundSession()
@@ -140,6 +145,31 @@ void TestSession::longLivedObjectFollowsTheCurrentSession()
     CurrentSessionModel::_instance->setCurrentSessionId(1);
     QCOMPARE(storedNoId(2), QStringLiteral("8"));
     QCOMPARE(storedNoId(created), QStringLiteral("6"));
+}
+
+void TestSession::writesStoredCopyWhenItChanges_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("the same setup again") << QString() << false;
+    QTest::newRow("the setup changed") << QStringLiteral("setup") << true;
+    QTest::newRow("the stored copy written by another") << QStringLiteral("stored") << true;
+}
+
+void TestSession::writesStoredCopyWhenItChanges()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, written);
+    m_live->setNoEIDDirection(QStringLiteral("7"));
+    m_sessions->updateSessonEnvironment(2);
+    if (change == QLatin1String("setup"))
+        m_live->setNoEIDDirection(QStringLiteral("-2"));
+    else if (change == QLatin1String("stored"))
+        QVERIFY(TestSql::exec(QStringLiteral("UPDATE SessionTable SET sessionenv = '' WHERE sessionid = 2")));
+    QSignalSpy updated(Database::m_instance->m_sessionTablePublisher, &DatabaseTableEventPublisher::rowUpdated);
+    m_sessions->updateSessonEnvironment(2);
+    QCOMPARE(updated.count(), written ? 1 : 0);
+    QCOMPARE(Session(2, nullptr).noEIDDirection(), m_live->noEIDDirection());
 }
 
 QTEST_GUILESS_MAIN(TestSession)

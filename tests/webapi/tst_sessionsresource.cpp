@@ -21,7 +21,10 @@
 
 #include <QElapsedTimer>
 #include <QTcpSocket>
+#include <QScopeGuard>
 #include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -255,6 +258,10 @@ private slots:
     void largeWriteWaitsWhileAnimalIsWeighed_data();
     void largeWriteWaitsWhileAnimalIsWeighed();
     void largePostIsMarkedWhileItIsRead();
+    void slicedWriteWorksOutEachAnimalOnce_data();
+    void slicedWriteWorksOutEachAnimalOnce();
+    void slicedWriteReadsStatisticsInATurnOfItsOwn_data();
+    void slicedWriteReadsStatisticsInATurnOfItsOwn();
 
 private:
     // Writes into the sessions as named between a client's read and its put:
@@ -263,6 +270,11 @@ private:
     // stored weight of session 2 changed on the unit, "deleted" one of its
     // records deleted on the unit, "other" a merge into session 1.
     void writeBetween(const QString& what);
+    // Posts six records, three of each of two animals, as a new session in
+    // one slice ("put": then reads it and puts it back with every weight
+    // changed), with during: called at each turn of the loop meanwhile.
+    // The last write's status.
+    int writeInOneSlice(const QString& route, const std::function<void()>& during);
 
     ResReply request(const QByteArray& method, const QByteArray& target, const QByteArray& body = QByteArray(),
                      const QList<QByteArray>& headers = {})
@@ -1839,6 +1851,96 @@ void TestSessionsResource::largePostIsMarkedWhileItIsRead()
     QVERIFY2(markedWhileSent, "the loop never turned while the post was marked as a sliced write");
     QVERIFY(!AnimalModifier::isSlicedWriteRunning());
     QCOMPARE(m_unit->value(added).toInt() - addedBefore, kRecords);
+}
+
+int TestSessionsResource::writeInOneSlice(const QString& route, const std::function<void()>& during)
+{
+    const int inOne = HttpSessions::setRecordsInOneTransaction(0);
+    const int sliceMs = SqlSlicedWork::setDefaultSliceMs(60000);
+    const auto restore = qScopeGuard([&] {
+        SqlSlicedWork::setDefaultSliceMs(sliceMs);
+        HttpSessions::setRecordsInOneTransaction(inOne);
+    });
+    const auto write = [&](const QByteArray& method, const QByteArray& target, const QByteArray& body,
+                           const QList<QByteArray>& headers) {
+        QTimer turns;
+        turns.setInterval(0);
+        connect(&turns, &QTimer::timeout, this, during);
+        turns.start();
+        return request(method, target, body, headers).status;
+    };
+    if (route == QLatin1String("post"))
+        return write("POST", "/sessions", sesResPosted(1, 6), {});
+    if (request("POST", "/sessions", sesResPosted(1, 6)).status != 200)
+        return -1;
+    const QByteArray target =
+        "/sessions/"
+        + m_unit->value(QStringLiteral("SELECT sessionid FROM SessionTable WHERE sessionname = 'Posted1'"))
+              .toByteArray();
+    const ResReply read = request("GET", target);
+    QByteArray document = read.body;
+    if (document.count("<ads:weight>30") != 6)
+        return -1;
+    document.replace("<ads:weight>30", "<ads:weight>31");
+    return write("PUT", target, document, {"If-Match: " + read.header("ETag")});
+}
+
+void TestSessionsResource::slicedWriteWorksOutEachAnimalOnce_data()
+{
+    QTest::addColumn<QString>("route");
+
+    QTest::newRow("posted") << "post";
+    QTest::newRow("put back with other weights") << "put";
+}
+
+// The gains of an animal that a slice wrote several records of are worked
+// out once for the slice, not once for each record.
+void TestSessionsResource::slicedWriteWorksOutEachAnimalOnce()
+{
+    QFETCH(QString, route);
+    QObject features;
+    QVERIFY(WeightGainModel::instance(&features));
+    int before = -1;
+    QCOMPARE(writeInOneSlice(route,
+                             [&] {
+                                 if (before < 0)
+                                     before = WeightRecordWriter::animalsWorkedOut();
+                             }),
+             200);
+    QVERIFY(before >= 0);
+    QCOMPARE(WeightRecordWriter::animalsWorkedOut() - before, 2);
+    // Worked out as in one transaction.
+    QCOMPARE(m_unit->column(QStringLiteral("SELECT printf('%g', previousweight) FROM WeightTable w JOIN SessionTable "
+                                           "s ON s.sessionid = w.sessionid WHERE s.sessionname = 'Posted1' AND "
+                                           "previousweight IS NOT NULL ORDER BY weightid"))
+                 .size(),
+             6);
+}
+
+void TestSessionsResource::slicedWriteReadsStatisticsInATurnOfItsOwn_data()
+{
+    slicedWriteWorksOutEachAnimalOnce_data();
+}
+
+// The sessions' statistics, read whole at the end of a write in slices,
+// are read in a slice of their own: the loop turns once the records are
+// committed (their mark says all are written) and before the write is
+// whole (the mark is gone).
+void TestSessionsResource::slicedWriteReadsStatisticsInATurnOfItsOwn()
+{
+    QFETCH(QString, route);
+    bool allWrittenNotWhole = false;
+    QCOMPARE(writeInOneSlice(route,
+                             [&] {
+                                 allWrittenNotWhole = allWrittenNotWhole
+                                     || m_unit->value(QStringLiteral("SELECT COUNT(*) FROM DocumentWrite WHERE "
+                                                                     "written = total AND total = 6"))
+                                             .toInt()
+                                         == 1;
+                             }),
+             200);
+    QVERIFY(allWrittenNotWhole);
+    QCOMPARE(m_unit->value(QStringLiteral("SELECT COUNT(*) FROM DocumentWrite")).toInt(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestSessionsResource)
