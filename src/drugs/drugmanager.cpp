@@ -287,7 +287,13 @@ void DrugManager::endDocument(bool apply)
 
 void DrugManager::beginSlicedDocument()
 {
-    ++m_slicedDocuments;
+    // The data table's columns are made again once, after the last slice.
+    if (m_slicedDocuments++ == 0) {
+        IFieldLayoutSetupModel* layouts = drugFieldManager()->layouts();
+        m_heldLayouts = layouts ? layouts->toQObject() : nullptr;
+        if (layouts)
+            layouts->holdLayoutAnnouncements();
+    }
 }
 
 void DrugManager::endSlicedDocument()
@@ -298,6 +304,11 @@ void DrugManager::endSlicedDocument()
     // outermost.
     if (m_slicedDocuments <= 0 || --m_slicedDocuments > 0)
         return;
+    if (m_heldLayouts) {
+        if (auto* layouts = dynamic_cast<IFieldLayoutSetupModel*>(m_heldLayouts.data()))
+            layouts->releaseLayoutAnnouncements();
+        m_heldLayouts.clear();
+    }
     const bool save = m_slicedSettingsChanged;
     m_slicedSettingsChanged = false;
     if (save)

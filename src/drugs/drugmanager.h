@@ -8,6 +8,7 @@
 #include <QMap>
 #include <QObject>
 #include <QPair>
+#include <QPointer>
 #include <QSqlQuery>
 
 #include <memory>
@@ -114,6 +115,8 @@ private:
     // the loop turns between slices), and whether a slice left the settings
     // to be saved.
     int m_slicedDocuments = 0;
+    // The layouts whose announcements the sliced documents hold.
+    QPointer<QObject> m_heldLayouts;
     bool m_slicedSettingsChanged = false;
 
     QMap<long long, Drug> m_cache;

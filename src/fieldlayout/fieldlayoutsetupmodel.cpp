@@ -228,7 +228,13 @@ void FieldLayoutSetupModel::setFieldLayout(const QString& key, FieldList list, q
 {
     if (key.isEmpty())
         return;
-    const ShownEntries oldShown(fieldLayout(key, sessionId));
+    storeFieldLayout(key, list, sessionId, fieldLayout(key, sessionId));
+}
+
+void FieldLayoutSetupModel::storeFieldLayout(const QString& key, const FieldList& list, qint64 sessionId,
+                                             const FieldList& before)
+{
+    const ShownEntries oldShown(before);
     const FieldList layout = _validateFieldLayout(key, list, sessionId, false);
 
     if (isLayoutGlobal(key)) {
@@ -249,8 +255,29 @@ void FieldLayoutSetupModel::setFieldLayout(const QString& key, FieldList list, q
         emitLayoutChanged(key);
 }
 
+void FieldLayoutSetupModel::holdLayoutAnnouncements()
+{
+    ++m_announcementHolds;
+}
+
+void FieldLayoutSetupModel::releaseLayoutAnnouncements()
+{
+    QV_ASSERT(m_announcementHolds > 0);
+    if (m_announcementHolds <= 0 || --m_announcementHolds > 0)
+        return;
+    const QStringList keys = m_heldAnnouncements;
+    m_heldAnnouncements.clear();
+    for (const QString& key : keys)
+        emitLayoutChanged(key);
+}
+
 void FieldLayoutSetupModel::emitLayoutChanged(const QString& key)
 {
+    if (m_announcementHolds > 0) {
+        if (!m_heldAnnouncements.contains(key))
+            m_heldAnnouncements << key;
+        return;
+    }
     if (key == kDataEntryFormFieldLayout)
         emit dataEntryFormFieldLayoutChanged();
     else if (key == kDataTableFieldLayout)
@@ -381,14 +408,16 @@ void FieldLayoutSetupModel::setFieldsVisible(const QStringList& names, bool visi
     }
     for (const QString& key : qAsConst(keys)) {
         const QStringList& names = namesOfKey[key];
-        LayoutEdit edit(fieldLayout(key, -1), names);
+        // Checked once for the edit and for what it changes.
+        const FieldList before = fieldLayout(key, -1);
+        LayoutEdit edit(before, names);
         for (const QString& name : names) {
             const QSharedPointer<LayoutField> entry = edit.field(name);
             if (entry)
                 edit.setVisible(entry, true);
         }
         _enforceLayoutRules(key, edit.list);
-        setFieldLayout(key, edit.list, -1);
+        storeFieldLayout(key, edit.list, -1, before);
     }
     for (const QString& name : names) {
         if (damBases.contains(name))
@@ -427,13 +456,14 @@ void FieldLayoutSetupModel::_hideDrugFields(const QStringList& keys, const QHash
         const QStringList& names = namesOfKey[key];
         if (key != kDataTableFieldLayout) {
             // No rule reorders these layouts: each entry changes in place.
-            LayoutEdit edit(fieldLayout(key, -1), names);
+            const FieldList before = fieldLayout(key, -1);
+            LayoutEdit edit(before, names);
             for (const QString& name : names) {
                 const QSharedPointer<LayoutField> entry = edit.field(name);
                 if (entry)
                     edit.setVisible(entry, key == kDataEntryFormFieldLayout ? false : shownOnTable(name, entry));
             }
-            setFieldLayout(key, edit.list, -1);
+            storeFieldLayout(key, edit.list, -1, before);
             continue;
         }
         // The data table's rule (shown entries ahead, date and time last of
@@ -441,7 +471,8 @@ void FieldLayoutSetupModel::_hideDrugFields(const QStringList& keys, const QHash
         // hidden goes to the head of the hidden entries, one shown again
         // ahead of date and time. Once applied, the rule is kept by moving
         // the one entry that changed instead of sorting the whole layout.
-        FieldList list = fieldLayout(key, -1);
+        const FieldList before = fieldLayout(key, -1);
+        FieldList list = before;
         const QSet<QString> wantedNames(names.cbegin(), names.cend());
         bool ruled = false;
         QHash<QString, QSharedPointer<LayoutField>> byName;
@@ -480,7 +511,7 @@ void FieldLayoutSetupModel::_hideDrugFields(const QStringList& keys, const QHash
             list.insert(at, entry);
             ++shown;
         }
-        setFieldLayout(key, list, -1);
+        storeFieldLayout(key, list, -1, before);
     }
 }
 

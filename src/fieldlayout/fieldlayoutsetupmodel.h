@@ -83,6 +83,8 @@ public:
     // fields with dam fields and the two form entries that share one place
     // go one by one.
     void setFieldsVisible(const QStringList& names, bool visible) override;
+    void holdLayoutAnnouncements() override;
+    void releaseLayoutAnnouncements() override;
     // Whether each layout that setFieldVisible(name, true) writes already
     // shows the field, so that the call would change nothing. False for the
     // two form entries that share one place.
@@ -137,6 +139,9 @@ signals:
 
 private:
     void _setFieldVisible(const QString& key, const QString& name, bool visible);
+    // As setFieldLayout, with the checked layout as it was before the change
+    // (fieldLayout(key, sessionId)), which the caller already holds.
+    void storeFieldLayout(const QString& key, const FieldList& list, qint64 sessionId, const FieldList& before);
     void _hideDrugFields(const QStringList& keys, const QHash<QString, QStringList>& namesOfKey);
     // The fields that have dam fields.
     QSet<QString> _damBaseNames();
@@ -171,4 +176,7 @@ private:
     LayoutMap m_sessionLayouts;
     QCache<qint64, LayoutMap> m_otherSessionLayouts;
     LayoutMap m_globalLayouts;
+    int m_announcementHolds = 0;
+    // The keys whose change is announced at the release, in order.
+    QStringList m_heldAnnouncements;
 };

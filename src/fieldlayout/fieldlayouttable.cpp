@@ -18,7 +18,10 @@
 
 #include <QHash>
 #include <QObject>
+#include <QPair>
 #include <QPointer>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 #include <algorithm>
 #include <memory>
@@ -556,6 +559,9 @@ private:
 
 enum class Reading { Done, Unusual, Failed };
 
+// The stored rows the writer read, for the tests.
+quint64 layoutRowsRead = 0;
+
 // Reads a layout's stored rows (rowid, name, flag, order) onto the positions
 // of the new layout's entries, and the rowids of the rows none keeps, while
 // each row is as the program writes it: the name a text all ASCII, the flag
@@ -568,6 +574,7 @@ Reading readOntoPositions(sqlite3_stmt* query, const ColumnPositions& positions,
 {
     int step = SQLITE_DONE;
     while ((step = sqlite3_step(query)) == SQLITE_ROW) {
+        ++layoutRowsRead;
         if (sqlite3_column_type(query, 1) != SQLITE_TEXT || sqlite3_column_type(query, 2) != SQLITE_INTEGER
             || sqlite3_column_type(query, 3) != SQLITE_INTEGER)
             return Reading::Unusual;
@@ -597,6 +604,116 @@ Reading readOntoPositions(sqlite3_stmt* query, const ColumnPositions& positions,
 }
 
 quint64 layoutRowsWritten = 0;
+
+// What the writer last stored of each layout, so that a layout of many
+// drugs written again for one drug more is not read back whole: the rows of
+// each layout in field order (each shown, its order its place). It holds
+// while nothing else changed the table: every row the connection changes in
+// it, by this writer or any other statement, a cascade too, is counted (a
+// trigger of the connection's own), and the writer sets a mark of its own in
+// the transaction after each write, which a rollback, to a savepoint too,
+// takes back to what it was before. Another count or mark, or none (a
+// connection opened anew), and the layouts are read again.
+struct StoredLayout
+{
+    std::vector<qint64> rowIds;
+    std::vector<QString> columns;
+};
+
+struct StoredLayouts
+{
+    sqlite3* handle = nullptr;
+    qint64 mark = 0;
+    quint64 changes = 0;
+    QHash<QPair<qint64, QString>, StoredLayout> layouts;
+
+    void forget()
+    {
+        handle = nullptr;
+        layouts.clear();
+    }
+};
+
+StoredLayouts& storedLayouts()
+{
+    static StoredLayouts stored;
+    return stored;
+}
+
+// The rows of the table changed on the connection, as its triggers count
+// them; not taken back by a rollback.
+quint64 layoutRowChanges = 0;
+
+void countLayoutRowChange(sqlite3_context* context, int, sqlite3_value**)
+{
+    ++layoutRowChanges;
+    sqlite3_result_null(context);
+}
+
+// On every connection the program opens from now on too: one that takes a
+// copy of the connection's temporary schema takes the triggers with it.
+int addLayoutRowCount(sqlite3* handle, const char**, const struct sqlite3_api_routines*)
+{
+    return sqlite3_create_function_v2(handle, "quorvel_layout_row_changed", 0, SQLITE_UTF8, nullptr,
+                                      &countLayoutRowChange, nullptr, nullptr, nullptr);
+}
+
+const char* const kWriteMarkTable = "quorvel_layout_mark";
+
+std::optional<qint64> readWriteMark(sqlite3* handle)
+{
+    const QByteArray reading = QByteArrayLiteral("SELECT mark FROM temp.") + kWriteMarkTable;
+    sqlite3_stmt* query = nullptr;
+    std::optional<qint64> mark;
+    if (sqlite3_prepare_v2(handle, reading.constData(), reading.size(), &query, nullptr) == SQLITE_OK
+        && sqlite3_step(query) == SQLITE_ROW && sqlite3_column_type(query, 0) == SQLITE_INTEGER)
+        mark = sqlite3_column_int64(query, 0);
+    sqlite3_finalize(query);
+    return mark;
+}
+
+// The writer's mark on the connection; made with the triggers that count
+// the changed rows when the connection has none yet. None when it cannot be
+// made.
+std::optional<qint64> writeMark(sqlite3* handle)
+{
+    if (!handle)
+        return std::nullopt;
+    std::optional<qint64> mark = readWriteMark(handle);
+    if (mark)
+        return mark;
+    static const bool everyConnection =
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(&addLayoutRowCount)) == SQLITE_OK;
+    if (!everyConnection || addLayoutRowCount(handle, nullptr, nullptr) != SQLITE_OK) {
+        QLOG(Log::Error | Log::Sql) << "FieldLayoutTable::Writer::setFieldList - no count of changed rows";
+        return std::nullopt;
+    }
+    const QByteArray table = Database::kFieldLayoutTableName.toUtf8();
+    QByteArray making = QByteArrayLiteral("CREATE TEMP TABLE IF NOT EXISTS ") + kWriteMarkTable
+        + "(mark INTEGER); DELETE FROM temp." + kWriteMarkTable + "; INSERT INTO temp." + kWriteMarkTable
+        + " VALUES (random());";
+    for (const char* change : {"INSERT", "UPDATE", "DELETE"}) {
+        making += QByteArrayLiteral("CREATE TEMP TRIGGER IF NOT EXISTS ") + kWriteMarkTable + "_"
+            + QByteArray(change).toLower() + " AFTER " + change + " ON main." + table
+            + " BEGIN SELECT quorvel_layout_row_changed(); END;";
+    }
+    char* error = nullptr;
+    if (sqlite3_exec(handle, making.constData(), nullptr, nullptr, &error) != SQLITE_OK) {
+        QLOG(Log::Error | Log::Sql) << "FieldLayoutTable::Writer::setFieldList - no write mark:" << error;
+        sqlite3_free(error);
+        return std::nullopt;
+    }
+    return readWriteMark(handle);
+}
+
+// A new mark in the transaction after the writer's own write.
+std::optional<qint64> renewWriteMark(sqlite3* handle)
+{
+    const QByteArray renewing = QByteArrayLiteral("UPDATE temp.") + kWriteMarkTable + " SET mark = random()";
+    if (sqlite3_exec(handle, renewing.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        return std::nullopt;
+    return readWriteMark(handle);
+}
 
 // What the failure log of an insert shows of the sessions.
 void logSessionsForFailedInsert(qint64 sessionId)
@@ -687,13 +804,51 @@ bool FieldLayoutTable::Writer::setFieldList(qint64 sessionId, const QString& key
                                 .arg(kColumnNameColumnName, kIsVisibleColumnName, kFieldOrderColumnName,
                                      Database::kFieldLayoutTableName)
         + condition.text;
-    sqlite3_stmt* query = SqliteHandle::prepare(reading, condition.values);
-    bool read = query != nullptr;
+    // What this writer stored of the layout, while nothing else changed
+    // the table since.
+    StoredLayouts& known = storedLayouts();
+    sqlite3* handle = SqliteHandle::of(QSqlDatabase::database());
+    const std::optional<qint64> markBefore = writeMark(handle);
+    const quint64 changesBefore = layoutRowChanges;
+    if (!markBefore || known.handle != handle || known.mark != *markBefore || known.changes != changesBefore)
+        known.forget();
+    const QPair<qint64, QString> layoutId(sessionId, key.isEmpty() ? QString() : key);
+    const auto knownLayout = known.layouts.constFind(layoutId);
+    const bool fromKnown = knownLayout != known.layouts.cend();
+    sqlite3_stmt* query = fromKnown ? nullptr : SqliteHandle::prepare(reading, condition.values);
+    bool read = fromKnown || query != nullptr;
     bool matched = false;
     std::vector<std::optional<KeptRow>> keptByPosition;
     std::vector<qint64> unkept;
     ColumnPositions positions;
-    if (read && positions.build(columns)) {
+    if (fromKnown) {
+        // As the reading below keeps them: each entry keeps its column's
+        // first row not kept yet. The entries ahead that are as stored keep
+        // their own rows; only those after them are looked up.
+        const StoredLayout& stored = knownLayout.value();
+        keptByPosition.resize(columns.size());
+        std::size_t same = 0;
+        while (same < columns.size() && same < stored.columns.size() && columns[same] == stored.columns[same]) {
+            keptByPosition[same] = KeptRow{stored.rowIds[same], qint64(same), true, false};
+            ++same;
+        }
+        QHash<QString, std::vector<std::size_t>> rest;
+        for (std::size_t i = stored.columns.size(); i-- > same;)
+            rest[stored.columns[i]].push_back(i);
+        for (std::size_t i = same; i < columns.size(); ++i) {
+            const auto it = rest.find(columns[i]);
+            if (it == rest.end() || it->empty())
+                continue;
+            const std::size_t at = it->back();
+            it->pop_back();
+            keptByPosition[i] = KeptRow{stored.rowIds[at], qint64(at), true, false};
+        }
+        for (const std::vector<std::size_t>& left : qAsConst(rest)) {
+            for (const std::size_t at : left)
+                unkept.push_back(stored.rowIds[at]);
+        }
+        matched = true;
+    } else if (read && positions.build(columns)) {
         keptByPosition.resize(columns.size());
         const Reading outcome = readOntoPositions(query, positions, keptByPosition, unkept);
         matched = outcome == Reading::Done;
@@ -706,6 +861,7 @@ bool FieldLayoutTable::Writer::setFieldList(qint64 sessionId, const QString& key
         std::vector<StoredRow> rows;
         int step = SQLITE_DONE;
         while ((step = sqlite3_step(query)) == SQLITE_ROW) {
+            ++layoutRowsRead;
             const QVariant order = storedValue(query, 3);
             // The column name as text, as the driver's variant gives it, read
             // without SQLite's own conversion to UTF-16.
@@ -727,7 +883,8 @@ bool FieldLayoutTable::Writer::setFieldList(qint64 sessionId, const QString& key
         for (StoredRow& row : rows)
             storedByColumn[row.column] << row;
     }
-    sqlite3_finalize(query);
+    if (query)
+        sqlite3_finalize(query);
     if (!read) {
         // Then everything is written again.
         storedByColumn.clear();
@@ -750,6 +907,15 @@ bool FieldLayoutTable::Writer::setFieldList(qint64 sessionId, const QString& key
     QSqlQuery* remove = PreparedStatements::get("FieldLayoutTable::Writer::setFieldList remove", removal);
     if (!insert || !change || !remove)
         return false;
+    // The rows as they are left, and how many this write changed.
+    std::vector<qint64> rowIds(columns.size(), 0);
+    qint64 changed = 0;
+    const auto exec = [&changed, handle](QSqlQuery& query) {
+        const bool done = SqlUtils::execSqlCommand(query);
+        if (done && handle)
+            changed += sqlite3_changes(handle);
+        return done;
+    };
     int order = 0;
     for (const LayoutField* entry : shown) {
         const QString& column = columns[static_cast<std::size_t>(order)];
@@ -772,7 +938,7 @@ bool FieldLayoutTable::Writer::setFieldList(qint64 sessionId, const QString& key
                 change->bindValue(0, entry->visible());
                 change->bindValue(1, order);
                 change->bindValue(2, row->rowId);
-                written = SqlUtils::execSqlCommand(*change);
+                written = exec(*change);
                 change->finish();
                 ++layoutRowsWritten;
             }
@@ -781,7 +947,9 @@ bool FieldLayoutTable::Writer::setFieldList(qint64 sessionId, const QString& key
             // As parameterizedQuery binds them: an empty text as SQL NULL.
             for (int i = 0; i < values.size(); ++i)
                 insert->bindValue(i, values.at(i).toString().isEmpty() ? QVariant() : values.at(i));
-            written = SqlUtils::execSqlCommand(*insert);
+            written = exec(*insert);
+            if (written && handle)
+                rowIds[static_cast<std::size_t>(order)] = sqlite3_last_insert_rowid(handle);
             insert->finish();
             ++layoutRowsWritten;
         }
@@ -792,13 +960,15 @@ bool FieldLayoutTable::Writer::setFieldList(qint64 sessionId, const QString& key
             logSessionsForFailedInsert(sessionId);
             allDone = false;
         }
+        if (kept)
+            rowIds[static_cast<std::size_t>(order)] = row->rowId;
         updateActualMaxDataWidth(*entry, true);
         ++order;
     }
     // The rows no entry keeps.
     const auto removeRow = [&](qint64 rowId) {
         remove->bindValue(0, rowId);
-        if (!SqlUtils::execSqlCommand(*remove)) {
+        if (!exec(*remove)) {
             QLOG(Log::Error | Log::Sql) << "FieldLayoutTable::Writer::setFieldList - error" << removal << sessionId
                                         << key << rowId;
             allDone = false;
@@ -813,12 +983,30 @@ bool FieldLayoutTable::Writer::setFieldList(qint64 sessionId, const QString& key
         for (const StoredRow& row : left)
             removeRow(row.rowId);
     }
+    // The layout is now as written. What else was known still holds when
+    // the table changed by this write's rows alone (and not, say, by what
+    // the recording of a width set off).
+    const bool onlyThis = allDone && markBefore && layoutRowChanges - changesBefore == quint64(changed);
+    const std::optional<qint64> markAfter = onlyThis ? renewWriteMark(handle) : std::nullopt;
+    if (markAfter) {
+        known.handle = handle;
+        known.mark = *markAfter;
+        known.changes = layoutRowChanges;
+        known.layouts.insert(layoutId, StoredLayout{std::move(rowIds), std::move(columns)});
+    } else {
+        known.forget();
+    }
     return transaction.commit() && allDone;
 }
 
 quint64 FieldLayoutTable::Writer::rowsWritten()
 {
     return layoutRowsWritten;
+}
+
+quint64 FieldLayoutTable::Writer::rowsRead()
+{
+    return layoutRowsRead;
 }
 
 bool FieldLayoutTable::Writer::setLayoutField(qint64 sessionId, const FieldList& list,

@@ -37,15 +37,20 @@ public:
     {
     public:
         Writer() = delete;
-        // Replaces the stored layout by the list's shown entries. Each returns
-        // false when a statement failed (logged); what succeeded is kept.
+        // Replaces the stored layout by the list's shown entries, writing
+        // only the rows that differ. What it stored of a layout is known
+        // until any statement changes the table again (or a rollback undoes
+        // it): a layout written again meanwhile is not read back. Each
+        // returns false when a statement failed (logged); what succeeded is
+        // kept.
         static bool setFieldList(qint64 sessionId, const QString& key, const FieldList& list);
         // Updates the visibility of one stored entry.
         static bool setLayoutField(qint64 sessionId, const FieldList& list, const QSharedPointer<LayoutField>& field);
         static bool removeFieldList(qint64 sessionId, const QString& key);
-        // How many rows were written since the start, for the tests: a
-        // layout is written whole.
+        // How many rows were written, and read back by setFieldList, since
+        // the start, for the tests.
         static quint64 rowsWritten();
+        static quint64 rowsRead();
     };
 
     // The widest value of a general field never measured is found by reading

@@ -40,5 +40,10 @@ public:
             setFieldVisible(name, visible);
     }
     virtual void sortOneFieldInLayouts(QString name) = 0;
+    // From the first hold to the release of the last, the screens are told
+    // of a change of their layouts once, at that release, not at each write:
+    // a document written in slices changes them in every slice.
+    virtual void holdLayoutAnnouncements() {}
+    virtual void releaseLayoutAnnouncements() {}
     virtual QObject* toQObject() = 0;
 };

@@ -140,6 +140,7 @@ private slots:
     void hiddenDrugAsksTheSessionOnce();
     void firstSliceCountsTheTurnsEarlierWork_data();
     void firstSliceCountsTheTurnsEarlierWork();
+    void favouriteInSlicesLeavesLayoutsAsInOne();
     void oneDrugMoreLooksUpItsOwnFields();
     void layoutsTakeADrugsMissingFields_data();
     void layoutsTakeADrugsMissingFields();
@@ -623,7 +624,11 @@ void TestDrugManager::documentsWriteEachLayoutOnce()
 // outer one ends, with what both changed.
 void TestDrugManager::slicedDocumentInAnotherSavesOnce()
 {
+    // So is the data table told once of its new columns, not at each slice.
     DrugManager* drugs = m_fixture->drugs();
+    auto* layouts = dynamic_cast<FieldLayoutSetupModel*>(Singleton<QuorvelApp>::instance()._fieldManager(false)->layouts());
+    QVERIFY(layouts);
+    QSignalSpy table(layouts, &FieldLayoutSetupModel::dataTableFieldLayoutChanged);
     const quint64 before = QuorvelApp::currentSettingsSaves();
     drugs->beginSlicedDocument();
     dmDocument(drugs, [&] { dmPost(drugs, 1, QStringLiteral("Outer")); });
@@ -631,8 +636,10 @@ void TestDrugManager::slicedDocumentInAnotherSavesOnce()
     dmDocument(drugs, [&] { dmPost(drugs, 1, QStringLiteral("Inner")); });
     drugs->endSlicedDocument();
     QCOMPARE(QuorvelApp::currentSettingsSaves(), before);
+    QCOMPARE(table.count(), 0);
     drugs->endSlicedDocument();
     QCOMPARE(QuorvelApp::currentSettingsSaves(), before + 1);
+    QCOMPARE(table.count(), 1);
 }
 
 void TestDrugManager::documentsLeaveLayoutsAsDrugByDrug_data()
@@ -718,16 +725,22 @@ void TestDrugManager::oneDrugMoreWritesItsOwnRows()
     // A layout written whole for one drug more cost as much as the
     // catalogue is long: only the rows that change are written, and the
     // stored layouts are those a whole rewrite leaves.
+    // Nor are the stored rows read back: the layouts of many drugs were read
+    // whole at each slice of a document.
     DrugManager* drugs = m_fixture->drugs();
     QList<quint64> rows;
+    QList<quint64> read;
     for (int catalogue : {10, 30}) {
         dmDocument(drugs, [&] { dmPost(drugs, catalogue - drugs->allDrugs(true).size(), QStringLiteral("C%1_").arg(catalogue)); });
         const quint64 before = FieldLayoutTable::Writer::rowsWritten();
+        const quint64 readBefore = FieldLayoutTable::Writer::rowsRead();
         dmDocument(drugs, [&] { dmPost(drugs, 1, QStringLiteral("One%1_").arg(catalogue)); });
         rows << FieldLayoutTable::Writer::rowsWritten() - before;
+        read << FieldLayoutTable::Writer::rowsRead() - readBefore;
     }
     QCOMPARE(rows.at(1), rows.at(0));
     QVERIFY2(rows.at(0) <= 20, qPrintable(QString::number(rows.at(0))));
+    QCOMPARE(read, (QList<quint64>{0, 0}));
 
     const QString stored = QStringLiteral("SELECT IFNULL(sessionid, -1) || ' ' || layoutkey || ' ' || fieldorder || ' ' || "
                                           "columnname || ' ' || isvisible FROM FieldLayoutTable ORDER BY 1");
@@ -801,6 +814,27 @@ void TestDrugManager::firstSliceCountsTheTurnsEarlierWork()
     QCOMPARE(turnedBeforeFirst, turnsFirst);
     QCOMPARE(writer.drugsWritten(), 2);
     QCOMPARE(drugs->allDrugs(true).size(), 2);
+}
+
+void TestDrugManager::favouriteInSlicesLeavesLayoutsAsInOne()
+{
+    // A favourite's drugs written a drug a slice, each slice's layouts
+    // written onto those the last one stored, leave the stored and the held
+    // layouts as one slice for them all does.
+    QList<QStringList> states;
+    for (int sliceMs : {60000, 0}) {
+        m_fixture.reset();
+        m_fixture = std::make_unique<DrugsFixture>();
+        QVERIFY(m_fixture->isOpen());
+        DrugManager* drugs = m_fixture->drugs();
+        dmDocument(drugs, [&] { dmPost(drugs, 3, QStringLiteral("Kept")); });
+        const int previous = SqlSlicedWork::setDefaultSliceMs(sliceMs);
+        const auto restoreSlices = qScopeGuard([previous] { SqlSlicedWork::setDefaultSliceMs(previous); });
+        QVERIFY(drugs->load(nullptr, dmFavourite(8, QStringLiteral("Fav")), true));
+        QCOMPARE(drugs->allDrugs(true).size(), 11);
+        states << dmLayouts();
+    }
+    QCOMPARE(states.at(1), states.at(0));
 }
 
 #include "tst_drugmanager.moc"

@@ -48,6 +48,8 @@ private slots:
     void keepsEachColumnsStoredRow_data();
     void keepsEachColumnsStoredRow();
     void setLayoutFieldChangesOnlySessionRows();
+    void knownLayoutFollowsEveryChangeOfTheTable_data();
+    void knownLayoutFollowsEveryChangeOfTheTable();
     void removeAndCascade();
     void recordsEachGeneralFieldsWidestValue();
     void recordsAWidthChangedSinceTheLastWrite();
@@ -267,6 +269,49 @@ void TestFieldLayoutTable::setLayoutFieldChangesOnlySessionRows()
     QCOMPARE(joinedTable(Table::Reader::fieldList(-1, QStringLiteral("K"))), QStringLiteral("vid,animalnotes"));
     QCOMPARE(m_db->fat()->getAttribute(QStringLiteral("animalnotes"), IFieldAttributeTable::kActualMaxDataWidthColumnName),
              QStringLiteral("12"));
+}
+
+void TestFieldLayoutTable::knownLayoutFollowsEveryChangeOfTheTable_data()
+{
+    // What changes the table between two writes of layout "K" of session
+    // 1 (vid,eid,weight, then with dob after them), each as SQL run on the
+    // connection.
+    QTest::addColumn<QStringList>("between");
+    // A layout written again is not read back: its own rows are known.
+    QTest::newRow("nothing") << QStringList();
+    QTest::newRow("a row removed") << QStringList{"DELETE FROM FieldLayoutTable WHERE columnname = 'eid'"};
+    QTest::newRow("a row added") << QStringList{"INSERT INTO FieldLayoutTable (sessionid, layoutkey, columnname, "
+                                                "isvisible, fieldorder) VALUES (1, 'K', 'weight', 1, 9)"};
+    QTest::newRow("a row hidden and moved")
+        << QStringList{"UPDATE FieldLayoutTable SET isvisible = 0, fieldorder = 7 WHERE columnname = 'eid'"};
+    QTest::newRow("the session's rows gone with it")
+        << QStringList{"DELETE FROM SessionTable WHERE sessionid = 1",
+                       "INSERT INTO SessionTable (sessionid, sessionname) VALUES (1, 'Session_001')"};
+    // Written meanwhile (vid alone) and undone, whole or to a savepoint.
+    QTest::newRow("a rolled-back write") << QStringList{"BEGIN", "vid", "ROLLBACK"};
+    QTest::newRow("a write rolled back to a savepoint")
+        << QStringList{"SAVEPOINT s", "vid", "ROLLBACK TO SAVEPOINT s", "RELEASE SAVEPOINT s"};
+}
+
+void TestFieldLayoutTable::knownLayoutFollowsEveryChangeOfTheTable()
+{
+    QFETCH(QStringList, between);
+    const QString key = QStringLiteral("K");
+    QVERIFY(Table::Writer::setFieldList(1, key, makeList(*m_db, key, 1, QStringLiteral("vid,eid,weight"))));
+    for (const QString& step : between) {
+        if (step == QLatin1String("vid"))
+            QVERIFY(Table::Writer::setFieldList(1, key, makeList(*m_db, key, 1, step)));
+        else
+            QVERIFY2(LayoutTestDb::exec(step), qPrintable(step));
+    }
+    const quint64 read = Table::Writer::rowsRead();
+    QVERIFY(Table::Writer::setFieldList(1, key, makeList(*m_db, key, 1, QStringLiteral("vid,eid,weight,dob"))));
+    if (between.isEmpty())
+        QCOMPARE(Table::Writer::rowsRead(), read);
+    // As a write that knew nothing of the stored rows leaves them.
+    QCOMPARE(LayoutTestDb::column(QStringLiteral("SELECT columnname || ' ' || isvisible || ' ' || fieldorder FROM "
+                                                 "FieldLayoutTable ORDER BY fieldorder, rowid")),
+             (QStringList{"vid 1 0", "eid 1 1", "weight 1 2", "dob 1 3"}));
 }
 
 // Writing a layout records the widest value of each of its general fields
