@@ -124,7 +124,6 @@ public:
             && exec(m_animals);
     }
 
-private:
     static bool prepare(QSqlQuery& query, const QString& statement)
     {
         if (query.prepare(statement))
@@ -144,6 +143,7 @@ private:
         return false;
     }
 
+private:
     QVariant m_sessionId;
     QSqlQuery m_sessionTreatments;
     QSqlQuery m_sessionRecords;
@@ -231,24 +231,27 @@ bool DeleteSessionAndAnimalsUtils::deleteSessionRows()
 bool DeleteSessionAndAnimalsUtils::runSlices()
 {
     SqlSlicedWork slices(QStringLiteral("DeleteSessionAndAnimalsUtils::run"));
-    // The treatment trigger would move treatments and recompute slaughter
-    // dates for animals that are about to go: each slice drops it after it
-    // begins and makes it again before it commits, so that nothing between
-    // slices (and no slice undone) finds the table without it. A slice whose
-    // trigger cannot be made again (or was dropped in part) is undone, its
-    // drop with it, never committed without the trigger.
-    bool triggerDropped = false;
+    // The treatment triggers would move treatments and recompute slaughter
+    // dates for animals that are about to go: each slice pauses them after it
+    // begins (a row of the pause table) and takes the pause away before it
+    // commits, so that nothing between slices (and no slice undone) finds
+    // them paused. A slice whose pause cannot be taken away is undone, never
+    // committed with it. No statement changes the schema: the statements stay
+    // prepared for the whole deletion.
+    QSqlQuery pause;
+    QSqlQuery unpause;
+    bool paused = false;
     auto begin = [&]() {
         slices.begin();
-        if (triggerDropped)
+        if (paused)
             return true;
-        triggerDropped = true;
-        return Database::dropDbTriggersOnWeightTable_UpdateDeleteTreatmentTrigger();
+        paused = true;
+        return AnimalStatements::exec(pause);
     };
     auto commit = [&]() {
-        if (triggerDropped) {
-            triggerDropped = false;
-            if (!Database::createDbTriggersOnWeightTable_UpdateDeleteTreatmentTrigger()) {
+        if (paused) {
+            paused = false;
+            if (!AnimalStatements::exec(unpause)) {
                 slices.rollback();
                 return false;
             }
@@ -259,7 +262,11 @@ bool DeleteSessionAndAnimalsUtils::runSlices()
     // A group of animals a slice: the slice is the group's unit, so that a
     // failing statement leaves every animal of the group as it was.
     AnimalStatements animals{qint64(m_sessionId)};
-    bool ok = animals.isPrepared();
+    bool ok = animals.isPrepared()
+        && AnimalStatements::prepare(
+            pause, QStringLiteral("INSERT INTO %1 (paused) VALUES (1)").arg(Database::kTreatmentTriggerPauseTableName))
+        && AnimalStatements::prepare(unpause,
+                                     QStringLiteral("DELETE FROM %1").arg(Database::kTreatmentTriggerPauseTableName));
     // The read of the session's animals and the statements' preparation are
     // a turn of their own, not the first slice's too.
     slices.turnLoop();
@@ -304,8 +311,8 @@ bool DeleteSessionAndAnimalsUtils::runSlices()
         m_animalIds += later;
         total += later.size();
     }
-    // That slice keeps the treatment trigger: its records are gone, and one
-    // written since is deleted as any other record is.
+    // That slice keeps the treatment triggers running: its records are gone,
+    // and one written since is deleted as any other record is.
     if (ok) {
         slices.begin();
         ok = slices.runUnit([&]() { return deleteSessionRows(); });

@@ -34,6 +34,7 @@ public:
     static inline const QString kRoleTableName = QStringLiteral("RoleTable");
 
     static constexpr const char* kWeightTableRowDeletionTriggerName = "weightdeletestattrigger";
+    static inline const QString kTreatmentTriggerPauseTableName = QStringLiteral("TreatmentTriggerPause");
     static constexpr const char* kIndexFormatStr = "%1Idx";
     static constexpr const char* kCollationName = "ALPHA_NUMERIC_MIXED_NO_CASE_UTF8";
 
@@ -115,7 +116,12 @@ public:
     static bool createDbTriggersOnWeightTable_weightField();
     static bool dropDbTriggersOnWeightTable_weightField();
     static bool createDbTriggersOnWeightTable_UpdateDeleteTreatmentTrigger();
-    static bool dropDbTriggersOnWeightTable_UpdateDeleteTreatmentTrigger();
+    // The table whose row pauses the treatment triggers (the record's
+    // treatments following its animal, the slaughter dates worked out again
+    // when a treatment goes) for the transaction that wrote it: a job that
+    // takes animals away with their treatments writes it at a slice's begin
+    // and deletes it before the commit, so that no other write finds it.
+    static bool createTreatmentTriggerPauseTable();
     // The indexes of the record lists and statistics (a statement that fails
     // is logged) and the connection's page cache.
     static void createListIndexes();

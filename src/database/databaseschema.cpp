@@ -385,7 +385,7 @@ bool DatabaseSchema::InstallSchema()
         }
     }
     return SessionRecordVersions::createTables() && DocumentWriteMark::createTable()
-        && SessionGainsWorkOut::createTable();
+        && SessionGainsWorkOut::createTable() && Database::createTreatmentTriggerPauseTable();
 }
 
 bool DatabaseSchema::SettingsTableExists(bool* readable)

@@ -11,7 +11,7 @@ class DatabaseSchemaUpgrader;
 class DatabaseSchema
 {
 public:
-    static constexpr int kCurrentSchemaVersion = 53;
+    static constexpr int kCurrentSchemaVersion = 54;
 
     DatabaseSchema() = delete;
 

@@ -37,7 +37,7 @@ QList<DatabaseSchemaUpgrader*> DatabaseSchemaUpgraders()
         new DatabaseSchemaVersion_43, new DatabaseSchemaVersion_44, new DatabaseSchemaVersion_45,
         new DatabaseSchemaVersion_46, new DatabaseSchemaVersion_47, new DatabaseSchemaVersion_48,
         new DatabaseSchemaVersion_49, new DatabaseSchemaVersion_50, new DatabaseSchemaVersion_51,
-        new DatabaseSchemaVersion_52, new DatabaseSchemaVersion_53,
+        new DatabaseSchemaVersion_52, new DatabaseSchemaVersion_53, new DatabaseSchemaVersion_54,
     };
 }
 

@@ -287,3 +287,10 @@ public:
     int schemaVersion() const override { return 53; }
     bool upgradeSchema() override;
 };
+
+class DatabaseSchemaVersion_54 : public DatabaseSchemaUpgrader
+{
+public:
+    int schemaVersion() const override { return 54; }
+    bool upgradeSchema() override;
+};

@@ -114,10 +114,11 @@ const char* const kSlaughterDatesTrigger =
     "WHERE %3.%4 = NEW.%4;END";
 
 // %1 WeightTable, %2 TreatmentTable, %3 AnimalTable, %4 animal id, %5 weight id,
-// %6/%7 the earliest domestic/export dates, %8/%9 the withholding dates.
+// %6/%7 the earliest domestic/export dates, %8/%9 the withholding dates, %10
+// the pause mark: the treatment triggers do nothing while it holds a row.
 const char* const kWeightUpdateTreatmentTrigger =
     "CREATE TRIGGER IF NOT EXISTS weightUpdateTreatmentTrigger AFTER UPDATE ON %1 FOR EACH ROW "
-    "WHEN OLD.%4 IS NULL OR NEW.%4 is NULL OR OLD.%4 != NEW.%4 BEGIN "
+    "WHEN (OLD.%4 IS NULL OR NEW.%4 is NULL OR OLD.%4 != NEW.%4) AND NOT EXISTS (SELECT 1 FROM %10) BEGIN "
     "UPDATE %2 SET %4 = NEW.%4 WHERE %5 = new.%5; "
     "UPDATE %3 SET %6 =( SELECT MAX( %8 ) FROM %2 WHERE %2.%4 = NEW.%4 ) WHERE %3.%4= NEW.%4; "
     "UPDATE %3 SET %6 =( SELECT MAX( %8 ) FROM %2 WHERE %2.%4= OLD.%4 ) WHERE %3.%4 = OLD.%4; "
@@ -125,9 +126,10 @@ const char* const kWeightUpdateTreatmentTrigger =
     "UPDATE %3 SET %7 =( SELECT MAX( %9 ) FROM %2 WHERE %2.%4= OLD.%4 ) WHERE %3.%4 = OLD.%4; END;";
 
 // %1 TreatmentTable, %2 AnimalTable, %3 animal id, %4/%5 the earliest dates,
-// %6/%7 the withholding dates.
+// %6/%7 the withholding dates, %8 the pause mark.
 const char* const kSlaughterDatesDeleteTrigger =
-    "CREATE TRIGGER IF NOT EXISTS animaltable_slaughterdates_DELETE AFTER DELETE ON %1 FOR EACH ROW BEGIN "
+    "CREATE TRIGGER IF NOT EXISTS animaltable_slaughterdates_DELETE AFTER DELETE ON %1 FOR EACH ROW "
+    "WHEN NOT EXISTS (SELECT 1 FROM %8) BEGIN "
     "UPDATE %2 SET %4 = (SELECT MAX(%6) FROM %1 WHERE %1.%3=OLD.%3),"
     "%5 = (SELECT MAX(%7) FROM %1 WHERE %1.%3=OLD.%3)WHERE %2.%3=OLD.%3;END";
 
@@ -259,6 +261,9 @@ bool Database::dropDbTriggersOnWeightTable_weightField()
 bool Database::createDbTriggersOnWeightTable_UpdateDeleteTreatmentTrigger()
 {
     const char* method = "Database::createDbTriggersOnWeightTable_UpdateDeleteTreatmentTrigger";
+    // The triggers read the pause table: whatever made the file, it is there
+    // when they are, and empty.
+    const bool table = createTreatmentTriggerPauseTable();
     const bool first =
         run(QString::fromLatin1(kWeightUpdateTreatmentTrigger)
                 .arg(kWeightTableName, kTreatmentTableName, kAnimalTableName, WeightTableModel::kAnimalIdColumnName,
@@ -266,7 +271,8 @@ bool Database::createDbTriggersOnWeightTable_UpdateDeleteTreatmentTrigger()
                      AnimalTableModel::kEarliestDomesticSlaughterDateColumnName,
                      AnimalTableModel::kEarliestExportSlaughterDateColumnName,
                      TreatmentTableModel::kDomesticSlaughterWithholdingDateColumnName,
-                     TreatmentTableModel::kExportSlaughterWithholdingDateColumnName),
+                     TreatmentTableModel::kExportSlaughterWithholdingDateColumnName)
+                .arg(kTreatmentTriggerPauseTableName),
             method);
     const bool second =
         run(QString::fromLatin1(kSlaughterDatesDeleteTrigger)
@@ -274,17 +280,21 @@ bool Database::createDbTriggersOnWeightTable_UpdateDeleteTreatmentTrigger()
                      AnimalTableModel::kEarliestDomesticSlaughterDateColumnName,
                      AnimalTableModel::kEarliestExportSlaughterDateColumnName,
                      TreatmentTableModel::kDomesticSlaughterWithholdingDateColumnName,
-                     TreatmentTableModel::kExportSlaughterWithholdingDateColumnName),
+                     TreatmentTableModel::kExportSlaughterWithholdingDateColumnName,
+                     kTreatmentTriggerPauseTableName),
             method);
-    return first && second;
+    return table && first && second;
 }
 
-bool Database::dropDbTriggersOnWeightTable_UpdateDeleteTreatmentTrigger()
+bool Database::createTreatmentTriggerPauseTable()
 {
-    const char* method = "Database::dropDbTriggersOnWeightTable_UpdateDeleteTreatmentTrigger";
-    const bool first = run(QStringLiteral("drop trigger %1;").arg(kWeightUpdateTreatmentTriggerName), method);
-    const bool second = run(QStringLiteral("drop trigger %1;").arg(kSlaughterDatesDeleteTriggerName), method);
-    return first && second;
+    const char* method = "Database::createTreatmentTriggerPauseTable";
+    // A row outlives no transaction of this program's: one found is a file
+    // written elsewhere, and would pause the triggers for every write.
+    return run(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (paused INTEGER PRIMARY KEY)")
+                   .arg(kTreatmentTriggerPauseTableName),
+               method)
+        && run(QStringLiteral("DELETE FROM %1").arg(kTreatmentTriggerPauseTableName), method);
 }
 
 void Database::createDbTriggersOnWeightTable()

@@ -114,12 +114,12 @@ void TestDatabase::freshDatabaseGetsCurrentSchema()
              (QStringList{"AnimalTable", "SessionTable", "WeightTable", "FieldAttributeTable", "SettingTable",
                           "FieldLayoutTable", "DrugAttributeTable", "TreatmentTable", "RoleTable", "UserTable",
                           "RecordVersionClock", "RecordVersion", "SessionRecordVersion", "SessionDocumentRead",
-                          "DocumentWrite", "SessionGainsWorkOut"}));
+                          "DocumentWrite", "SessionGainsWorkOut", "TreatmentTriggerPause"}));
     QCOMPARE(TestDb::value(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'view'")).toInt(), 0);
-    QCOMPARE(Settings().getSetting(QStringLiteral("Database_SchemaVersion")).toString(), QStringLiteral("53"));
+    QCOMPARE(Settings().getSetting(QStringLiteral("Database_SchemaVersion")).toString(), QStringLiteral("54"));
     QCOMPARE(TestDb::value(QStringLiteral("SELECT value FROM SettingTable WHERE key = 'Database_SchemaVersion'"))
                  .toString(),
-             QStringLiteral("53"));
+             QStringLiteral("54"));
 }
 
 void TestDatabase::freshDatabaseGetsInitialSettings()
@@ -132,7 +132,7 @@ void TestDatabase::freshDatabaseGetsInitialSettings()
         rows << QStringLiteral("%1=%2:%3").arg(query.value(0).toString(), query.value(1).toString(),
                                                query.value(2).toString());
     QCOMPARE(rows, (QStringList{
-                       "Database_SchemaVersion=53:text",
+                       "Database_SchemaVersion=54:text",
                        "dameid_baseField=eid:text",
                        "dameid_relationship=Dam:text",
                        "damvid_baseField=vid:text",

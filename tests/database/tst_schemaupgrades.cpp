@@ -188,6 +188,7 @@ private slots:
     void version44WithoutDrugs();
     void version45DosageIncrements();
     void versions46And47RelabelDuplicates();
+    void version54ReplacesTheTreatmentTriggers();
 
 private:
     // A database of the version, built from version 0 by the steps.
@@ -206,7 +207,7 @@ void TestSchemaUpgrades::initTestCase()
     TestDb fresh;
     QVERIFY(fresh.isOpen());
     QVERIFY(!DatabaseSchema::installOrUpgrade().isEmpty());
-    QCOMPARE(upgradedVersion(), QStringLiteral("53"));
+    QCOMPARE(upgradedVersion(), QStringLiteral("54"));
     // A new database holds the same built-in roles and users as an upgraded one.
     QCOMPARE(TestDb::value(QStringLiteral("SELECT group_concat(roleid) FROM RoleTable")).toString(),
              QStringLiteral("0,50,100"));
@@ -467,14 +468,14 @@ void TestSchemaUpgrades::oldDatabaseReachesCurrentSchema()
     QVERIFY(exec(QStringLiteral("PRAGMA foreign_keys = ON")));
 
     QCOMPARE(DatabaseSchema::installOrUpgrade(), stepsFrom(stored));
-    QCOMPARE(upgradedVersion(), QStringLiteral("53"));
+    QCOMPARE(upgradedVersion(), QStringLiteral("54"));
     QCOMPARE(TestDb::value(QStringLiteral("PRAGMA foreign_keys")).toInt(), 1);
     QVERIFY(!SqliteHandle::isInTransaction(QSqlDatabase::database()));
     checkRecords(shape, freshInstall, before);
 
     // The next start runs no step.
     QCOMPARE(DatabaseSchema::installOrUpgrade(), QStringList());
-    QCOMPARE(upgradedVersion(), QStringLiteral("53"));
+    QCOMPARE(upgradedVersion(), QStringLiteral("54"));
 }
 
 void TestSchemaUpgrades::failingStepRollsBackAlone()
@@ -505,7 +506,7 @@ void TestSchemaUpgrades::failingStepRollsBackAlone()
     // With the obstacle gone the next start goes on from there.
     QVERIFY(exec(QStringLiteral("DROP TABLE DrugAttributeTable")));
     QCOMPARE(DatabaseSchema::installOrUpgrade(), stepsFrom(11));
-    QCOMPARE(upgradedVersion(), QStringLiteral("53"));
+    QCOMPARE(upgradedVersion(), QStringLiteral("54"));
     QCOMPARE(layoutOf(2, QStringLiteral("DataEntryFormFieldLayout")),
              QStringLiteral("vid:1:0,eid:1:1,weight:1:2,atf0012:1:3,draftdirection:0:4"));
 }
@@ -831,6 +832,24 @@ void TestSchemaUpgrades::versions46And47RelabelDuplicates()
     QCOMPARE(rowsText(QStringLiteral("SELECT fieldtype FROM FieldAttributeTable WHERE fieldname = "
                                      "'recalcdraftdirection'")),
              QStringList{"listtype"});
+}
+
+void TestSchemaUpgrades::version54ReplacesTheTreatmentTriggers()
+{
+    // The start makes missing triggers only: those an older program made stay
+    // unless the step drops them.
+    prepare(53);
+    QVERIFY(exec(QStringLiteral("CREATE TRIGGER weightUpdateTreatmentTrigger AFTER UPDATE ON WeightTable BEGIN "
+                                "SELECT 1; END")));
+    QVERIFY(exec(QStringLiteral("CREATE TRIGGER animaltable_slaughterdates_DELETE AFTER DELETE ON TreatmentTable "
+                                "BEGIN SELECT 1; END")));
+    DatabaseSchema::installOrUpgrade();
+    QCOMPARE(upgradedVersion(), QStringLiteral("54"));
+    Database::createDbTriggersOnWeightTable();
+    QCOMPARE(rowsText(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'trigger' AND sql LIKE "
+                                     "'%TreatmentTriggerPause%' ORDER BY name")),
+             (QStringList{"animaltable_slaughterdates_DELETE", "weightUpdateTreatmentTrigger"}));
+    QCOMPARE(TestDb::value(QStringLiteral("SELECT count(*) FROM TreatmentTriggerPause")).toInt(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestSchemaUpgrades)

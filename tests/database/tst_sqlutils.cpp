@@ -619,11 +619,12 @@ void TestSqlUtils::sliceEndsOnItsCpuTime()
     slices.setSliceCpuMs(cpuMs);
     slices.begin();
     QVERIFY(SqlUtils::execSqlCommand(QStringLiteral("INSERT INTO T (name) VALUES ('a')")));
-    QElapsedTimer clock;
-    clock.start();
     if (busy) {
+        // Spun by the thread's own CPU time: on a busy machine 100 ms of
+        // wall time can hold far less of it.
+        const double startCpuMs = SqlSlicedWork::threadCpuMs();
         volatile quint64 spin = 0;
-        while (clock.elapsed() < 100)
+        while (SqlSlicedWork::threadCpuMs() - startCpuMs < 100)
             ++spin;
     } else {
         QThread::msleep(100);

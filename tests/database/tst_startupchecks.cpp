@@ -338,7 +338,7 @@ void TestStartupChecks::outdatedSchemaIsLeftAlone()
     m_fixture->start();
     QVERIFY(!Database::m_instance);
     QCOMPARE(Database::startupFailure(), QStringLiteral("the database has schema version 11, this program expects "
-                                                        "version 53; an upgrade step failed"));
+                                                        "version 54; an upgrade step failed"));
     QCOMPARE(StartupFixture::setting(Settings::kSchemaVersion), QStringLiteral("11"));
     QCOMPARE(StartupFixture::setting(Settings::kAnimalTableCustomColumnCounter), QStringLiteral("3"));
     QCOMPARE(StartupFixture::setting(Settings::kWeightTableCustomColumnCounter), QStringLiteral("2"));

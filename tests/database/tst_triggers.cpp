@@ -53,7 +53,7 @@ private slots:
     void deletingLastTreatmentClearsDates();
     void movingRecordMovesTreatments();
     void statisticsTriggersCanBeDroppedAndRestored();
-    void treatmentTriggersCanBeDroppedAndRestored();
+    void treatmentTriggersPauseWhileMarked();
     void setupTwiceKeepsOneCopy();
     void setupCommitsItsWritesTogether_data();
     void setupCommitsItsWritesTogether();
@@ -212,14 +212,31 @@ void TestTriggers::statisticsTriggersCanBeDroppedAndRestored()
     QCOMPARE(totalsOf(1), QStringLiteral("1,1,1,20,20,20,20"));
 }
 
-void TestTriggers::treatmentTriggersCanBeDroppedAndRestored()
+void TestTriggers::treatmentTriggersPauseWhileMarked()
 {
-    QVERIFY(Database::dropDbTriggersOnWeightTable_UpdateDeleteTreatmentTrigger());
-    QCOMPARE(objectCount(QStringLiteral("trigger"), QStringLiteral("weightUpdateTreatmentTrigger")), 0);
-    // Without IF EXISTS a second drop fails, and says so.
-    QVERIFY(!Database::dropDbTriggersOnWeightTable_UpdateDeleteTreatmentTrigger());
-    QVERIFY(Database::createDbTriggersOnWeightTable_UpdateDeleteTreatmentTrigger());
-    QCOMPARE(objectCount(QStringLiteral("trigger"), QStringLiteral("animaltable_slaughterdates_DELETE")), 1);
+    QVERIFY(TestDb::exec(QStringLiteral("INSERT INTO WeightTable (weightid, sessionid, animalid) VALUES (1, 1, 1), "
+                                        "(2, 1, 1)")));
+    QVERIFY(TestDb::exec(QStringLiteral("INSERT INTO TreatmentTable (treatmentid, sessionid, animalid, weightid, "
+                                        "domesticslaughterwithholdingdate) VALUES (1, 1, 1, 1, 4000), "
+                                        "(2, 1, 1, 2, 2000)")));
+    const QString treatmentAnimals = QStringLiteral("SELECT ifnull(animalid, 'null') FROM TreatmentTable ORDER BY "
+                                                    "treatmentid");
+    const QString dates = QStringLiteral("SELECT ifnull(earliestdomesticslaughterdate, 'null') FROM AnimalTable "
+                                         "ORDER BY animalid");
+    QVERIFY(TestDb::exec(QStringLiteral("INSERT INTO TreatmentTriggerPause (paused) VALUES (1)")));
+    QVERIFY(TestDb::exec(QStringLiteral("UPDATE WeightTable SET animalid = NULL WHERE weightid = 2")));
+    QVERIFY(TestDb::exec(QStringLiteral("DELETE FROM TreatmentTable WHERE treatmentid = 1")));
+    QCOMPARE(TestDb::column(treatmentAnimals), (QStringList{"1"}));
+    QCOMPARE(TestDb::column(dates), (QStringList{"4000", "null"}));
+    // Without the mark both run again.
+    QVERIFY(TestDb::exec(QStringLiteral("DELETE FROM TreatmentTriggerPause")));
+    QVERIFY(TestDb::exec(QStringLiteral("UPDATE WeightTable SET animalid = 2 WHERE weightid = 2")));
+    QCOMPARE(TestDb::column(treatmentAnimals), (QStringList{"2"}));
+    QCOMPARE(TestDb::column(dates), (QStringList{"4000", "2000"}));
+    // A mark in the file, written elsewhere, goes at the next start.
+    QVERIFY(TestDb::exec(QStringLiteral("INSERT INTO TreatmentTriggerPause (paused) VALUES (1)")));
+    Database::m_instance->setup();
+    QCOMPARE(TestDb::value(QStringLiteral("SELECT count(*) FROM TreatmentTriggerPause")).toInt(), 0);
 }
 
 void TestTriggers::setupTwiceKeepsOneCopy()

@@ -207,7 +207,7 @@ void TestQuorvelQtApp::unusableSchemaStopsWithFour_data()
     QTest::newRow("an upgrade step fails")
         << QStringList {QStringLiteral("UPDATE SettingTable SET value = '50' WHERE key = 'Database_SchemaVersion'")}
         << true
-        << QByteArray("the database has schema version 50, this program expects version 53; an upgrade step failed");
+        << QByteArray("the database has schema version 50, this program expects version 54; an upgrade step failed");
     QTest::newRow("stored version not a number")
         << QStringList {QStringLiteral("UPDATE SettingTable SET value = 'abc' WHERE key = 'Database_SchemaVersion'")}
         << true << QByteArray("the stored schema version \\\"abc\\\" is not a version number");
@@ -379,7 +379,7 @@ void TestQuorvelQtApp::newerSchemaVersionIsUsedAndReported()
 {
     // A file a later program has written is used as it is.
     TestBoard board;
-    QVERIFY(installDatabase(board, {QStringLiteral("UPDATE SettingTable SET value = '54' WHERE key = '%1'")
+    QVERIFY(installDatabase(board, {QStringLiteral("UPDATE SettingTable SET value = '55' WHERE key = '%1'")
                                         .arg(QLatin1String(Settings::kSchemaVersion))}));
     QProcess app;
     start(app, board);
@@ -390,8 +390,8 @@ void TestQuorvelQtApp::newerSchemaVersionIsUsedAndReported()
     QVERIFY(finished);
     QCOMPARE(app.exitCode(), 0);
     const QByteArray log = logOf(board);
-    QCOMPARE(log.count("[SYSTEM] DatabaseSchema::installOrUpgrade - the database has schema version 54, newer than "
-                       "this program's version 53; it is used as it is"),
+    QCOMPARE(log.count("[SYSTEM] DatabaseSchema::installOrUpgrade - the database has schema version 55, newer than "
+                       "this program's version 54; it is used as it is"),
              1);
     QVERIFY2(log.contains(kStartedLine), log.constData());
 }

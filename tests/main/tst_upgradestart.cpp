@@ -206,7 +206,7 @@ void TestUpgradeStart::oldDatabaseStartsAtCurrentVersion()
         QStringLiteral("SELECT fieldname FROM FieldAttributeTable WHERE isNewFieldFlag = 'true' ORDER BY fieldname"));
     TestSql::closeConnection();
     QVERIFY(QFile::remove(copyPath));
-    // Versions 51 to 53 write no catalogue row: a database of version 50
+    // Versions 51 to 54 write no catalogue row: a database of version 50
     // brings no flagged field.
     QCOMPARE(flagged.contains(QStringLiteral("age")), stored < 40);
     QCOMPARE(flagged.contains(QStringLiteral("offspringcount")), stored < 36);
@@ -215,14 +215,14 @@ void TestUpgradeStart::oldDatabaseStartsAtCurrentVersion()
     // The first start upgrades and puts the new fields into the layouts.
     QVERIFY(runOnce(board, "UpgradeSchema"));
     QByteArray log = allLogs(board);
-    QVERIFY2(log.contains(QStringLiteral("Updated version from %1 to 53").arg(stored).toUtf8()), log.constData());
+    QVERIFY2(log.contains(QStringLiteral("Updated version from %1 to 54").arg(stored).toUtf8()), log.constData());
     QVERIFY2(log.contains("Loaded data field settings from"), log.constData());
     QVERIFY2(log.count("Updated version from") == 1, log.constData());
 
     QVERIFY(TestSql::openConnection(dbPath));
     QCOMPARE(TestSql::value(QStringLiteral("SELECT value FROM SettingTable WHERE key = 'Database_SchemaVersion'"))
                  .toString(),
-             QStringLiteral("53"));
+             QStringLiteral("54"));
     QCOMPARE(TestSql::column(QStringLiteral("SELECT sessionname || '|' || sessionstartdate FROM SessionTable WHERE "
                                             "sessionid IN (1, 2) ORDER BY sessionid")),
              (QStringList{QStringLiteral("Autumn's draft|") + upgradeStartMidnight(2015, 3, 1),
@@ -320,7 +320,7 @@ void TestUpgradeStart::failedStepStopsStartUnwritten()
         QCOMPARE(runToEnd(board), 4);
         const QByteArray log = allLogs(board);
         QVERIFY2(log.contains("[SYSTEM] main - the database cannot be used, stopping: \"the database has schema "
-                              "version 11, this program expects version 53; an upgrade step failed\""),
+                              "version 11, this program expects version 54; an upgrade step failed\""),
                  log.constData());
         QVERIFY(TestSql::openConnection(dbPath));
         QCOMPARE(upgradeStartContents(), upgraded);

@@ -142,7 +142,7 @@ private slots:
     void largeDeletionTurnsTheLoopBetweenSlices();
     void progressPaintedBetweenSlices();
     void firstTurnAfterOneReadOfTheAnimals();
-    void triggerNotMadeAgainUndoesTheSlice();
+    void pauseNotTakenAwayUndoesTheSlice();
     void animalWeighedMeanwhileGoesToo_data();
     void animalWeighedMeanwhileGoesToo();
     void cutShortLeavesWholeAnimals_data();
@@ -528,6 +528,9 @@ void TestDeleteSession::largeDeletionTurnsTheLoopBetweenSlices()
     const int added = 12;
     const qint64 first = addAnimalsInBothSessions(added);
     const int animals = deleteCount(QStringLiteral("SELECT count(*) FROM AnimalTable"));
+    // No slice changes the schema, which would have each statement prepared again.
+    const QString schemaVersion = QStringLiteral("PRAGMA schema_version");
+    const int schema = deleteCount(schemaVersion);
     const int previousSliceMs = SqlSlicedWork::setDefaultSliceMs(sliceMs);
     DeleteSessionAndAnimalsUtils* utils = DeleteSessionAndAnimalsUtils::getInstance(2);
     QSignalSpy progress(utils, &DeleteSessionAndAnimalsUtils::progressed);
@@ -568,6 +571,8 @@ void TestDeleteSession::largeDeletionTurnsTheLoopBetweenSlices()
     QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM WeightTable WHERE sessionid = 1 AND animalid IS NULL")),
              added + 1);
     QVERIFY(deleteReferencesHold());
+    QCOMPARE(deleteCount(schemaVersion), schema);
+    QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM TreatmentTriggerPause")), 0);
 }
 
 // The wait dialog's bar moves as the slices go and is painted in the loop's
@@ -639,26 +644,31 @@ void TestDeleteSession::firstTurnAfterOneReadOfTheAnimals()
 // A slice that cannot make the treatment trigger again (the storage full at
 // that statement, say) is undone with its drop: the table never keeps a
 // slice committed without the trigger.
-void TestDeleteSession::triggerNotMadeAgainUndoesTheSlice()
+void TestDeleteSession::pauseNotTakenAwayUndoesTheSlice()
 {
-    const QString triggers = QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'trigger' AND name IN "
-                                            "('weightUpdateTreatmentTrigger', 'animaltable_slaughterdates_DELETE')");
-    QCOMPARE(deleteCount(triggers), 2);
     const int animals = deleteCount(QStringLiteral("SELECT count(*) FROM AnimalTable"));
     sqlite3* handle = SqliteHandle::of(QSqlDatabase::database());
     QVERIFY(handle);
-    sqlite3_set_authorizer(
-        handle,
-        [](void*, int action, const char*, const char*, const char*, const char*) {
-            return action == SQLITE_CREATE_TRIGGER ? SQLITE_DENY : SQLITE_OK;
-        },
-        nullptr);
-    const bool ok = DeleteSessionAndAnimalsUtils::getInstance(2)->run();
+    const int previousSliceMs = SqlSlicedWork::setDefaultSliceMs(0);
+    DeleteSessionAndAnimalsUtils* utils = DeleteSessionAndAnimalsUtils::getInstance(2);
+    // The first slice commits; from the second on the pause cannot be taken
+    // away (a new authorizer has the prepared statements made again).
+    connect(utils, &DeleteSessionAndAnimalsUtils::progressed, utils, [handle] {
+        sqlite3_set_authorizer(
+            handle,
+            [](void*, int action, const char* table, const char*, const char*, const char*) {
+                return action == SQLITE_DELETE && table && qstrcmp(table, "TreatmentTriggerPause") == 0 ? SQLITE_DENY
+                                                                                                         : SQLITE_OK;
+            },
+            nullptr);
+    });
+    const bool ok = utils->run();
     sqlite3_set_authorizer(handle, nullptr, nullptr);
+    SqlSlicedWork::setDefaultSliceMs(previousSliceMs);
     DeleteSessionAndAnimalsUtils::removeInstance(2);
     QVERIFY(!ok);
-    QCOMPARE(deleteCount(triggers), 2);
-    QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM AnimalTable")), animals);
+    QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM TreatmentTriggerPause")), 0);
+    QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM AnimalTable")), animals - 1);
     QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM SessionTable WHERE sessionid = 2")), 1);
     QVERIFY(deleteReferencesHold());
 }
