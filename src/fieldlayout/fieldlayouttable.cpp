@@ -613,17 +613,32 @@ quint64 layoutRowsWritten = 0;
 // trigger of the connection's own), and the writer sets a mark of its own in
 // the transaction after each write, which a rollback, to a savepoint too,
 // takes back to what it was before. Another count or mark, or none (a
-// connection opened anew), and the layouts are read again.
+// connection opened anew), and the layouts are read again. The triggers go
+// with the table when it is dropped or renamed (a table rebuilt): then they
+// are made again, with a new mark. Another connection's commit to the file
+// is no change any trigger here sees; SQLite's data version tells it.
 struct StoredLayout
 {
     std::vector<qint64> rowIds;
     std::vector<QString> columns;
 };
 
+struct WriteMark
+{
+    qint64 mark = 0;
+    qint64 dataVersion = 0;
+
+    bool operator==(const WriteMark& other) const
+    {
+        return mark == other.mark && dataVersion == other.dataVersion;
+    }
+    bool operator!=(const WriteMark& other) const { return !(*this == other); }
+};
+
 struct StoredLayouts
 {
     sqlite3* handle = nullptr;
-    qint64 mark = 0;
+    WriteMark mark;
     quint64 changes = 0;
     QHash<QPair<qint64, QString>, StoredLayout> layouts;
 
@@ -660,14 +675,22 @@ int addLayoutRowCount(sqlite3* handle, const char**, const struct sqlite3_api_ro
 
 const char* const kWriteMarkTable = "quorvel_layout_mark";
 
-std::optional<qint64> readWriteMark(sqlite3* handle)
+constexpr int kWriteMarkTriggers = 3;
+
+// The mark, with the file's data version, while the counting triggers are
+// all on the table.
+std::optional<WriteMark> readWriteMark(sqlite3* handle)
 {
-    const QByteArray reading = QByteArrayLiteral("SELECT mark FROM temp.") + kWriteMarkTable;
+    static const QByteArray reading = QByteArrayLiteral("SELECT m.mark, v.data_version FROM temp.") + kWriteMarkTable
+        + " m, pragma_data_version v WHERE (SELECT count(*) FROM temp.sqlite_master WHERE type = 'trigger' AND "
+          "tbl_name = '"
+        + Database::kFieldLayoutTableName.toUtf8() + "' AND name GLOB '" + kWriteMarkTable
+        + "_*') = " + QByteArray::number(kWriteMarkTriggers);
     sqlite3_stmt* query = nullptr;
-    std::optional<qint64> mark;
+    std::optional<WriteMark> mark;
     if (sqlite3_prepare_v2(handle, reading.constData(), reading.size(), &query, nullptr) == SQLITE_OK
         && sqlite3_step(query) == SQLITE_ROW && sqlite3_column_type(query, 0) == SQLITE_INTEGER)
-        mark = sqlite3_column_int64(query, 0);
+        mark = WriteMark{sqlite3_column_int64(query, 0), sqlite3_column_int64(query, 1)};
     sqlite3_finalize(query);
     return mark;
 }
@@ -675,11 +698,11 @@ std::optional<qint64> readWriteMark(sqlite3* handle)
 // The writer's mark on the connection; made with the triggers that count
 // the changed rows when the connection has none yet. None when it cannot be
 // made.
-std::optional<qint64> writeMark(sqlite3* handle)
+std::optional<WriteMark> writeMark(sqlite3* handle)
 {
     if (!handle)
         return std::nullopt;
-    std::optional<qint64> mark = readWriteMark(handle);
+    std::optional<WriteMark> mark = readWriteMark(handle);
     if (mark)
         return mark;
     static const bool everyConnection =
@@ -692,10 +715,11 @@ std::optional<qint64> writeMark(sqlite3* handle)
     QByteArray making = QByteArrayLiteral("CREATE TEMP TABLE IF NOT EXISTS ") + kWriteMarkTable
         + "(mark INTEGER); DELETE FROM temp." + kWriteMarkTable + "; INSERT INTO temp." + kWriteMarkTable
         + " VALUES (random());";
+    // A trigger that went with a renamed table is made again on this one.
     for (const char* change : {"INSERT", "UPDATE", "DELETE"}) {
-        making += QByteArrayLiteral("CREATE TEMP TRIGGER IF NOT EXISTS ") + kWriteMarkTable + "_"
-            + QByteArray(change).toLower() + " AFTER " + change + " ON main." + table
-            + " BEGIN SELECT quorvel_layout_row_changed(); END;";
+        const QByteArray trigger = QByteArray(kWriteMarkTable) + "_" + QByteArray(change).toLower();
+        making += QByteArrayLiteral("DROP TRIGGER IF EXISTS temp.") + trigger + "; CREATE TEMP TRIGGER " + trigger
+            + " AFTER " + change + " ON main." + table + " BEGIN SELECT quorvel_layout_row_changed(); END;";
     }
     char* error = nullptr;
     if (sqlite3_exec(handle, making.constData(), nullptr, nullptr, &error) != SQLITE_OK) {
@@ -707,7 +731,7 @@ std::optional<qint64> writeMark(sqlite3* handle)
 }
 
 // A new mark in the transaction after the writer's own write.
-std::optional<qint64> renewWriteMark(sqlite3* handle)
+std::optional<WriteMark> renewWriteMark(sqlite3* handle)
 {
     const QByteArray renewing = QByteArrayLiteral("UPDATE temp.") + kWriteMarkTable + " SET mark = random()";
     if (sqlite3_exec(handle, renewing.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
@@ -808,7 +832,7 @@ bool FieldLayoutTable::Writer::setFieldList(qint64 sessionId, const QString& key
     // the table since.
     StoredLayouts& known = storedLayouts();
     sqlite3* handle = SqliteHandle::of(QSqlDatabase::database());
-    const std::optional<qint64> markBefore = writeMark(handle);
+    const std::optional<WriteMark> markBefore = writeMark(handle);
     const quint64 changesBefore = layoutRowChanges;
     if (!markBefore || known.handle != handle || known.mark != *markBefore || known.changes != changesBefore)
         known.forget();
@@ -987,7 +1011,7 @@ bool FieldLayoutTable::Writer::setFieldList(qint64 sessionId, const QString& key
     // the table changed by this write's rows alone (and not, say, by what
     // the recording of a width set off).
     const bool onlyThis = allDone && markBefore && layoutRowChanges - changesBefore == quint64(changed);
-    const std::optional<qint64> markAfter = onlyThis ? renewWriteMark(handle) : std::nullopt;
+    const std::optional<WriteMark> markAfter = onlyThis ? renewWriteMark(handle) : std::nullopt;
     if (markAfter) {
         known.handle = handle;
         known.mark = *markAfter;

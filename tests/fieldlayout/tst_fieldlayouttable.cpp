@@ -8,6 +8,9 @@
 #include "database/sqltransaction.h"
 #include "layouttestdb.h"
 
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTimer>
 #include <QtTest>
 
@@ -291,6 +294,16 @@ void TestFieldLayoutTable::knownLayoutFollowsEveryChangeOfTheTable_data()
     QTest::newRow("a rolled-back write") << QStringList{"BEGIN", "vid", "ROLLBACK"};
     QTest::newRow("a write rolled back to a savepoint")
         << QStringList{"SAVEPOINT s", "vid", "ROLLBACK TO SAVEPOINT s", "RELEASE SAVEPOINT s"};
+    // No trigger of the connection sees these: a table rebuilt under its
+    // name (the triggers go with the old one), and another connection's
+    // write to the file.
+    QTest::newRow("the table rebuilt without a row")
+        << QStringList{"ALTER TABLE FieldLayoutTable RENAME TO FieldLayoutTableOrig",
+                       "CREATE TABLE FieldLayoutTable AS SELECT * FROM FieldLayoutTableOrig WHERE 0",
+                       "INSERT INTO FieldLayoutTable SELECT * FROM FieldLayoutTableOrig WHERE columnname <> 'eid'",
+                       "DROP TABLE FieldLayoutTableOrig"};
+    QTest::newRow("a row removed by another connection")
+        << QStringList{"other", "DELETE FROM FieldLayoutTable WHERE columnname = 'eid'"};
 }
 
 void TestFieldLayoutTable::knownLayoutFollowsEveryChangeOfTheTable()
@@ -298,11 +311,23 @@ void TestFieldLayoutTable::knownLayoutFollowsEveryChangeOfTheTable()
     QFETCH(QStringList, between);
     const QString key = QStringLiteral("K");
     QVERIFY(Table::Writer::setFieldList(1, key, makeList(*m_db, key, 1, QStringLiteral("vid,eid,weight"))));
-    for (const QString& step : between) {
-        if (step == QLatin1String("vid"))
+    const bool other = between.value(0) == QLatin1String("other");
+    for (const QString& step : between.mid(other ? 1 : 0)) {
+        if (step == QLatin1String("vid")) {
             QVERIFY(Table::Writer::setFieldList(1, key, makeList(*m_db, key, 1, step)));
-        else
+        } else if (other) {
+            const QString connection = QStringLiteral("other");
+            {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+                db.setDatabaseName(QSqlDatabase::database().databaseName());
+                QVERIFY(db.open());
+                QSqlQuery query(db);
+                QVERIFY2(query.exec(step), qPrintable(query.lastError().text()));
+            }
+            QSqlDatabase::removeDatabase(connection);
+        } else {
             QVERIFY2(LayoutTestDb::exec(step), qPrintable(step));
+        }
     }
     const quint64 read = Table::Writer::rowsRead();
     QVERIFY(Table::Writer::setFieldList(1, key, makeList(*m_db, key, 1, QStringLiteral("vid,eid,weight,dob"))));

@@ -289,6 +289,9 @@ public:
     // An EID reader's line.
     bool eid(const QByteArray& eid) { return m_line->write("LA\t" + eid + "\r\n"); }
 
+    // The board's database file, for another program to open.
+    QString dbPath() const { return nandPath(QStringLiteral("/mnt/nand/db")); }
+
     // A value read from the board's database, as another program reads it.
     QVariant dbValue(const QString& statement, const QVariantList& values = {}) const
     {

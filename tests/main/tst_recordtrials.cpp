@@ -16,6 +16,7 @@
 #include "../webapi/webapi_client.h"
 
 #include <QDateTime>
+#include <QSqlError>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRandomGenerator>
@@ -208,6 +209,7 @@ private slots:
     void putLoopWithoutIfMatchKeepsEveryRecordedWeight();
     void sessionPutBackUnchangedKeepsEveryGain();
     void powerCutsDuringWeightEditLeaveGainsMatchingWeights();
+    void layoutWrittenByKeysAfterAnotherProgramsWriteIsWhole();
 
 private:
     WebApiReply web(const QByteArray& method, const QByteArray& target, const QByteArray& body = {},
@@ -819,6 +821,65 @@ void TestRecordTrials::powerCutsDuringWeightEditLeaveGainsMatchingWeights()
     QVERIFY(m_app->pressKeys("Enter"));
     QTRY_VERIFY_WITH_TIMEOUT(weightsOfOldest().values().contains(double(kg)), kTrialsWaitMs);
     checkGains(QStringLiteral("after an edit without a cut"));
+}
+
+void TestRecordTrials::layoutWrittenByKeysAfterAnotherProgramsWriteIsWhole()
+{
+    const qint64 session = m_app->currentSessionId();
+    const auto shown = [&] {
+        QStringList columns;
+        SessionDbReader db(m_app->dbPath());
+        for (const QVariantList& row :
+             db.rows(QStringLiteral("SELECT columnname FROM FieldLayoutTable WHERE sessionid = ? AND layoutkey = "
+                                    "'DataEntryFormFieldLayout' AND isvisible = 1 ORDER BY fieldorder"),
+                     {session}))
+            columns << row.value(0).toString();
+        return columns;
+    };
+    const auto toggleSessionTable = [&] {
+        return pressAndLog("F5", sessionTableShown() ? "Softkey pressed: \"Hide\"" : "Softkey pressed: \"Show\"");
+    };
+    // Home, Settings, "Information to display and record", the session
+    // table's row shown or hidden and back, so that the layout is stored;
+    // then once more, so that the program has just written it.
+    QVERIFY(m_app->pressFor("F9", "home screen loaded"));
+    QVERIFY(pressAndLog("F7", "Softkey pressed: \"Settings\""));
+    QVERIFY(pressAndLog("F5", "Softkey pressed: \"Information to display and record\""));
+    for (int row = 0; row < kTrialsSessionTableRow; ++row)
+        QVERIFY(m_app->pressKeys("Down"));
+    const bool tableShown = sessionTableShown();
+    QVERIFY(toggleSessionTable());
+    QTRY_VERIFY_WITH_TIMEOUT(sessionTableShown() != tableShown, kTrialsWaitMs);
+    QVERIFY(toggleSessionTable());
+    QTRY_VERIFY_WITH_TIMEOUT(sessionTableShown() == tableShown, kTrialsWaitMs);
+    const QStringList before = shown();
+    QVERIFY(before.size() > 1);
+    QVERIFY(toggleSessionTable());
+    QTRY_VERIFY_WITH_TIMEOUT(shown() != before, kTrialsWaitMs);
+    // Another program removes a row of the layout.
+    const QString connection = QStringLiteral("another program");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(m_app->dbPath());
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        QVERIFY(db.open());
+        QSqlQuery removal(db);
+        QVERIFY(removal.prepare(QStringLiteral("DELETE FROM FieldLayoutTable WHERE sessionid = ? AND layoutkey = "
+                                               "'DataEntryFormFieldLayout' AND columnname = ?")));
+        removal.addBindValue(session);
+        removal.addBindValue(before.first());
+        QVERIFY2(removal.exec() && removal.numRowsAffected() == 1, qPrintable(removal.lastError().text()));
+    }
+    QSqlDatabase::removeDatabase(connection);
+    // Toggled back by keys: the layout is stored as the screen has it, the
+    // removed row too.
+    QVERIFY(toggleSessionTable());
+    QTRY_COMPARE_WITH_TIMEOUT(shown(), before, kTrialsWaitMs);
+    // The file holds nothing of the writer's own: another program without
+    // the program's functions writes the table (above) between runs too.
+    QCOMPARE(m_app->dbValue(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name GLOB 'quorvel_*'")).toInt(),
+             0);
+    QVERIFY(m_app->openWeighingScreen() && weighingReady());
 }
 
 QTEST_GUILESS_MAIN(TestRecordTrials)
