@@ -46,6 +46,7 @@ QMap<QString, QString> storedEnvironmentParts(const QString& stored)
     return parts;
 }
 
+// The session's stored environment snapshot, as the session table holds it.
 QString storedSessionEnvironment(qint64 sessionId)
 {
     const QString statement = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
@@ -122,9 +123,7 @@ void SessionTableModel::updateEnvironmentPart(qint64 sessionId, const QString& k
 
 bool SessionTableModel::storedSessionWeightUnits(qint64 sessionId, units::weight::WeightUnits* units)
 {
-    const QString statement = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                                  .arg(kSessionEnvColumnName, Database::kSessionTableName, kSessionIdColumnName);
-    const QString stored = SqlUtils::execSqlScalarStringQuery(SqlUtils::parameterizedQuery(statement, sessionId));
+    const QString stored = storedSessionEnvironment(sessionId);
     QDomDocument document;
     if (stored.isEmpty() || !document.setContent(stored))
         return false;
