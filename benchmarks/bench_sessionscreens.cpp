@@ -8,9 +8,12 @@
 // on the full database and after that deletion. Every operation
 // starts from the event loop; its wall-clock milliseconds and the longest
 // gap between event-loop turns while it runs are printed with the goal, and
-// for the deletion the steps between which that gap was and how many gaps
-// were over 200 ms; for deleting every session, the program's CPU in each of
-// its steps.
+// for the deletion the steps between which that gap was, how many gaps
+// were over 200 ms, what that gap was made of (the GUI thread's and the other
+// threads' CPU, the wait for the processor, the disk's syncs and SQLite's
+// other file calls) and the pages each slice's commit wrote against those of
+// SQLite's own one transaction; for deleting every session, the program's
+// CPU in each of its steps.
 //
 //   bench_sessionscreens [--records N] [--dir DIR] [--keep-database FILE] [--fill-only] [--marks]
 //                        [--deleting-only]           (N default 1000000)
@@ -28,6 +31,7 @@
 
 #include "benchboard.h"
 #include "benchdatabasefill.h"
+#include "benchfiletime.h"
 #include "benchsynctime.h"
 #include "contextaction/actionobject.h"
 #include "contextaction/actuallydeletetableallrowscontextaction.h"
@@ -59,6 +63,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSqlQuery>
+#include <QScopedPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QVector>
@@ -86,7 +91,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <fcntl.h>
 #include <unistd.h>
 #include <functional>
 #include <limits>
@@ -115,6 +123,107 @@ double screensCpuMs()
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
+
+// The calling thread's CPU time in milliseconds.
+double screensThreadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// A number read again from a file of the kernel's, kept open: the first
+// number after the text (its field'th after it, counted from 0), -1 when
+// the file is not there.
+class ScreensKernelCounter
+{
+public:
+    ScreensKernelCounter() = default;
+    ScreensKernelCounter(const QByteArray& path, const QByteArray& after, int field)
+        : m_fd(open(path.constData(), O_RDONLY | O_CLOEXEC))
+        , m_after(after)
+        , m_field(field)
+    {
+    }
+    ~ScreensKernelCounter()
+    {
+        if (m_fd >= 0)
+            close(m_fd);
+    }
+    ScreensKernelCounter(const ScreensKernelCounter&) = delete;
+    ScreensKernelCounter& operator=(const ScreensKernelCounter&) = delete;
+
+    bool isThere() const { return m_fd >= 0; }
+    long long value() const
+    {
+        char text[512];
+        // lseek and read, not pread: the benchmark times pread as the file calls of SQLite.
+        if (m_fd < 0 || lseek(m_fd, 0, SEEK_SET) != 0)
+            return -1;
+        const ssize_t got = read(m_fd, text, sizeof text - 1);
+        if (got <= 0)
+            return -1;
+        text[got] = 0;
+        const char* at = m_after.isEmpty() ? text : strstr(text, m_after.constData());
+        if (!at)
+            return -1;
+        at += m_after.size();
+        char* end = nullptr;
+        long long number = -1;
+        for (int i = 0; i <= m_field; ++i, at = end) {
+            number = strtoll(at, &end, 10);
+            if (end == at)
+                return -1;
+        }
+        return number;
+    }
+
+private:
+    int m_fd = -1;
+    QByteArray m_after;
+    int m_field = 0;
+};
+
+// The nanoseconds the group of processes this one runs in (the unit-speed
+// tool's) was held back by its share of the processor: the cpu controller's
+// "throttled_time" (nanoseconds) or "throttled_usec"; -1 outside such a group.
+class ScreensHeldBack
+{
+public:
+    ScreensHeldBack()
+    {
+        QFile groups(QStringLiteral("/proc/self/cgroup"));
+        if (!groups.open(QIODevice::ReadOnly))
+            return;
+        for (const QByteArray& line : groups.readAll().split('\n')) {
+            const QList<QByteArray> parts = line.split(':');
+            if (parts.size() < 3 || parts.at(2) == "/")
+                continue;
+            const QList<QByteArray> controllers = parts.at(1).split(',');
+            if (controllers.contains("cpu")) {
+                m_nanoseconds.reset(new ScreensKernelCounter("/sys/fs/cgroup/cpu" + parts.at(2) + "/cpu.stat",
+                                                             "throttled_time ", 0));
+            } else if (parts.at(1).isEmpty()) {
+                m_microseconds.reset(
+                    new ScreensKernelCounter("/sys/fs/cgroup" + parts.at(2) + "/cpu.stat", "throttled_usec ", 0));
+            }
+        }
+    }
+    long long ns() const
+    {
+        if (m_nanoseconds && m_nanoseconds->isThere())
+            return m_nanoseconds->value();
+        if (m_microseconds && m_microseconds->isThere()) {
+            const long long us = m_microseconds->value();
+            return us < 0 ? -1 : us * 1000;
+        }
+        return -1;
+    }
+
+private:
+    QScopedPointer<ScreensKernelCounter> m_nanoseconds;
+    QScopedPointer<ScreensKernelCounter> m_microseconds;
+};
 
 qint64 screensCount(const QString& statement)
 {
@@ -212,8 +321,20 @@ struct ScreensFloor
 {
     double wallMs = -1;
     double cpuMs = -1;
+    // The pages its commit wrote to the file (with any its cache let go of before).
+    long long pagesWritten = -1;
     QString endState;
 };
+
+// The pages the connection has written to its file since it was opened.
+long long screensPagesWritten(sqlite3* handle)
+{
+    int current = 0;
+    int highest = 0;
+    return handle && sqlite3_db_status(handle, SQLITE_DBSTATUS_CACHE_WRITE, &current, &highest, 0) == SQLITE_OK
+        ? current
+        : -1;
+}
 
 ScreensFloor screensDeletionFloor(const QString& copy, qint64 session)
 {
@@ -250,6 +371,7 @@ ScreensFloor screensDeletionFloor(const QString& copy, qint64 session)
     if (ok) {
         floor.wallMs = clock.nsecsElapsed() / 1e6;
         floor.cpuMs = screensCpuMs() - cpuAt;
+        floor.pagesWritten = screensPagesWritten(handle);
         floor.endState = screensEndState(handle);
     }
     sqlite3_close(handle);
@@ -292,6 +414,7 @@ class ScreensProbe : public QObject
 {
 public:
     ScreensProbe()
+        : m_runDelay("/proc/thread-self/schedstat", QByteArray(), 1)
     {
         m_heartbeat.setInterval(0);
         QObject::connect(&m_heartbeat, &QTimer::timeout, [this]() { tick(); });
@@ -308,7 +431,7 @@ public:
         m_mark = m_tickMark = m_gapStartMark = m_gapEndMark = -1;
         m_turns = m_longGaps = 0;
         m_longestGapCpuMs = m_longGapMostCpuMs = m_mostTurnCpuMs = -1;
-        m_longestGapSyncMs = -1;
+        m_longestGapSyncMs = m_longestGapGuiCpuMs = m_longestGapWaitMs = m_longestGapHeldMs = m_longestGapFileMs = -1;
         m_closingGapMs = m_closingGapCpuMs = -1;
         bool ran = false;
         QTimer::singleShot(0, [&]() {
@@ -316,6 +439,10 @@ public:
             m_sinceTick.start();
             m_tickCpuMs = screensCpuMs();
             m_tickSyncNs = benchSyncNs();
+            m_tickFileNs = benchFileNs();
+            m_tickGuiCpuMs = screensThreadCpuMs();
+            m_tickRunDelayNs = m_runDelay.value();
+            m_tickHeldNs = m_heldBack.ns();
             m_running = true;
             operation();
             ran = true;
@@ -350,6 +477,14 @@ public:
     // The time the disk's syncs took in the longest gap.
     double longestGapSyncMs() const { return m_longestGapSyncMs; }
     double longGapMostCpuMs() const { return m_longGapMostCpuMs; }
+    // The longest gap's parts: the loop's own (GUI) thread's CPU milliseconds (the rest of the program's CPU in
+    // it is the other threads'); the time that thread was ready but waited for the processor, and of that the
+    // time the unit-speed tool's share held the program back (-1 where not known); the time in SQLite's file
+    // calls other than the syncs. Each call's time holds its processor time too.
+    double longestGapGuiCpuMs() const { return m_longestGapGuiCpuMs; }
+    double longestGapWaitMs() const { return m_longestGapWaitMs; }
+    double longestGapHeldMs() const { return m_longestGapHeldMs; }
+    double longestGapFileMs() const { return m_longestGapFileMs; }
     // The most program CPU milliseconds in one gap: over the unit's share of one period (10 ms), a gap takes
     // three periods when it begins late in one.
     double mostTurnCpuMs() const { return m_mostTurnCpuMs; }
@@ -398,6 +533,10 @@ private:
         const double gapMs = m_sinceTick.nsecsElapsed() / 1e6;
         const double cpuMs = screensCpuMs();
         const long long syncNs = benchSyncNs();
+        const long long fileNs = benchFileNs();
+        const double guiCpuMs = screensThreadCpuMs();
+        const long long runDelayNs = m_runDelay.value();
+        const long long heldNs = m_heldBack.ns();
         ++m_turns;
         if (gapMs > kScreensLongGapMs) {
             ++m_longGaps;
@@ -408,6 +547,10 @@ private:
             m_longestGapMs = gapMs;
             m_longestGapCpuMs = cpuMs - m_tickCpuMs;
             m_longestGapSyncMs = (syncNs - m_tickSyncNs) / 1e6;
+            m_longestGapFileMs = (fileNs - m_tickFileNs) / 1e6;
+            m_longestGapGuiCpuMs = guiCpuMs - m_tickGuiCpuMs;
+            m_longestGapWaitMs = runDelayNs >= 0 && m_tickRunDelayNs >= 0 ? (runDelayNs - m_tickRunDelayNs) / 1e6 : -1;
+            m_longestGapHeldMs = heldNs >= 0 && m_tickHeldNs >= 0 ? (heldNs - m_tickHeldNs) / 1e6 : -1;
             m_gapStartMark = m_tickMark;
             m_gapEndMark = m_mark;
         }
@@ -425,6 +568,10 @@ private:
         }
         m_tickCpuMs = cpuMs;
         m_tickSyncNs = syncNs;
+        m_tickFileNs = fileNs;
+        m_tickGuiCpuMs = guiCpuMs;
+        m_tickRunDelayNs = runDelayNs;
+        m_tickHeldNs = heldNs;
         m_tickSeconds = now;
         m_tickMark = m_mark;
         m_sinceTick.restart();
@@ -448,6 +595,16 @@ private:
     double m_longestGapCpuMs = -1;
     double m_longestGapSyncMs = -1;
     long long m_tickSyncNs = 0;
+    long long m_tickFileNs = 0;
+    double m_tickGuiCpuMs = 0;
+    long long m_tickRunDelayNs = -1;
+    long long m_tickHeldNs = -1;
+    double m_longestGapGuiCpuMs = -1;
+    double m_longestGapWaitMs = -1;
+    double m_longestGapHeldMs = -1;
+    double m_longestGapFileMs = -1;
+    ScreensKernelCounter m_runDelay;
+    ScreensHeldBack m_heldBack;
     double m_longGapMostCpuMs = -1;
     double m_mostTurnCpuMs = -1;
     double m_tickCpuMs = 0;
@@ -712,6 +869,18 @@ int main(int argc, char* argv[])
     });
     QObject::connect(deletion, &DeleteSessionAndAnimalsUtils::sessionAndAnimalsDeleted,
                      [&]() { probe.setMark(deletionSteps + 1); });
+    // The pages each slice of animals wrote to the file at its commit (what its journal held before).
+    sqlite3* programHandle = SqliteHandle::of(QSqlDatabase::database());
+    long long pagesBefore = -1;
+    std::vector<double> slicePages;
+    QObject::connect(deletion, &DeleteSessionAndAnimalsUtils::sessionAndAnimalsAboutToDelete,
+                     [&]() { pagesBefore = screensPagesWritten(programHandle); });
+    QObject::connect(deletion, &DeleteSessionAndAnimalsUtils::progressed, [&](int done, int total) {
+        const long long pages = screensPagesWritten(programHandle);
+        if (done < total && pagesBefore >= 0 && pages >= 0)
+            slicePages.push_back(double(pages - pagesBefore));
+        pagesBefore = pages;
+    });
     // Known once the session's animals are read: the first step tells it.
     QObject::connect(deletion, &DeleteSessionAndAnimalsUtils::progressed, [&](int done, int total) {
         probe.setClosingMark(total + 1);
@@ -755,6 +924,26 @@ int main(int argc, char* argv[])
            "gaps over 200 ms: %s, the most program CPU in one %.1f ms, in any gap %.1f ms\n",
            "  where the longest gap was", "", "", qPrintable(probe.longestGapMarks()), deletionSteps,
            probe.longestGapCpuMs(), probe.longestGapSyncMs(), qPrintable(probe.longGapCount()), probe.longGapMostCpuMs(), probe.mostTurnCpuMs());
+    // What the gap was made of: the threads on the processor, the loop's thread waiting for it (held back by the
+    // share, or behind other processes), and off it in the disk's calls; what none of these holds is the rest.
+    const double gapOtherCpuMs = probe.longestGapCpuMs() - probe.longestGapGuiCpuMs();
+    const double gapWaitMs = std::max(0.0, probe.longestGapWaitMs());
+    printf("%-46s %10s %10s  GUI thread's CPU %.1f ms, other threads' CPU %.1f ms, waiting for the processor %.1f ms "
+           "(held back by the share %.1f ms), the disk's syncs %.1f ms, other file calls %.1f ms, none of these "
+           "%.1f ms\n",
+           "  the longest gap's parts", "", "", probe.longestGapGuiCpuMs(), gapOtherCpuMs, probe.longestGapWaitMs(),
+           probe.longestGapHeldMs(), probe.longestGapSyncMs(), probe.longestGapFileMs(),
+           probe.longestGapMs() - probe.longestGapCpuMs() - gapWaitMs - probe.longestGapSyncMs()
+               - probe.longestGapFileMs());
+    double slicePagesSum = 0;
+    for (const double pages : slicePages)
+        slicePagesSum += pages;
+    printf("%-46s %10s %10s  pages written per slice of animals %.1f (median %.1f, most %.0f, %zu slices, %.0f in all), "
+           "SQLite's own one transaction %lld\n",
+           "  pages the commits wrote", "", "", slicePages.empty() ? -1.0 : slicePagesSum / slicePages.size(),
+           slicePages.empty() ? -1.0 : screensMedian(slicePages),
+           slicePages.empty() ? -1.0 : *std::max_element(slicePages.begin(), slicePages.end()), slicePages.size(),
+           slicePagesSum, floor.pagesWritten);
     printf("%-46s %10s %10.1f  its program CPU %.1f ms (goal: under one 10 ms period)\n",
            "  the turn that reports the end", "", probe.closingGapMs(), probe.closingGapCpuMs());
     if (marks)

@@ -257,10 +257,21 @@ if [ -f "$out/sessionscreens.txt" ] && wanted sessionscreens; then
   row "deleting one session with its animals: x SQLite's own" 2 \
     "$(grep -m1 '^one session and its animals deleted' "$out/sessionscreens.txt" \
       | grep -o "SQLite's own [0-9.]* ms: [0-9.]*x" | grep -o '[0-9.]*x$' | tr -d x)" x
+  row "  its CPU: x SQLite's own" 2 \
+    "$(grep -m1 'its CPU and what it left' "$out/sessionscreens.txt" | grep -o "SQLite's own [0-9.]* ms: [0-9.]*x" \
+      | grep -o '[0-9.]*x$' | tr -d x)" x
   row "  its longest loop gap" 200 \
     "$(grep -m1 '^one session and its animals deleted' "$out/sessionscreens.txt" | awk '{ print $8 }')" ms
   row "  the disk's syncs in that gap" - \
     "$(grep -m1 'where the longest gap was' "$out/sessionscreens.txt" | number_after "the disk's syncs in it")" ms
+  # The rest of that gap: the loop's thread and the others on the processor, waiting for it, in other file calls.
+  parts=$(grep -m1 "the longest gap's parts" "$out/sessionscreens.txt" || true)
+  row "  the GUI thread's CPU in that gap" - "$(echo "$parts" | number_after "GUI thread's CPU")" ms
+  row "  the other threads' CPU in that gap" - "$(echo "$parts" | number_after "other threads' CPU")" ms
+  row "  waiting for the processor in that gap" - "$(echo "$parts" | number_after "waiting for the processor")" ms
+  row "  other file calls in that gap" - "$(echo "$parts" | number_after "other file calls")" ms
+  row "  pages written per slice of animals" - \
+    "$(grep -m1 'pages the commits wrote' "$out/sessionscreens.txt" | number_after 'per slice of animals')" ""
   # CPU time is the same at any share of the processor: one 10 ms period is the unit's share of 100 ms.
   row "  its closing turn's CPU (CPU milliseconds)" 10 \
     "$(grep -m1 'the turn that reports the end' "$out/sessionscreens.txt" | grep -o 'program CPU [0-9.]*' \
