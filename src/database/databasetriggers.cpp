@@ -144,9 +144,27 @@ void Database::createDbIndexOnWeightTable()
     // it. Dropped before the list indexes are made, its pages are theirs and
     // the file does not grow (its size bounds the records it may take).
     run(QStringLiteral("DROP INDEX IF EXISTS %1").arg(kSessionIdIndexName), method);
-    run(QStringLiteral("CREATE INDEX IF NOT EXISTS animalidIdx on %1(%2, %3)")
-            .arg(kWeightTableName, WeightTableModel::kAnimalIdColumnName, WeightTableModel::kSessionIdColumnName),
-        method);
+    // An animal's records, without the records of no animal: every look-up
+    // of them names the animal, and a record that loses its animal (each
+    // record elsewhere of an animal deleted with its session) only takes its
+    // entry away, next to the animal's others. With those records in it, each
+    // also wrote an entry among them, placed by its session and key: one more
+    // page journaled, written and synced for nearly every record cleared.
+    // A file whose index holds them has it made again, once.
+    const QString animalIndex = QStringLiteral("CREATE INDEX %1 on %2(%3, %4) WHERE %3 IS NOT NULL")
+                                    .arg(QStringLiteral("animalidIdx"), kWeightTableName,
+                                         WeightTableModel::kAnimalIdColumnName, WeightTableModel::kSessionIdColumnName);
+    bool read = false;
+    const QString stored = SqlUtils::execSqlScalarStringQuery(
+        SqlUtils::parameterizedQuery(QStringLiteral("SELECT ifnull((SELECT sql FROM sqlite_master WHERE type = 'index' AND "
+                                                    "name = ?), '')"),
+                                     QStringLiteral("animalidIdx")),
+        &read);
+    if (read && stored != animalIndex) {
+        if (!stored.isEmpty())
+            run(QStringLiteral("DROP INDEX IF EXISTS animalidIdx"), method);
+        run(animalIndex, method);
+    }
     run(QStringLiteral("CREATE INDEX IF NOT EXISTS TrtAnimalidIdx on %1(%2)")
             .arg(kTreatmentTableName, TreatmentTableModel::kAnimalIdColumnName),
         method);

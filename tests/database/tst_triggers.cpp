@@ -58,6 +58,8 @@ private slots:
     void setupCommitsItsWritesTogether_data();
     void setupCommitsItsWritesTogether();
     void sessionIndexCoversWeight();
+    void animalIndexLeavesOutRecordsWithoutAnimal_data();
+    void animalIndexLeavesOutRecordsWithoutAnimal();
     void olderSessionIndexIsDropped_data();
     void olderSessionIndexIsDropped();
     void sessionRecordTags_data();
@@ -301,6 +303,43 @@ void TestTriggers::sessionIndexCoversWeight()
     while (query.next())
         detail += query.value(3).toString() + QLatin1Char(';');
     QVERIFY2(detail.contains(QLatin1String("COVERING INDEX sessionRecordsIdx (sessionid=?)")), qPrintable(detail));
+}
+
+void TestTriggers::animalIndexLeavesOutRecordsWithoutAnimal_data()
+{
+    QTest::addColumn<bool>("olderFile");
+    QTest::newRow("made at the start") << false;
+    QTest::newRow("an older file's, with every record") << true;
+}
+
+// A record that loses its animal takes its entry out of the animal index and
+// writes none there; the index still serves an animal's look-ups, and a start
+// that finds it so does not make it again.
+void TestTriggers::animalIndexLeavesOutRecordsWithoutAnimal()
+{
+    QFETCH(bool, olderFile);
+    if (olderFile) {
+        QVERIFY(TestDb::exec(QStringLiteral("DROP INDEX animalidIdx")));
+        QVERIFY(TestDb::exec(QStringLiteral("CREATE INDEX animalidIdx on WeightTable(animalid, sessionid)")));
+        Database::createDbIndexOnWeightTable();
+    }
+    QVERIFY(TestDb::exec(QStringLiteral("INSERT INTO WeightTable (animalid, sessionid, weight) VALUES (1, 1, 300), "
+                                        "(1, 2, 310), (2, 1, 400), (2, 2, 410), (NULL, 1, 500), (NULL, 2, 510)")));
+    QVERIFY(TestDb::exec(QStringLiteral("UPDATE WeightTable SET animalid = NULL WHERE animalid = 1")));
+    // The entries of the index, counted over its pages.
+    QCOMPARE(TestDb::value(QStringLiteral("SELECT sum(ncell) FROM dbstat WHERE name = 'animalidIdx'")).toInt(),
+             TestDb::value(QStringLiteral("SELECT count(*) FROM WeightTable WHERE animalid IS NOT NULL")).toInt());
+    QCOMPARE(TestDb::value(QStringLiteral("SELECT count(*) FROM WeightTable WHERE animalid IS NOT NULL")).toInt(), 2);
+    QSqlQuery plan;
+    QVERIFY(plan.exec(QStringLiteral("EXPLAIN QUERY PLAN SELECT weightid FROM WeightTable WHERE animalid = 2 AND "
+                                     "sessionid = 1")));
+    QString detail;
+    while (plan.next())
+        detail += plan.value(3).toString() + QLatin1Char(';');
+    QVERIFY2(detail.contains(QLatin1String("INDEX animalidIdx (animalid=? AND sessionid=?)")), qPrintable(detail));
+    const int schemaVersion = TestDb::value(QStringLiteral("PRAGMA schema_version")).toInt();
+    Database::createDbIndexOnWeightTable();
+    QCOMPARE(TestDb::value(QStringLiteral("PRAGMA schema_version")).toInt(), schemaVersion);
 }
 
 void TestTriggers::olderSessionIndexIsDropped_data()
