@@ -926,7 +926,7 @@ int main(int argc, char* argv[])
            probe.longestGapCpuMs(), probe.longestGapSyncMs(), qPrintable(probe.longGapCount()), probe.longGapMostCpuMs(), probe.mostTurnCpuMs());
     // What the gap was made of: the threads on the processor, the loop's thread waiting for it (held back by the
     // share, or behind other processes), and off it in the disk's calls; what none of these holds is the rest.
-    const double gapOtherCpuMs = probe.longestGapCpuMs() - probe.longestGapGuiCpuMs();
+    const double gapOtherCpuMs = std::max(0.0, probe.longestGapCpuMs() - probe.longestGapGuiCpuMs());
     const double gapWaitMs = std::max(0.0, probe.longestGapWaitMs());
     printf("%-46s %10s %10s  GUI thread's CPU %.1f ms, other threads' CPU %.1f ms, waiting for the processor %.1f ms "
            "(held back by the share %.1f ms), the disk's syncs %.1f ms, other file calls %.1f ms, none of these "
