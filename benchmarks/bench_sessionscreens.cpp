@@ -925,16 +925,16 @@ int main(int argc, char* argv[])
            "  where the longest gap was", "", "", qPrintable(probe.longestGapMarks()), deletionSteps,
            probe.longestGapCpuMs(), probe.longestGapSyncMs(), qPrintable(probe.longGapCount()), probe.longGapMostCpuMs(), probe.mostTurnCpuMs());
     // What the gap was made of: the threads on the processor, the loop's thread waiting for it (held back by the
-    // share, or behind other processes), and off it in the disk's calls; what none of these holds is the rest.
+    // share, or behind other processes), and the rest off it, blocked (in the disk's calls). The calls' own times
+    // hold what they spent on the processor and any wait for it inside them.
     const double gapOtherCpuMs = std::max(0.0, probe.longestGapCpuMs() - probe.longestGapGuiCpuMs());
     const double gapWaitMs = std::max(0.0, probe.longestGapWaitMs());
     printf("%-46s %10s %10s  GUI thread's CPU %.1f ms, other threads' CPU %.1f ms, waiting for the processor %.1f ms "
-           "(held back by the share %.1f ms), the disk's syncs %.1f ms, other file calls %.1f ms, none of these "
-           "%.1f ms\n",
+           "(held back by the share %.1f ms), blocked %.1f ms; in the disk's syncs %.1f ms, other file calls %.1f "
+           "ms\n",
            "  the longest gap's parts", "", "", probe.longestGapGuiCpuMs(), gapOtherCpuMs, probe.longestGapWaitMs(),
-           probe.longestGapHeldMs(), probe.longestGapSyncMs(), probe.longestGapFileMs(),
-           probe.longestGapMs() - probe.longestGapCpuMs() - gapWaitMs - probe.longestGapSyncMs()
-               - probe.longestGapFileMs());
+           probe.longestGapHeldMs(), probe.longestGapMs() - probe.longestGapCpuMs() - gapWaitMs,
+           probe.longestGapSyncMs(), probe.longestGapFileMs());
     double slicePagesSum = 0;
     for (const double pages : slicePages)
         slicePagesSum += pages;

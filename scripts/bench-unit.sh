@@ -264,11 +264,13 @@ if [ -f "$out/sessionscreens.txt" ] && wanted sessionscreens; then
     "$(grep -m1 '^one session and its animals deleted' "$out/sessionscreens.txt" | awk '{ print $8 }')" ms
   row "  the disk's syncs in that gap" - \
     "$(grep -m1 'where the longest gap was' "$out/sessionscreens.txt" | number_after "the disk's syncs in it")" ms
-  # The rest of that gap: the loop's thread and the others on the processor, waiting for it, in other file calls.
+  # The rest of that gap: the loop's thread and the others on the processor, waiting for it, blocked off it (the
+  # syncs above and other file calls, whose times hold their own waits).
   parts=$(grep -m1 "the longest gap's parts" "$out/sessionscreens.txt" || true)
   row "  the GUI thread's CPU in that gap" - "$(echo "$parts" | number_after "GUI thread's CPU")" ms
   row "  the other threads' CPU in that gap" - "$(echo "$parts" | number_after "other threads' CPU")" ms
   row "  waiting for the processor in that gap" - "$(echo "$parts" | number_after "waiting for the processor")" ms
+  row "  blocked off the processor in that gap" - "$(echo "$parts" | number_after "blocked")" ms
   row "  other file calls in that gap" - "$(echo "$parts" | number_after "other file calls")" ms
   row "  pages written per slice of animals" - \
     "$(grep -m1 'pages the commits wrote' "$out/sessionscreens.txt" | number_after 'per slice of animals')" ""
