@@ -29,6 +29,18 @@ QString totalsOf(int sessionId)
     return values.join(QLatin1Char(','));
 }
 
+// What SQLite's plan for the statement says, its steps joined by ';'.
+QString planOf(const QString& statement)
+{
+    QSqlQuery query;
+    QString detail;
+    if (!query.exec(QStringLiteral("EXPLAIN QUERY PLAN ") + statement))
+        return QStringLiteral("<not planned>");
+    while (query.next())
+        detail += query.value(3).toString() + QLatin1Char(';');
+    return detail;
+}
+
 int objectCount(const QString& type, const QString& name)
 {
     return TestDb::value(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = '%1' AND name = '%2'")
@@ -297,11 +309,7 @@ void TestTriggers::setupCommitsItsWritesTogether()
 
 void TestTriggers::sessionIndexCoversWeight()
 {
-    QSqlQuery query;
-    QVERIFY(query.exec(QStringLiteral("EXPLAIN QUERY PLAN SELECT min(weight) FROM WeightTable WHERE sessionid = 1")));
-    QString detail;
-    while (query.next())
-        detail += query.value(3).toString() + QLatin1Char(';');
+    const QString detail = planOf(QStringLiteral("SELECT min(weight) FROM WeightTable WHERE sessionid = 1"));
     QVERIFY2(detail.contains(QLatin1String("COVERING INDEX sessionRecordsIdx (sessionid=?)")), qPrintable(detail));
 }
 
@@ -330,12 +338,7 @@ void TestTriggers::animalIndexLeavesOutRecordsWithoutAnimal()
     QCOMPARE(TestDb::value(QStringLiteral("SELECT sum(ncell) FROM dbstat WHERE name = 'animalidIdx'")).toInt(),
              TestDb::value(QStringLiteral("SELECT count(*) FROM WeightTable WHERE animalid IS NOT NULL")).toInt());
     QCOMPARE(TestDb::value(QStringLiteral("SELECT count(*) FROM WeightTable WHERE animalid IS NOT NULL")).toInt(), 2);
-    QSqlQuery plan;
-    QVERIFY(plan.exec(QStringLiteral("EXPLAIN QUERY PLAN SELECT weightid FROM WeightTable WHERE animalid = 2 AND "
-                                     "sessionid = 1")));
-    QString detail;
-    while (plan.next())
-        detail += plan.value(3).toString() + QLatin1Char(';');
+    const QString detail = planOf(QStringLiteral("SELECT weightid FROM WeightTable WHERE animalid = 2 AND sessionid = 1"));
     QVERIFY2(detail.contains(QLatin1String("INDEX animalidIdx (animalid=? AND sessionid=?)")), qPrintable(detail));
     const int schemaVersion = TestDb::value(QStringLiteral("PRAGMA schema_version")).toInt();
     Database::createDbIndexOnWeightTable();
