@@ -33,13 +33,14 @@ public:
     static constexpr int kRecordsPerStatement = 100;
     // Animals a slice takes at most, each whole, by one statement of each
     // kind for all of them. An animal goes with some ten records in other
-    // sessions, scattered over the file: some thirty pages that the slice's
-    // commit journals, writes and syncs. Each slice also drops and makes
-    // again the treatment trigger, and SQLite prepares the slice's statements
-    // again after that: a cost of the slice, not of its animals, which more
-    // animals a slice share. Ten animals with their commit take some 8 ms of
-    // a PC's processor, 80 ms on the unit, which leaves room in a turn of
-    // 200 ms for a slow sync of the disk; twelve held a few turns past it.
+    // sessions, scattered over the file: some thirty-five pages (a page of
+    // the records, of their versions and of the session index for each)
+    // that the slice's commit journals, writes and syncs. Records weighed in
+    // random order share no pages among a slice's animals, whatever order the
+    // animals go in; a page that several slices touch is written by each.
+    // Ten animals with their commit take some 8 ms of a PC's processor, 80 ms
+    // on the unit, which leaves room in a turn of 200 ms for a slow sync of
+    // the disk; twelve held a few turns past it.
     static constexpr int kAnimalsPerSlice = 10;
 
     // True when all was deleted and committed; false leaves what the
