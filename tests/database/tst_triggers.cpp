@@ -30,7 +30,7 @@ QString totalsOf(int sessionId)
 }
 
 // What SQLite's plan for the statement says, its steps joined by ';'.
-QString planOf(const QString& statement)
+QString triggersPlanOf(const QString& statement)
 {
     QSqlQuery query;
     QString detail;
@@ -309,7 +309,7 @@ void TestTriggers::setupCommitsItsWritesTogether()
 
 void TestTriggers::sessionIndexCoversWeight()
 {
-    const QString detail = planOf(QStringLiteral("SELECT min(weight) FROM WeightTable WHERE sessionid = 1"));
+    const QString detail = triggersPlanOf(QStringLiteral("SELECT min(weight) FROM WeightTable WHERE sessionid = 1"));
     QVERIFY2(detail.contains(QLatin1String("COVERING INDEX sessionRecordsIdx (sessionid=?)")), qPrintable(detail));
 }
 
@@ -338,7 +338,7 @@ void TestTriggers::animalIndexLeavesOutRecordsWithoutAnimal()
     QCOMPARE(TestDb::value(QStringLiteral("SELECT sum(ncell) FROM dbstat WHERE name = 'animalidIdx'")).toInt(),
              TestDb::value(QStringLiteral("SELECT count(*) FROM WeightTable WHERE animalid IS NOT NULL")).toInt());
     QCOMPARE(TestDb::value(QStringLiteral("SELECT count(*) FROM WeightTable WHERE animalid IS NOT NULL")).toInt(), 2);
-    const QString detail = planOf(QStringLiteral("SELECT weightid FROM WeightTable WHERE animalid = 2 AND sessionid = 1"));
+    const QString detail = triggersPlanOf(QStringLiteral("SELECT weightid FROM WeightTable WHERE animalid = 2 AND sessionid = 1"));
     QVERIFY2(detail.contains(QLatin1String("INDEX animalidIdx (animalid=? AND sessionid=?)")), qPrintable(detail));
     const int schemaVersion = TestDb::value(QStringLiteral("PRAGMA schema_version")).toInt();
     Database::createDbIndexOnWeightTable();
