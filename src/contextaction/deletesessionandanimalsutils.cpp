@@ -53,6 +53,44 @@ qint64 deleteSessionThreadCpuNs()
     return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
+// The rollback journal kept from one commit to the next while it lives:
+// each commit empties the journal's header instead of removing the file, and
+// the next slice writes over the file's pages instead of making a new file
+// with new blocks (on the unit's file system some tenth of a slice's
+// processor time). A power cut finds the journal emptied, or holding the
+// slice it cut, as it would find a journal removed or a new one. Its end
+// sets the program's own mode again (as every start does), which removes
+// the file.
+class DeleteSessionKeptJournal
+{
+public:
+    DeleteSessionKeptJournal()
+        : m_kept(setMode(QStringLiteral("persist")))
+    {
+    }
+    ~DeleteSessionKeptJournal()
+    {
+        if (m_kept)
+            setMode(QStringLiteral("delete"));
+    }
+    DeleteSessionKeptJournal(const DeleteSessionKeptJournal&) = delete;
+    DeleteSessionKeptJournal& operator=(const DeleteSessionKeptJournal&) = delete;
+
+private:
+    static bool setMode(const QString& mode)
+    {
+        QSqlQuery query;
+        if (query.exec(QStringLiteral("PRAGMA journal_mode = %1").arg(mode)) && query.next()
+            && query.value(0).toString() == mode)
+            return true;
+        QLOG(Log::Error | Log::Sql) << "DeleteSessionAndAnimalsUtils::runSlices - journal mode not set to" << mode
+                                    << query.lastError().text();
+        return false;
+    }
+
+    const bool m_kept;
+};
+
 bool deleteSessionExec(const QString& statement, const QList<QVariant>& values, const char* caller)
 {
     QSqlQuery query;
@@ -230,6 +268,9 @@ bool DeleteSessionAndAnimalsUtils::deleteSessionRows()
 
 bool DeleteSessionAndAnimalsUtils::runSlices()
 {
+    // Made before the slices and ended after them: no transaction is open
+    // at either point.
+    DeleteSessionKeptJournal journal;
     SqlSlicedWork slices(QStringLiteral("DeleteSessionAndAnimalsUtils::run"));
     // The treatment triggers would move treatments and recompute slaughter
     // dates for animals that are about to go: each slice pauses them after it

@@ -5,6 +5,8 @@
 // goes; a failing step that deletes nothing; a large deletion in slices that
 // let the loop turn (its progress bar painted in those turns) and, cut
 // short, leave whole animals deleted and nothing referring to what went;
+// the rollback journal kept, emptied, between the slices and removed at the
+// end;
 // treated animals that cost the same each however many the session holds;
 // a slice's animals taken by one statement of each kind, as many as fit
 // the slice's time;
@@ -147,6 +149,8 @@ private slots:
     void animalWeighedMeanwhileGoesToo();
     void cutShortLeavesWholeAnimals_data();
     void cutShortLeavesWholeAnimals();
+    void journalKeptBetweenSlices_data();
+    void journalKeptBetweenSlices();
     void treatedAnimalsCostTheSameEach();
     void animalsGoByTheGroup_data();
     void animalsGoByTheGroup();
@@ -764,6 +768,47 @@ void TestDeleteSession::cutShortLeavesWholeAnimals()
              2 + added - gone);
     QCOMPARE(deleteCount(QStringLiteral("SELECT count(*) FROM WeightTable WHERE sessionid = 1 AND animalid IS NULL")),
              qMax(0, gone - 1));
+}
+
+void TestDeleteSession::journalKeptBetweenSlices_data()
+{
+    // The refused animal among session 2's, in id order; none: all go.
+    QTest::addColumn<int>("failing");
+    QTest::newRow("deleted") << -1;
+    QTest::newRow("cut short") << 5;
+}
+
+// Between slices the rollback journal stays, emptied: the next slice writes
+// over its pages. Its end, whole or cut short, removes it and leaves the
+// program's own mode.
+void TestDeleteSession::journalKeptBetweenSlices()
+{
+    QFETCH(int, failing);
+    const qint64 first = addAnimalsInBothSessions(8);
+    if (failing >= 0) {
+        QVERIFY(TestSql::exec(QStringLiteral("CREATE TRIGGER refuseAnimalDelete BEFORE DELETE ON AnimalTable "
+                                             "WHEN OLD.animalid = %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                                  .arg(first - 2 + failing)));
+    }
+    const QString journal = QSqlDatabase::database().databaseName() + QStringLiteral("-journal");
+    const int previousSliceMs = SqlSlicedWork::setDefaultSliceMs(0);
+    DeleteSessionAndAnimalsUtils* utils = DeleteSessionAndAnimalsUtils::getInstance(2);
+    // After each committed slice: the journal's header (SQLite's 28 bytes).
+    QList<QByteArray> headers;
+    connect(utils, &DeleteSessionAndAnimalsUtils::progressed, utils, [&] {
+        QFile file(journal);
+        headers << (file.open(QIODevice::ReadOnly) ? file.read(28) : QByteArray("none"));
+    });
+    const bool ok = utils->run();
+    SqlSlicedWork::setDefaultSliceMs(previousSliceMs);
+    DeleteSessionAndAnimalsUtils::removeInstance(2);
+    QCOMPARE(ok, failing < 0);
+    QVERIFY(headers.size() >= 2);
+    for (const QByteArray& header : headers)
+        QCOMPARE(header, QByteArray(28, '\0'));
+    QVERIFY(!QFile::exists(journal));
+    QCOMPARE(TestSql::value(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("delete"));
+    QVERIFY(deleteReferencesHold());
 }
 
 // An animal's treatments in the session are found through the animal, not
