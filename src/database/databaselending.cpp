@@ -30,6 +30,12 @@ bool lendingPragmaWrites(const char* name, const char* value)
     static const char* const kRewriting[] = {"incremental_vacuum", "wal_checkpoint"};
     if (!name)
         return false;
+    // Back to the rollback journal the program keeps (a long job may keep the
+    // journal file between its commits): only the journal file goes, the
+    // database file is not touched, and refused it would leave the journal
+    // kept for the rest of the run.
+    if (value && sqlite3_stricmp(name, "journal_mode") == 0 && sqlite3_stricmp(value, "delete") == 0)
+        return false;
     for (const char* stored : kStored) {
         if (value && sqlite3_stricmp(name, stored) == 0)
             return true;

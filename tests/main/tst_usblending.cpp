@@ -75,6 +75,7 @@ private slots:
     void tradeUnitKeepsItsWeighings_data();
     void tradeUnitKeepsItsWeighings();
     void documentCutByTheLendingKeepsItsSlicesWhole();
+    void deletionCutByTheLendingKeepsNoJournal();
 
 private:
     // A set-up board in mass-storage mode with a web API port of its own,
@@ -87,6 +88,8 @@ private:
     bool lend();
     // Whether the database, as another program reads it, holds the animal.
     bool holdsAnimal(const QByteArray& eid) const;
+    // Presses the keys and waits for the log to say it once more.
+    bool pressAndLog(const QByteArray& keys, const QByteArray& logged);
     QString nand(const QString& name) const { return m_board->path(QStringLiteral("/mnt/nand/") + name); }
     QString diskDb() const { return m_board->path(QStringLiteral("/sim/usb/disk/db")); }
 
@@ -153,6 +156,13 @@ bool TestUsbLending::holdsAnimal(const QByteArray& eid) const
     return m_app->dbValue(QStringLiteral("SELECT count(*) FROM AnimalTable WHERE eid = ?"), {QString::fromLatin1(eid)})
                .toInt()
         == 1;
+}
+
+bool TestUsbLending::pressAndLog(const QByteArray& keys, const QByteArray& logged)
+{
+    const int before = m_app->countInRunLog(logged);
+    return m_app->pressKeys(keys)
+        && QTest::qWaitFor([&] { return m_app->countInRunLog(logged) > before; }, kLendingWaitMs);
 }
 
 void TestUsbLending::nothingIsWrittenWhileLent_data()
@@ -370,6 +380,65 @@ void TestUsbLending::documentCutByTheLendingKeepsItsSlicesWhole()
     QVERIFY(usbsim(QStringLiteral("pc-detach")));
     QVERIFY(m_app->waitForLog(QStringLiteral("DatabaseLending::end"), kLendingWaitMs));
     QCOMPARE(m_app->dbValue(stored).toInt(), written);
+}
+
+void TestUsbLending::deletionCutByTheLendingKeepsNoJournal()
+{
+    // A session whose deletion takes many slices, the PC taking the disk
+    // while it goes: the deletion stops, refused, and once the PC lets go
+    // the unit's commits leave no journal beside the database, which a
+    // database given back later would find.
+    constexpr int kAnimals = 15000;
+    m_app->addLogTypes("KEY|DATA|DB|SQL");
+    QVERIFY(m_app->start());
+    QByteArray animals;
+    QByteArray records;
+    for (int i = 0; i < kAnimals; ++i) {
+        const QByteArray eid = "9820004" + QByteArray::number(i).rightJustified(8, '0');
+        animals += "<ads:animal><ads:eid>" + eid + "</ads:eid></ads:animal>";
+        records += "<ads:animal><ads:animalId><ads:eid>" + eid + "</ads:eid></ads:animalId><ads:weight>"
+            + QByteArray::number(300 + i % 90) + "</ads:weight></ads:animal>";
+    }
+    QCOMPARE(web("POST", "/animals", lendingDocument("animals", animals)).status, 200);
+    QCOMPARE(web("POST", "/sessions",
+                 lendingDocument("sessions", "<ads:session sessionType=\"standard\"><ads:name>Doomed</ads:name>"
+                                             "<ads:animals>" + records + "</ads:animals></ads:session>"))
+                 .status,
+             200);
+    const QString animalsLeft = QStringLiteral("SELECT count(*) FROM AnimalTable");
+    QCOMPARE(m_app->dbValue(animalsLeft).toInt(), kAnimals);
+    // The weighing screen's Session, All Sessions (the newest first), the
+    // session's row menu, Delete session, then with its animals, OK.
+    QVERIFY(m_app->waitForPowerUpZero() && m_app->openWeighingScreen());
+    QVERIFY(pressAndLog("F6", "Softkey pressed: \"Session\""));
+    QVERIFY(pressAndLog("F7", "Softkey pressed: \"All Sessions\""));
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            const QByteArray log = m_app->runLog();
+            const int at = log.lastIndexOf("Focus changed from");
+            return at >= 0 && log.mid(at, log.indexOf('\n', at) - at).contains("to \"SlidingTableView:SessionListTable");
+        },
+        kLendingWaitMs));
+    QVERIFY(m_app->pressKeys("Right"));
+    QVERIFY(pressAndLog("Enter", "Context menu shown"));
+    QVERIFY(m_app->pressKeys("Down Down Down Enter"));
+    QVERIFY(pressAndLog("F8", "Softkey pressed: \"Yes - Delete both session \"Doomed\""));
+    QVERIFY(m_app->pressKeys("F8"));
+    QVERIFY(QTest::qWaitFor([&] { return m_app->dbValue(animalsLeft).toInt() < kAnimals; }, kLendingWaitMs));
+    QVERIFY(lend());
+    QVERIFY(m_app->waitForLog(QStringLiteral("DeleteSessionAndAnimalsUtils::run - failed"), kLendingWaitMs));
+    const int left = m_app->dbValue(animalsLeft).toInt();
+    QVERIFY2(left > 0 && left < kAnimals, qPrintable(QString::number(left)));
+    // The PC's copy is whole, with the session and what was left of it.
+    QCOMPARE(TestSql::onFile(diskDb(), {QStringLiteral("SELECT (SELECT * FROM pragma_integrity_check) || '|' || "
+                                                       "(SELECT count(*) FROM AnimalTable) || '|' || (SELECT count(*) "
+                                                       "FROM SessionTable WHERE sessionname = 'Doomed')")}),
+             QStringList{QStringLiteral("ok|%1|1").arg(left)});
+    QVERIFY(usbsim(QStringLiteral("pc-detach")));
+    QVERIFY(m_app->waitForLog(QStringLiteral("DatabaseLending::end"), kLendingWaitMs));
+    QCOMPARE(web("POST", "/animals", lendingAnimal(kLendingUnitAnimal)).status, 200);
+    QVERIFY(holdsAnimal(kLendingUnitAnimal));
+    QVERIFY2(!QFile::exists(nand(QStringLiteral("db-journal"))), "a journal kept beside the database");
 }
 
 QTEST_GUILESS_MAIN(TestUsbLending)
