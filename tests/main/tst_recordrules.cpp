@@ -202,6 +202,7 @@ private slots:
     void slicedWriteCutByAPowerLossIsToldAndNotWrittenTwice_data();
     void slicedWriteCutByAPowerLossIsToldAndNotWrittenTwice();
     void unitChangeOnAFullNandIsWholeOrNothing();
+    void animalIndexRemadeOnAFullNandStays();
 
 private:
     bool startProgram(SessionProgram& app);
@@ -725,6 +726,55 @@ void TestRecordRules::unitChangeOnAFullNandIsWholeOrNothing()
                  .toInt(),
              1);
     app->kill();
+}
+
+void TestRecordRules::animalIndexRemadeOnAFullNandStays()
+{
+    // A file of an older version, its animal index holding every record; the
+    // start that makes it again finds no room for the journal of its pages:
+    // the unit starts with the index it had, and the next start with room
+    // makes it again.
+    constexpr int kRecords = 30000;
+    TestBoard board;
+    board.waiveCheck("records", "records without an animal, as a PC program leaves them, fill the file");
+    const quint16 port = sessionProgramSetUpBoard(board);
+    QVERIFY(port != 0);
+    auto app = std::make_unique<SessionProgram>(board);
+    QVERIFY(startProgram(*app));
+    const qint64 session = app->currentSessionId();
+    QCOMPARE(web("POST", "/animals", rulesDocument("animals", "<ads:animal><ads:eid>982000000002301</ads:eid>"
+                                                               "</ads:animal>"),
+                 {}, port)
+                 .status,
+             200);
+    const qint64 animal = app->dbValue(QStringLiteral("SELECT animalid FROM AnimalTable")).toLongLong();
+    app->stop();
+    QList<QVariantList> records;
+    for (int r = 0; r < kRecords; ++r)
+        records << QVariantList{r % 2 ? QVariant(animal) : QVariant(), session, 300 + r % 50};
+    QVERIFY(rulesWriteDb(board, QStringLiteral("INSERT INTO WeightTable (animalid, sessionid, weight) VALUES (?, ?, ?)"),
+                         records));
+    QVERIFY(rulesWriteDb(board, QStringLiteral("DROP INDEX animalidIdx"), {QVariantList()}));
+    QVERIFY(rulesWriteDb(board, QStringLiteral("CREATE INDEX animalidIdx on WeightTable(animalid, sessionid)"),
+                         {QVariantList()}));
+    const QString index = QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' AND name = 'animalidIdx'");
+
+    const qint64 settingsBytes = QFileInfo(board.path(QStringLiteral("/mnt/nand/settings_current.kvfav"))).size();
+    RulesSmallNand nand(board, settingsBytes + kRulesRoomBeyondSettings);
+    QVERIFY(nand.isReady());
+    app = std::make_unique<SessionProgram>(board);
+    app->useLauncher(nand.launcher());
+    app->readNandThrough(nand.root());
+    QVERIFY(startProgram(*app));
+    QCOMPARE(SessionDbReader(nand.path(QStringLiteral("/mnt/nand/db"))).value(index).toString(),
+             QStringLiteral("CREATE INDEX animalidIdx on WeightTable(animalid, sessionid)"));
+    app->stop();
+    nand.takeBack();
+
+    app = std::make_unique<SessionProgram>(board);
+    QVERIFY(startProgram(*app));
+    QVERIFY(app->dbValue(index).toString().endsWith(QLatin1String("WHERE animalid IS NOT NULL")));
+    app->stop();
 }
 
 QTEST_GUILESS_MAIN(TestRecordRules)
