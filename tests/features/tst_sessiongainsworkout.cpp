@@ -3,14 +3,18 @@
 // animals are worked out after it in slices that each commit, the last one
 // taking the mark away, whichever writer gave the start.
 #include "featurefixture.h"
+#include "../database/freshstatements.h"
 
 #include "database/databaselending.h"
+#include "database/sqlitehandle.h"
 #include "database/sqlslicedwork.h"
 #include "database/sqltransaction.h"
 #include "database/weightrecordwriter.h"
 #include "features/sessiongainsworkout.h"
 
 #include <QtTest>
+
+#include <sqlite3.h>
 
 using namespace featuretest;
 
@@ -51,6 +55,35 @@ int workOutAllSlices()
     return slices;
 }
 
+// The records' reads of the slices run while it lives, with their bound
+// values.
+class WorkOutReads
+{
+public:
+    WorkOutReads()
+        : m_handle(SqliteHandle::of(QSqlDatabase::database()))
+    {
+        sqlite3_trace_v2(
+            m_handle, SQLITE_TRACE_STMT,
+            [](unsigned, void* reads, void* statement, void*) {
+                char* sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(statement));
+                const QString text = QString::fromUtf8(sql);
+                sqlite3_free(sql);
+                if (text.contains(QLatin1String("NOT EXISTS")))
+                    *static_cast<QStringList*>(reads) << text.section(QLatin1Char(' '), -2);
+                return 0;
+            },
+            &m_reads);
+    }
+    ~WorkOutReads() { sqlite3_trace_v2(m_handle, 0, nullptr, nullptr); }
+    // The LIMIT of each read ("LIMIT 2").
+    const QStringList& limits() const { return m_reads; }
+
+private:
+    sqlite3* m_handle;
+    QStringList m_reads;
+};
+
 } // namespace
 
 class TestSessionGainsWorkOut : public QObject
@@ -64,6 +97,8 @@ private slots:
     void newStartWorksOutTheOthersInSlices();
     void writeBetweenSlicesStays();
     void lentDatabaseWaitsForItsReturn();
+    void slicesKeepTheirStatementsPrepared();
+    void sliceReadsWhatItsTimeWorksOut();
 
 private:
     // Animals weighed 200 kg ten days ago and 210 kg in the session, their
@@ -234,6 +269,46 @@ void TestSessionGainsWorkOut::lentDatabaseWaitsForItsReturn()
     QTRY_COMPARE(workOutMarks(), 0);
     for (const qint64 record : others)
         QCOMPARE(workOutGains(record), QStringLiteral("10/10"));
+}
+
+// Each slice is a turn of its own: preparing its statements again in every
+// one cost more than the records it worked out.
+void TestSessionGainsWorkOut::slicesKeepTheirStatementsPrepared()
+{
+    const qint64 session = m_fixture->session(5, 0);
+    addOthers(session, kWorkOutOthers);
+    QVERIFY(m_fixture->models.sessions->updateSessionRow(session, QStringLiteral("sessionstartdate"),
+                                                         daysBefore(0, 0).date()));
+    QVERIFY(!SessionGainsWorkOut::workSlice());
+    QStringList fresh;
+    {
+        FreshStatements prepared;
+        QVERIFY(workOutAllSlices() >= kWorkOutOthers - 1);
+        fresh = prepared.texts();
+    }
+    QCOMPARE(workOutMarks(), 0);
+    // None twice: what a later slice first needs (the mark's removal) is
+    // prepared once.
+    QStringList once = fresh;
+    once.removeDuplicates();
+    QCOMPARE(fresh, once);
+}
+
+// A slice reads about as many records as its time works out: one that works
+// out one animal in its time reads two next, not a block of them.
+void TestSessionGainsWorkOut::sliceReadsWhatItsTimeWorksOut()
+{
+    const qint64 session = m_fixture->session(5, 0);
+    const QList<qint64> others = addOthers(session, kWorkOutOthers);
+    QVERIFY(m_fixture->models.sessions->updateSessionRow(session, QStringLiteral("sessionstartdate"),
+                                                         daysBefore(0, 0).date()));
+    QVERIFY(!SessionGainsWorkOut::workSlice());
+    WorkOutReads reads;
+    QVERIFY(!SessionGainsWorkOut::workSlice());
+    QVERIFY(!SessionGainsWorkOut::workSlice());
+    QCOMPARE(reads.limits(), QStringList({QStringLiteral("LIMIT 2"), QStringLiteral("LIMIT 2")}));
+    QCOMPARE(workOutGains(others.at(2)), QStringLiteral("10/10"));
+    QCOMPARE(workOutGains(others.at(3)), QStringLiteral("-/-"));
 }
 
 QTEST_MAIN(TestSessionGainsWorkOut)
