@@ -577,6 +577,8 @@ int main(int argc, char** argv)
             // And the disk's syncs in it, which the slices cannot shorten.
             double longestSyncMs = 0;
             long long tickSyncNs = benchSyncNs();
+            // And the most CPU in any one gap: each slice's own turn.
+            double mostCpuMs = 0;
             QEventLoop worked;
             QTimer ticks;
             ticks.setInterval(kBenchTickMs);
@@ -584,6 +586,7 @@ int main(int argc, char** argv)
                 const qint64 gapNs = tick.nsecsElapsed();
                 const double cpuMs = benchCpuMs();
                 const long long syncNs = benchSyncNs();
+                mostCpuMs = std::max(mostCpuMs, cpuMs - tickCpuAt);
                 if (gapNs > longestNs) {
                     longestNs = gapNs;
                     longestCpuMs = cpuMs - tickCpuAt;
@@ -599,10 +602,11 @@ int main(int argc, char** argv)
             ticks.start();
             worked.exec();
             printf("first F1's gains of the session's other animals worked out in all: %.1f ms, program CPU %.1f "
-                   "ms, %d slices, longest loop turn %.1f ms (program CPU %.1f ms in it, the disk's syncs %.1f ms)%s\n",
+                   "ms, %d slices, longest loop turn %.1f ms (program CPU %.1f ms in it, the disk's syncs %.1f ms), "
+                   "most program CPU in a turn %.1f ms%s\n",
                    workOut.nsecsElapsed() / 1e6, benchCpuMs() - workOutCpuAt,
                    SessionGainsWorkOut::slicesRun() - slicesAt, longestNs / 1e6 - kBenchTickMs, longestCpuMs,
-                   longestSyncMs, SessionGainsWorkOut::isRunning() ? " (not finished)" : "");
+                   longestSyncMs, mostCpuMs, SessionGainsWorkOut::isRunning() ? " (not finished)" : "");
         }
         // The animal steps off: its end (the record closed, the screen made
         // ready for the next) is over before the next run's keys, as when a
