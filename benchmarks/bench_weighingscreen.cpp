@@ -30,6 +30,7 @@
 // counted alone and dumped under its name (F11 to its first paint).
 
 #include "database/database.h"
+#include "database/sqlslicedwork.h"
 #include "features/sessiongainsworkout.h"
 #include "field/field.h"
 #include "field/ifieldmanager.h"
@@ -56,6 +57,7 @@
 #include "weighscale/weighscaleprivate/wsp_adcsimulator.h"
 #include "weighscale/weighscaleprivate/wsp_cellid.h"
 #include "weighscale/weighscaleprivate/wsp_zero.h"
+#include "weighingscreen/recordkeywarmup.h"
 #include "windowwidgets/mainwindow.h"
 #include "testboard.h"
 #include "benchsynctime.h"
@@ -427,14 +429,17 @@ int main(int argc, char** argv)
     benchSettle(0);
 
     // As the program after its first screen: the weighing screen's fonts
-    // warmed, a turn each, and then its pages built ahead, a turn each,
-    // before the first F11.
+    // warmed, a turn each, then its pages built ahead, a turn each, and the
+    // record key's first-time work, before the first F11.
     {
         QEventLoop warmed;
         FontWarmUp::start(parent, [&warmed] { warmed.quit(); });
         QTimer::singleShot(kBenchSettleMs, &warmed, &QEventLoop::quit);
         warmed.exec();
         WeighingScreenLayoutStrategy::buildPagesAheadInSlices(parent, [&warmed] { warmed.quit(); });
+        QTimer::singleShot(kBenchSettleMs, &warmed, &QEventLoop::quit);
+        warmed.exec();
+        RecordKeyWarmUp::start(parent, [&warmed] { warmed.quit(); });
         QTimer::singleShot(kBenchSettleMs, &warmed, &QEventLoop::quit);
         warmed.exec();
     }
@@ -577,8 +582,10 @@ int main(int argc, char** argv)
             // And the disk's syncs in it, which the slices cannot shorten.
             double longestSyncMs = 0;
             long long tickSyncNs = benchSyncNs();
-            // And the most CPU in any one gap: each slice's own turn.
+            // And the most CPU of the loop's own thread in any one gap: each
+            // slice's turn.
             double mostCpuMs = 0;
+            double tickThreadCpuAt = SqlSlicedWork::threadCpuMs();
             QEventLoop worked;
             QTimer ticks;
             ticks.setInterval(kBenchTickMs);
@@ -586,7 +593,9 @@ int main(int argc, char** argv)
                 const qint64 gapNs = tick.nsecsElapsed();
                 const double cpuMs = benchCpuMs();
                 const long long syncNs = benchSyncNs();
-                mostCpuMs = std::max(mostCpuMs, cpuMs - tickCpuAt);
+                const double threadCpuMs = SqlSlicedWork::threadCpuMs();
+                mostCpuMs = std::max(mostCpuMs, threadCpuMs - tickThreadCpuAt);
+                tickThreadCpuAt = threadCpuMs;
                 if (gapNs > longestNs) {
                     longestNs = gapNs;
                     longestCpuMs = cpuMs - tickCpuAt;
@@ -603,7 +612,7 @@ int main(int argc, char** argv)
             worked.exec();
             printf("first F1's gains of the session's other animals worked out in all: %.1f ms, program CPU %.1f "
                    "ms, %d slices, longest loop turn %.1f ms (program CPU %.1f ms in it, the disk's syncs %.1f ms), "
-                   "most program CPU in a turn %.1f ms%s\n",
+                   "most GUI-thread CPU in a turn %.1f ms%s\n",
                    workOut.nsecsElapsed() / 1e6, benchCpuMs() - workOutCpuAt,
                    SessionGainsWorkOut::slicesRun() - slicesAt, longestNs / 1e6 - kBenchTickMs, longestCpuMs,
                    longestSyncMs, mostCpuMs, SessionGainsWorkOut::isRunning() ? " (not finished)" : "");

@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QSqlQuery>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -39,26 +40,85 @@ int g_gainsWorkOutRecordsRead = kGainsWorkOutMostRecordsRead;
 // bursts, and a slice whose work and commit outlast one burst holds the loop
 // over the periods between bursts.
 constexpr int kGainsWorkOutSliceCpuDivisor = 12;
+// The first slice's wait after the change that marked a session: one
+// period of the processor's share, in which the change's own turns run.
+constexpr int kGainsWorkOutFirstSliceAfterMs = 100;
 // The thread's CPU time the last slice's commit took: the next slice's work
 // ends that much before its time, so that its commit is in its time too.
 double g_gainsWorkOutCommitCpuMs = 0;
-
-// The statements of the marks and the slices, kept prepared from slice to
-// slice (WeightGainModel::Lookups::bound): each slice is one turn of the
-// loop, and preparing them again in every one cost more than a record.
-qint64 gainsWorkOutMarks(bool* ok)
-{
-    static const QString statement = QStringLiteral("SELECT count(*) FROM %1").arg(kGainsWorkOutTable);
-    WeightGainModel::Lookups lookups;
-    QSqlQuery* query = lookups.bound(statement, {});
-    *ok = false;
-    return query ? SqlUtils::execSqlScalarInteger64Query(*query, ok) : 0;
-}
 
 // The condition of a weighed record; prefix: the weight table's alias.
 QString gainsWorkOutWeighed(const QString& prefix = QString())
 {
     return QStringLiteral("abs(%1%2) > 0").arg(prefix, WeightTableModel::kWeightColumnName);
+}
+
+// The statements of the marks and the slices, kept prepared from slice to
+// slice (WeightGainModel::Lookups::bound): each slice is one turn of the
+// loop, and preparing them again in every one cost more than a record.
+const QString& gainsWorkOutCountText()
+{
+    static const QString text = QStringLiteral("SELECT count(*) FROM %1").arg(kGainsWorkOutTable);
+    return text;
+}
+
+const QString& gainsWorkOutMarkText()
+{
+    static const QString text =
+        QStringLiteral("INSERT OR REPLACE INTO %1 (sessionid, doneupto) VALUES (?, 0)").arg(kGainsWorkOutTable);
+    return text;
+}
+
+// Whether the animal has a weighed record in a marked session.
+const QString& gainsWorkOutWholeText()
+{
+    static const QString text =
+        QStringLiteral("SELECT 1 FROM %1 w JOIN %2 m ON m.sessionid = w.%3 WHERE w.%4 = ? AND %5 LIMIT 1")
+            .arg(Database::kWeightTableName, kGainsWorkOutTable, WeightTableModel::kSessionIdColumnName,
+                 WeightTableModel::kAnimalIdColumnName, gainsWorkOutWeighed(QStringLiteral("w.")));
+    return text;
+}
+
+const QString& gainsWorkOutNextMarkText()
+{
+    static const QString text =
+        QStringLiteral("SELECT sessionid, doneupto FROM %1 ORDER BY sessionid LIMIT 1").arg(kGainsWorkOutTable);
+    return text;
+}
+
+// The session's next weighed records by id, through the index of a session's
+// records by key, each with whether it is its animal's first weighed record
+// in the session: the animal is worked out there, once.
+const QString& gainsWorkOutNextRecordsText()
+{
+    using W = WeightTableModel;
+    static const QString text =
+        QStringLiteral("SELECT %1, %2, NOT EXISTS (SELECT 1 FROM %3 e WHERE e.%2 = %3.%2 AND e.%6 = %3.%6 AND e.%1 < "
+                       "%3.%1 AND %7) FROM %3 WHERE %4 = ? AND %1 > ? AND %5 ORDER BY %1 LIMIT ?")
+            .arg(W::kWeightIdColumnName, W::kAnimalIdColumnName, Database::kWeightTableName,
+                 Database::sessionKeyOrderExpression(), gainsWorkOutWeighed(), W::kSessionIdColumnName,
+                 gainsWorkOutWeighed(QStringLiteral("e.")));
+    return text;
+}
+
+const QString& gainsWorkOutProgressText()
+{
+    static const QString text = QStringLiteral("UPDATE %1 SET doneupto = ? WHERE sessionid = ?").arg(kGainsWorkOutTable);
+    return text;
+}
+
+const QString& gainsWorkOutUnmarkText()
+{
+    static const QString text = QStringLiteral("DELETE FROM %1 WHERE sessionid = ?").arg(kGainsWorkOutTable);
+    return text;
+}
+
+qint64 gainsWorkOutMarks(bool* ok)
+{
+    WeightGainModel::Lookups lookups;
+    QSqlQuery* query = lookups.bound(gainsWorkOutCountText(), {});
+    *ok = false;
+    return query ? SqlUtils::execSqlScalarInteger64Query(*query, ok) : 0;
 }
 
 } // namespace
@@ -75,10 +135,8 @@ bool SessionGainsWorkOut::createTable()
 
 bool SessionGainsWorkOut::mark(qint64 sessionId)
 {
-    static const QString statement =
-        QStringLiteral("INSERT OR REPLACE INTO %1 (sessionid, doneupto) VALUES (?, 0)").arg(kGainsWorkOutTable);
     WeightGainModel::Lookups lookups;
-    QSqlQuery* query = lookups.bound(statement, {sessionId});
+    QSqlQuery* query = lookups.bound(gainsWorkOutMarkText(), {sessionId});
     if (query && SqlUtils::execSqlCommand(*query))
         return true;
     QLOG(Log::Error | Log::Data) << "SessionGainsWorkOut::mark - session" << sessionId
@@ -100,13 +158,9 @@ bool SessionGainsWorkOut::animalsToWorkOutWhole(const QList<qint64>& animals, QL
     }
     if (marks == 0)
         return true;
-    static const QString statement =
-        QStringLiteral("SELECT 1 FROM %1 w JOIN %2 m ON m.sessionid = w.%3 WHERE w.%4 = ? AND %5 LIMIT 1")
-            .arg(Database::kWeightTableName, kGainsWorkOutTable, WeightTableModel::kSessionIdColumnName,
-                 WeightTableModel::kAnimalIdColumnName, gainsWorkOutWeighed(QStringLiteral("w.")));
     WeightGainModel::Lookups lookups;
     for (const qint64 animalId : animals) {
-        QSqlQuery* query = lookups.bound(statement, {animalId});
+        QSqlQuery* query = lookups.bound(gainsWorkOutWholeText(), {animalId});
         if (!query || !query->exec()) {
             QLOG(Log::Error | Log::Data) << "SessionGainsWorkOut::animalsToWorkOutWhole - the records of animal"
                                          << animalId << "were not read";
@@ -119,16 +173,33 @@ bool SessionGainsWorkOut::animalsToWorkOutWhole(const QList<qint64>& animals, QL
     return true;
 }
 
+bool SessionGainsWorkOut::prepareStatements()
+{
+    WeightGainModel::Lookups lookups;
+    for (const QString* text : {&gainsWorkOutCountText(), &gainsWorkOutMarkText(), &gainsWorkOutWholeText(),
+                                &gainsWorkOutNextMarkText(), &gainsWorkOutNextRecordsText(),
+                                &gainsWorkOutProgressText(), &gainsWorkOutUnmarkText()}) {
+        if (!lookups.bound(*text, {}))
+            return false;
+    }
+    return true;
+}
+
 void SessionGainsWorkOut::start()
 {
     if (s_started || !QCoreApplication::instance())
         return;
     s_started = true;
-    IdleSlices::run(QCoreApplication::instance(), [] {
-        const bool done = workSlice();
-        if (done)
-            s_started = false;
-        return done;
+    // The change that marked a session is the user's (a record key, a row
+    // edited): its own turns, the row painted with the new values and what
+    // the record sends, come before the first slice.
+    QTimer::singleShot(kGainsWorkOutFirstSliceAfterMs, QCoreApplication::instance(), [] {
+        IdleSlices::run(QCoreApplication::instance(), [] {
+            const bool done = workSlice();
+            if (done)
+                s_started = false;
+            return done;
+        });
     });
 }
 
@@ -146,22 +217,6 @@ void SessionGainsWorkOut::resume()
 
 bool SessionGainsWorkOut::workSlice()
 {
-    using W = WeightTableModel;
-    static const QString nextMark =
-        QStringLiteral("SELECT sessionid, doneupto FROM %1 ORDER BY sessionid LIMIT 1").arg(kGainsWorkOutTable);
-    // The session's next weighed records by id, through the index of a
-    // session's records by key, each with whether it is its animal's first
-    // weighed record in the session: the animal is worked out there, once.
-    static const QString nextRecords =
-        QStringLiteral("SELECT %1, %2, NOT EXISTS (SELECT 1 FROM %3 e WHERE e.%2 = %3.%2 AND e.%6 = %3.%6 AND e.%1 < "
-                       "%3.%1 AND %7) FROM %3 WHERE %4 = ? AND %1 > ? AND %5 ORDER BY %1 LIMIT ?")
-            .arg(W::kWeightIdColumnName, W::kAnimalIdColumnName, Database::kWeightTableName,
-                 Database::sessionKeyOrderExpression(), gainsWorkOutWeighed(), W::kSessionIdColumnName,
-                 gainsWorkOutWeighed(QStringLiteral("e.")));
-    static const QString progress =
-        QStringLiteral("UPDATE %1 SET doneupto = ? WHERE sessionid = ?").arg(kGainsWorkOutTable);
-    static const QString unmark = QStringLiteral("DELETE FROM %1 WHERE sessionid = ?").arg(kGainsWorkOutTable);
-
     // Nothing may write a lent database: the work ends quietly, its marks
     // kept, and goes on when the database is the unit's again
     // (DatabaseLending::end).
@@ -187,7 +242,7 @@ bool SessionGainsWorkOut::workSlice()
     bool sliceUsedUp = false;
     while (!failed && !sliceUsedUp) {
         bool ok = false;
-        QSqlQuery* markQuery = lookups.bound(nextMark, {});
+        QSqlQuery* markQuery = lookups.bound(gainsWorkOutNextMarkText(), {});
         const QList<QList<QVariant>> marks =
             markQuery ? SqlUtils::execSql2DQuery(*markQuery, &ok) : QList<QList<QVariant>>();
         if (!ok) {
@@ -202,7 +257,7 @@ bool SessionGainsWorkOut::workSlice()
         const qint64 sessionId = mark.value(0).toLongLong();
         qint64 doneUpTo = mark.value(1).toLongLong();
         const int wanted = std::clamp(g_gainsWorkOutRecordsRead, 1, kGainsWorkOutMostRecordsRead);
-        QSqlQuery* records = lookups.bound(nextRecords, {sessionId, doneUpTo, wanted});
+        QSqlQuery* records = lookups.bound(gainsWorkOutNextRecordsText(), {sessionId, doneUpTo, wanted});
         if (!records) {
             failed = true;
             break;
@@ -216,7 +271,7 @@ bool SessionGainsWorkOut::workSlice()
         if (rows.isEmpty()) {
             // Every animal is worked out: the mark goes in this slice's
             // commit.
-            QSqlQuery* done = lookups.bound(unmark, {sessionId});
+            QSqlQuery* done = lookups.bound(gainsWorkOutUnmarkText(), {sessionId});
             failed = !done || !SqlUtils::execSqlCommand(*done);
             if (!failed)
                 QLOG(Log::Info | Log::Data) << "SessionGainsWorkOut::workSlice - the gains of session" << sessionId
@@ -241,7 +296,7 @@ bool SessionGainsWorkOut::workSlice()
                 break;
         }
         if (!failed) {
-            QSqlQuery* moved = lookups.bound(progress, {doneUpTo, sessionId});
+            QSqlQuery* moved = lookups.bound(gainsWorkOutProgressText(), {doneUpTo, sessionId});
             failed = !moved || !SqlUtils::execSqlCommand(*moved);
         }
         sliceUsedUp = usedUp();

@@ -1,14 +1,15 @@
 #pragma once
 
 // Notes, while it lives, the statements run on the default connection that
-// run for the first time since they were prepared: a statement kept
-// prepared from an earlier run is not noted, one prepared afresh is, each
-// time. Statements that only begin or end a transaction or a savepoint are
-// left out.
+// were prepared after it was made: a statement kept prepared from before
+// (run or not) is not noted, one prepared afresh is, at its first run, each
+// time it is prepared. Statements that only begin or end a transaction or a
+// savepoint are left out.
 
 #include "database/sqlitehandle.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -21,11 +22,16 @@ public:
     FreshStatements()
         : m_handle(SqliteHandle::of(QSqlDatabase::database()))
     {
+        for (sqlite3_stmt* kept = sqlite3_next_stmt(m_handle, nullptr); kept; kept = sqlite3_next_stmt(m_handle, kept))
+            m_kept.insert(kept, QByteArray(sqlite3_sql(kept)));
         sqlite3_trace_v2(
             m_handle, SQLITE_TRACE_STMT,
             [](unsigned, void* self, void* statement, void* sql) {
+                auto* fresh = static_cast<FreshStatements*>(self);
+                auto* prepared = static_cast<sqlite3_stmt*>(statement);
                 // The run count goes up after the trace of each run.
-                if (sqlite3_stmt_status(static_cast<sqlite3_stmt*>(statement), SQLITE_STMTSTATUS_RUN, 0) != 0)
+                if (sqlite3_stmt_status(prepared, SQLITE_STMTSTATUS_RUN, 0) != 0
+                    || fresh->m_kept.value(prepared) == QByteArray(static_cast<const char*>(sql)))
                     return 0;
                 const QString text = QString::fromUtf8(static_cast<const char*>(sql)).trimmed();
                 static const QStringList control{QStringLiteral("BEGIN"), QStringLiteral("COMMIT"),
@@ -35,7 +41,7 @@ public:
                     if (text.startsWith(word, Qt::CaseInsensitive))
                         return 0;
                 }
-                static_cast<FreshStatements*>(self)->m_texts << text;
+                fresh->m_texts << text;
                 return 0;
             },
             this);
@@ -47,5 +53,7 @@ public:
 
 private:
     sqlite3* m_handle;
+    // The statements prepared when it was made, with their text.
+    QHash<sqlite3_stmt*, QByteArray> m_kept;
     QStringList m_texts;
 };

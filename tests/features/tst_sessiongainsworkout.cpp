@@ -99,6 +99,7 @@ private slots:
     void lentDatabaseWaitsForItsReturn();
     void slicesKeepTheirStatementsPrepared();
     void sliceReadsWhatItsTimeWorksOut();
+    void firstSliceComesAfterTheChangesOwnTurn();
 
 private:
     // Animals weighed 200 kg ten days ago and 210 kg in the session, their
@@ -309,6 +310,35 @@ void TestSessionGainsWorkOut::sliceReadsWhatItsTimeWorksOut()
     QCOMPARE(reads.limits(), QStringList({QStringLiteral("LIMIT 2"), QStringLiteral("LIMIT 2")}));
     QCOMPARE(workOutGains(others.at(2)), QStringLiteral("10/10"));
     QCOMPARE(workOutGains(others.at(3)), QStringLiteral("-/-"));
+}
+
+// The record key that gave the session its start paints its row and sends
+// its record in the turns after its own: the first slice waits for them.
+void TestSessionGainsWorkOut::firstSliceComesAfterTheChangesOwnTurn()
+{
+    QVERIFY(TestSql::exec(QStringLiteral("INSERT INTO SessionTable (sessionname) VALUES ('New')")));
+    const qint64 session = TestSql::value(QStringLiteral("SELECT last_insert_rowid()")).toLongLong();
+    addOthers(session, kWorkOutOthers);
+    const qint64 own = ModelsFixture::addAnimal(QStringLiteral("OWN"));
+    const int slicesBefore = SessionGainsWorkOut::slicesRun();
+    {
+        SqlTransaction transaction;
+        WeightRecordWriter writer;
+        QVERIFY(writer.insert(AVMap{{QStringLiteral("animalid"), own},
+                                    {QStringLiteral("sessionid"), session},
+                                    {QStringLiteral("weight"), 230.0},
+                                    {QStringLiteral("datestamp"), daysBefore(0, 0).toSecsSinceEpoch()},
+                                    {QStringLiteral("timestamp"), QStringLiteral("10:00:00")}})
+                > 0);
+        QVERIFY(writer.finish());
+        QVERIFY(transaction.commit());
+    }
+    QVERIFY(SessionGainsWorkOut::isRunning());
+    QCoreApplication::processEvents();
+    QCOMPARE(SessionGainsWorkOut::slicesRun(), slicesBefore);
+    QTRY_VERIFY(!SessionGainsWorkOut::isRunning());
+    QVERIFY(SessionGainsWorkOut::slicesRun() > slicesBefore);
+    QCOMPARE(workOutMarks(), 0);
 }
 
 QTEST_MAIN(TestSessionGainsWorkOut)
