@@ -40,9 +40,10 @@ int g_gainsWorkOutRecordsRead = kGainsWorkOutMostRecordsRead;
 // bursts, and a slice whose work and commit outlast one burst holds the loop
 // over the periods between bursts.
 constexpr int kGainsWorkOutSliceCpuDivisor = 12;
-// The first slice's wait after the change that marked a session: one
-// period of the processor's share, in which the change's own turns run.
-constexpr int kGainsWorkOutFirstSliceAfterMs = 100;
+// The first slice's wait after the change that marked a session: a few
+// periods of the processor's share (10 ms of every 100), so that the
+// change's own turns run first however they fall across the periods.
+constexpr int kGainsWorkOutFirstSliceAfterMs = 300;
 // The thread's CPU time the last slice's commit took: the next slice's work
 // ends that much before its time, so that its commit is in its time too.
 double g_gainsWorkOutCommitCpuMs = 0;
