@@ -105,6 +105,9 @@ private:
     // Animals weighed 200 kg ten days ago and 210 kg in the session, their
     // gains there not worked out; their records in the session.
     QList<qint64> addOthers(qint64 session, int count);
+    // The others in a session whose start is edited, its first slice run
+    // (none when that failed).
+    QList<qint64> addStartedOthers();
 
     std::unique_ptr<FeatureFixture> m_fixture;
     int m_sliceMs = 0;
@@ -134,6 +137,17 @@ QList<qint64> TestSessionGainsWorkOut::addOthers(qint64 session, int count)
         records << ModelsFixture::addRecord(animal, session, kWorkOutStaleKg);
     }
     return records;
+}
+
+QList<qint64> TestSessionGainsWorkOut::addStartedOthers()
+{
+    const qint64 session = m_fixture->session(5, 0);
+    const QList<qint64> others = addOthers(session, kWorkOutOthers);
+    if (!m_fixture->models.sessions->updateSessionRow(session, QStringLiteral("sessionstartdate"),
+                                                      daysBefore(0, 0).date())
+        || SessionGainsWorkOut::workSlice())
+        return {};
+    return others;
 }
 
 void TestSessionGainsWorkOut::newStartWorksOutTheOthersInSlices_data()
@@ -219,11 +233,8 @@ void TestSessionGainsWorkOut::newStartWorksOutTheOthersInSlices()
 
 void TestSessionGainsWorkOut::writeBetweenSlicesStays()
 {
-    const qint64 session = m_fixture->session(5, 0);
-    const QList<qint64> others = addOthers(session, kWorkOutOthers);
-    QVERIFY(m_fixture->models.sessions->updateSessionRow(session, QStringLiteral("sessionstartdate"),
-                                                         daysBefore(0, 0).date()));
-    QVERIFY(!SessionGainsWorkOut::workSlice());
+    const QList<qint64> others = addStartedOthers();
+    QVERIFY(!others.isEmpty());
     // Between two slices the earlier weighing of an animal the slices have
     // not come to is corrected: the write works the animal out, and the
     // slice that comes to it later works it out from what is stored then.
@@ -255,11 +266,8 @@ void TestSessionGainsWorkOut::writeBetweenSlicesStays()
 // themselves, not only at the next start.
 void TestSessionGainsWorkOut::lentDatabaseWaitsForItsReturn()
 {
-    const qint64 session = m_fixture->session(5, 0);
-    const QList<qint64> others = addOthers(session, kWorkOutOthers);
-    QVERIFY(m_fixture->models.sessions->updateSessionRow(session, QStringLiteral("sessionstartdate"),
-                                                         daysBefore(0, 0).date()));
-    QVERIFY(!SessionGainsWorkOut::workSlice());
+    const QList<qint64> others = addStartedOthers();
+    QVERIFY(!others.isEmpty());
     const QString before = workOutGains(others.last());
     DatabaseLending::begin(QStringLiteral("lent to a test"));
     QVERIFY(SessionGainsWorkOut::isRunning());
@@ -276,11 +284,7 @@ void TestSessionGainsWorkOut::lentDatabaseWaitsForItsReturn()
 // one cost more than the records it worked out.
 void TestSessionGainsWorkOut::slicesKeepTheirStatementsPrepared()
 {
-    const qint64 session = m_fixture->session(5, 0);
-    addOthers(session, kWorkOutOthers);
-    QVERIFY(m_fixture->models.sessions->updateSessionRow(session, QStringLiteral("sessionstartdate"),
-                                                         daysBefore(0, 0).date()));
-    QVERIFY(!SessionGainsWorkOut::workSlice());
+    QVERIFY(!addStartedOthers().isEmpty());
     QStringList fresh;
     {
         FreshStatements prepared;
@@ -299,11 +303,8 @@ void TestSessionGainsWorkOut::slicesKeepTheirStatementsPrepared()
 // out one animal in its time reads two next, not a block of them.
 void TestSessionGainsWorkOut::sliceReadsWhatItsTimeWorksOut()
 {
-    const qint64 session = m_fixture->session(5, 0);
-    const QList<qint64> others = addOthers(session, kWorkOutOthers);
-    QVERIFY(m_fixture->models.sessions->updateSessionRow(session, QStringLiteral("sessionstartdate"),
-                                                         daysBefore(0, 0).date()));
-    QVERIFY(!SessionGainsWorkOut::workSlice());
+    const QList<qint64> others = addStartedOthers();
+    QVERIFY(!others.isEmpty());
     WorkOutReads reads;
     QVERIFY(!SessionGainsWorkOut::workSlice());
     QVERIFY(!SessionGainsWorkOut::workSlice());
