@@ -96,8 +96,10 @@ namespace {
 constexpr int kBenchDefaultRuns = 5;
 constexpr int kBenchSettleMs = 20000;
 // The ticks that time the loop's turns while a session's gains are worked
-// out, and how long that may take at the unit's speed.
-constexpr int kBenchTickMs = 5;
+// out, one at every pass of the loop (a timer of a few milliseconds would
+// put two short slices in one gap), and how long that may take at the
+// unit's speed.
+constexpr int kBenchTickMs = 0;
 constexpr int kBenchWorkOutMs = 600000;
 // The screen has settled once its top bar and soft keys were not painted
 // again for this long.
