@@ -141,6 +141,7 @@ private slots:
     void firstSliceCountsTheTurnsEarlierWork_data();
     void firstSliceCountsTheTurnsEarlierWork();
     void favouriteInSlicesLeavesLayoutsAsInOne();
+    void slicedDocumentDosesOnceAfterItsLastSlice();
     void oneDrugMoreLooksUpItsOwnFields();
     void layoutsTakeADrugsMissingFields_data();
     void layoutsTakeADrugsMissingFields();
@@ -835,6 +836,34 @@ void TestDrugManager::favouriteInSlicesLeavesLayoutsAsInOne()
         states << dmLayouts();
     }
     QCOMPARE(states.at(1), states.at(0));
+}
+
+void TestDrugManager::slicedDocumentDosesOnceAfterItsLastSlice()
+{
+    // Each slice dosed the whole catalogue again in its own turn: the doses
+    // are worked out once, in a turn after the document's last, for all of
+    // its drugs.
+    DrugManager* drugs = m_fixture->drugs();
+    TreatmentManager* doses = Singleton<QuorvelApp>::instance().treatmentManager();
+    QList<Drug> kept;
+    dmDocument(drugs, [&] { kept = dmPost(drugs, 2, QStringLiteral("Kept")); });
+    for (const Drug& drug : qAsConst(kept))
+        drugs->setDrugAutoCalculation(drug, true);
+    QCoreApplication::processEvents();
+    const int previous = SqlSlicedWork::setDefaultSliceMs(0);
+    const auto restoreSlices = qScopeGuard([previous] { SqlSlicedWork::setDefaultSliceMs(previous); });
+    QSignalSpy dosed(doses, &TreatmentManager::featuresUpdated);
+    QVERIFY(drugs->load(nullptr, dmFavourite(5, QStringLiteral("Fav")), true));
+    QCOMPARE(drugs->allDrugs(true).size(), 7);
+    QCOMPARE(dosed.count(), 0);
+    QTRY_COMPARE(dosed.count(), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(dosed.count(), 1);
+    const AVMap after = dosed.takeFirst().at(0).value<AVMap>();
+    doses->eh_calculateDosage(0.0, false);
+    QCOMPARE(dosed.count(), 1);
+    QCOMPARE(after, dosed.takeFirst().at(0).value<AVMap>());
+    QCOMPARE(after.size(), kept.size());
 }
 
 #include "tst_drugmanager.moc"
