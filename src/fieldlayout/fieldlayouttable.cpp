@@ -64,7 +64,7 @@ QVariant boundSessionId(qint64 sessionId)
 
 QString entryColumnName(const LayoutField& entry)
 {
-    const FieldPtr field = entry.field();
+    const FieldPtr& field = entry.fieldRef();
     if (!field)
         return entry.name();
     return field->name().isEmpty() ? field->longLabel() : field->name();
@@ -234,7 +234,7 @@ void recordMissingMaxDataWidths(const std::vector<const LayoutField*>& entries)
     IFieldAttributeTable* fat = Singleton<QuorvelApp>::instance().fieldAttributeTable();
     QMap<QString, QStringList> columnsByTable;
     for (const LayoutField* entry : entries) {
-        const FieldPtr field = entry->field();
+        const FieldPtr& field = entry->fieldRef();
         if (!field || field->type() != FieldType::General || field->location() == FieldLocation::Unknown
             || field->location() == FieldLocation::TreatmentTable || field->dbColumn().isEmpty())
             continue;
