@@ -727,21 +727,28 @@ void TestDrugManager::oneDrugMoreWritesItsOwnRows()
     // catalogue is long: only the rows that change are written, and the
     // stored layouts are those a whole rewrite leaves.
     // Nor are the stored rows read back: the layouts of many drugs were read
-    // whole at each slice of a document.
+    // whole at each slice of a document. Nor is every entry's width looked
+    // up again in the field catalogue because the drug added fields to it.
     DrugManager* drugs = m_fixture->drugs();
     QList<quint64> rows;
     QList<quint64> read;
+    QList<quint64> widths;
     for (int catalogue : {10, 30}) {
         dmDocument(drugs, [&] { dmPost(drugs, catalogue - drugs->allDrugs(true).size(), QStringLiteral("C%1_").arg(catalogue)); });
         const quint64 before = FieldLayoutTable::Writer::rowsWritten();
         const quint64 readBefore = FieldLayoutTable::Writer::rowsRead();
+        const quint64 widthsBefore = FieldLayoutTable::Writer::widthsLookedUp();
         dmDocument(drugs, [&] { dmPost(drugs, 1, QStringLiteral("One%1_").arg(catalogue)); });
         rows << FieldLayoutTable::Writer::rowsWritten() - before;
         read << FieldLayoutTable::Writer::rowsRead() - readBefore;
+        widths << FieldLayoutTable::Writer::widthsLookedUp() - widthsBefore;
     }
     QCOMPARE(rows.at(1), rows.at(0));
     QVERIFY2(rows.at(0) <= 20, qPrintable(QString::number(rows.at(0))));
     QCOMPARE(read, (QList<quint64>{0, 0}));
+    // At most the drug's own five fields in each of the three layouts.
+    for (const quint64 looked : qAsConst(widths))
+        QVERIFY2(looked <= 15, qPrintable(QString::number(looked)));
 
     const QString stored = QStringLiteral("SELECT IFNULL(sessionid, -1) || ' ' || layoutkey || ' ' || fieldorder || ' ' || "
                                           "columnname || ' ' || isvisible FROM FieldLayoutTable ORDER BY 1");
