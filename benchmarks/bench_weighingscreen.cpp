@@ -30,6 +30,7 @@
 // counted alone and dumped under its name (F11 to its first paint).
 
 #include "database/database.h"
+#include "database/sqlslicedwork.h"
 #include "features/sessiongainsworkout.h"
 #include "field/field.h"
 #include "field/ifieldmanager.h"
@@ -56,6 +57,7 @@
 #include "weighscale/weighscaleprivate/wsp_adcsimulator.h"
 #include "weighscale/weighscaleprivate/wsp_cellid.h"
 #include "weighscale/weighscaleprivate/wsp_zero.h"
+#include "weighingscreen/recordkeywarmup.h"
 #include "windowwidgets/mainwindow.h"
 #include "testboard.h"
 #include "benchsynctime.h"
@@ -94,8 +96,10 @@ namespace {
 constexpr int kBenchDefaultRuns = 5;
 constexpr int kBenchSettleMs = 20000;
 // The ticks that time the loop's turns while a session's gains are worked
-// out, and how long that may take at the unit's speed.
-constexpr int kBenchTickMs = 5;
+// out, one at every pass of the loop (a timer of a few milliseconds would
+// put two short slices in one gap), and how long that may take at the
+// unit's speed.
+constexpr int kBenchTickMs = 0;
 constexpr int kBenchWorkOutMs = 600000;
 // The screen has settled once its top bar and soft keys were not painted
 // again for this long.
@@ -427,14 +431,17 @@ int main(int argc, char** argv)
     benchSettle(0);
 
     // As the program after its first screen: the weighing screen's fonts
-    // warmed, a turn each, and then its pages built ahead, a turn each,
-    // before the first F11.
+    // warmed, a turn each, then its pages built ahead, a turn each, and the
+    // record key's first-time work, before the first F11.
     {
         QEventLoop warmed;
         FontWarmUp::start(parent, [&warmed] { warmed.quit(); });
         QTimer::singleShot(kBenchSettleMs, &warmed, &QEventLoop::quit);
         warmed.exec();
         WeighingScreenLayoutStrategy::buildPagesAheadInSlices(parent, [&warmed] { warmed.quit(); });
+        QTimer::singleShot(kBenchSettleMs, &warmed, &QEventLoop::quit);
+        warmed.exec();
+        RecordKeyWarmUp::start(parent, [&warmed] { warmed.quit(); });
         QTimer::singleShot(kBenchSettleMs, &warmed, &QEventLoop::quit);
         warmed.exec();
     }
@@ -577,6 +584,10 @@ int main(int argc, char** argv)
             // And the disk's syncs in it, which the slices cannot shorten.
             double longestSyncMs = 0;
             long long tickSyncNs = benchSyncNs();
+            // And the most CPU of the loop's own thread in any one gap: each
+            // slice's turn.
+            double mostCpuMs = 0;
+            double tickThreadCpuAt = SqlSlicedWork::threadCpuMs();
             QEventLoop worked;
             QTimer ticks;
             ticks.setInterval(kBenchTickMs);
@@ -584,6 +595,9 @@ int main(int argc, char** argv)
                 const qint64 gapNs = tick.nsecsElapsed();
                 const double cpuMs = benchCpuMs();
                 const long long syncNs = benchSyncNs();
+                const double threadCpuMs = SqlSlicedWork::threadCpuMs();
+                mostCpuMs = std::max(mostCpuMs, threadCpuMs - tickThreadCpuAt);
+                tickThreadCpuAt = threadCpuMs;
                 if (gapNs > longestNs) {
                     longestNs = gapNs;
                     longestCpuMs = cpuMs - tickCpuAt;
@@ -599,10 +613,11 @@ int main(int argc, char** argv)
             ticks.start();
             worked.exec();
             printf("first F1's gains of the session's other animals worked out in all: %.1f ms, program CPU %.1f "
-                   "ms, %d slices, longest loop turn %.1f ms (program CPU %.1f ms in it, the disk's syncs %.1f ms)%s\n",
+                   "ms, %d slices, longest loop turn %.1f ms (program CPU %.1f ms in it, the disk's syncs %.1f ms), "
+                   "most GUI-thread CPU in a turn %.1f ms%s\n",
                    workOut.nsecsElapsed() / 1e6, benchCpuMs() - workOutCpuAt,
                    SessionGainsWorkOut::slicesRun() - slicesAt, longestNs / 1e6 - kBenchTickMs, longestCpuMs,
-                   longestSyncMs, SessionGainsWorkOut::isRunning() ? " (not finished)" : "");
+                   longestSyncMs, mostCpuMs, SessionGainsWorkOut::isRunning() ? " (not finished)" : "");
         }
         // The animal steps off: its end (the record closed, the screen made
         // ready for the next) is over before the next run's keys, as when a

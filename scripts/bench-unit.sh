@@ -203,6 +203,7 @@ for size in 10000 100000; do
     row "  their longest loop turn" 200 "$(echo "$workout" | number_after 'longest loop turn')" ms
     row "    the program's CPU in it" - "$(echo "$workout" | number_after '(program CPU')" ms
     row "    the disk's syncs in it" - "$(echo "$workout" | number_after "the disk's syncs")" ms
+    row "  the most CPU in one of their turns" - "$(echo "$workout" | number_after 'most GUI-thread CPU in a turn')" ms
   fi
 done
 if [ -f "$out/weighingscreen-100000-new.txt" ] && wanted weighingscreen; then
@@ -215,6 +216,7 @@ if [ -f "$out/weighingscreen-100000-new.txt" ] && wanted weighingscreen; then
   row "  their longest loop turn" 200 "$(echo "$workout" | number_after 'longest loop turn')" ms
   row "    the program's CPU in it" - "$(echo "$workout" | number_after '(program CPU')" ms
   row "    the disk's syncs in it" - "$(echo "$workout" | number_after "the disk's syncs")" ms
+  row "  the most CPU in one of their turns" - "$(echo "$workout" | number_after 'most GUI-thread CPU in a turn')" ms
 fi
 if [ -f "$out/webapi.txt" ] && wanted webapi; then
   row "web API GET of a 1000-record session: longest loop gap" 200 \

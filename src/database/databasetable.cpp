@@ -144,8 +144,15 @@ QVariant DatabaseTable::getOneField(qint64 id, const QString& column) const
     const QString statement = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
                                   .arg(databaseTableIdentifier(column), databaseTableIdentifier(m_tableName),
                                        databaseTableIdentifier(keyColumn()));
+    // Kept prepared as getFields() keeps its own: every record written is
+    // followed by listeners that read one of its fields each.
+    QSqlQuery* query = PreparedStatements::get("DatabaseTable::getOneField", statement);
+    if (!query)
+        return QVariant();
+    query->bindValue(0, id);
     bool ok = false;
-    const QVariant value = SqlUtils::execSqlScalarVariantQuery(SqlUtils::parameterizedQuery(statement, id), &ok);
+    const QVariant value = SqlUtils::execSqlScalarVariantQuery(*query, &ok);
+    query->finish();
     return ok ? value : QVariant();
 }
 

@@ -108,6 +108,7 @@ void FieldAttributeTableModel::_primeCache()
     ++m_positionWalks;
     m_primed = true;
     ++m_revision;
+    ++m_widthRevision;
 }
 
 void FieldAttributeTableModel::clearCache()
@@ -116,6 +117,7 @@ void FieldAttributeTableModel::clearCache()
     m_cache.clear();
     m_order.clear();
     ++m_revision;
+    ++m_widthRevision;
     _primeCache();
     m_reRead = false;
 }
@@ -189,6 +191,10 @@ bool FieldAttributeTableModel::_setAttributes(const QString& fieldName, AVMap at
         if (place == m_order.end() || *place != fieldName)
             m_order.insert(place, fieldName);
     }
+    const auto held = m_cache.constFind(fieldName);
+    if (held != m_cache.cend()
+        && held.value().value(kActualMaxDataWidthColumnName) != attributes.value(kActualMaxDataWidthColumnName))
+        ++m_widthRevision;
     m_cache.insert(fieldName, attributes);
     ++m_revision;
     position = getRowid(fieldName);

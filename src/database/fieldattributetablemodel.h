@@ -61,6 +61,7 @@ public:
     DatabaseTableEventPublisher* publisher() const override;
     void clearCache() override;
     quint64 revision() const override { return m_revision; }
+    quint64 widthRevision() const override { return m_widthRevision; }
 
     // The fourteen limits type names ("generalType" ...) and their types.
     static const QMap<QString, LimitsType>& limitsTypes();
@@ -90,6 +91,7 @@ private:
     // One catalogue exists, so the cache being filled is this object's state.
     bool m_primed = false;
     quint64 m_revision = 0;
+    quint64 m_widthRevision = 0;
     DatabaseTableEventPublisher* m_publisher;
     IdIndexForAnimalFieldManager* m_idIndex;
 };

@@ -148,4 +148,7 @@ public:
     // Grows with every change of the catalogue held (an attribute written, a row added, the table read again),
     // whatever asked for it: what was built from the catalogue's rows is out of date once it has grown.
     virtual quint64 revision() const = 0;
+    // Grows only when a field already held changes its widest data width, or the table is read again: what
+    // was built from the widths alone stays up to date while fields are added or their other attributes change.
+    virtual quint64 widthRevision() const = 0;
 };

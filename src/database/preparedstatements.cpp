@@ -16,9 +16,12 @@
 
 namespace {
 
-// Enough for every statement the record writes use; a document that writes
-// many different sets of columns does not make the set grow without end.
-constexpr int kPreparedStatementsKept = 64;
+// Enough for every statement the record writes use, with the reads of one
+// field each that their listeners make (DatabaseTable::getOneField) and
+// those prepared ahead of the first record after a start; a document that
+// writes many different sets of columns does not make the set grow without
+// end.
+constexpr int kPreparedStatementsKept = 128;
 
 // The SQLite statement beneath a query; null once the driver finalized it
 // (the connection was closed).

@@ -4,6 +4,7 @@
 #include "database/sessiontablemodel.h"
 
 #include "database/database.h"
+#include "database/preparedstatements.h"
 #include "database/sqlutils.h"
 #include "database/sqltransaction.h"
 #include "logging/debuglogger.h"
@@ -14,6 +15,9 @@
 #include "startup/quorvelapp.h"
 
 #include <QDomDocument>
+#include <QHash>
+#include <QPair>
+#include <QSqlQuery>
 #include <QTextStream>
 
 // --- Session environment ----------------------------------------------------
@@ -49,10 +53,40 @@ QMap<QString, QString> storedEnvironmentParts(const QString& stored)
 // The session's stored environment snapshot, as the session table holds it.
 QString storedSessionEnvironment(qint64 sessionId)
 {
-    const QString statement = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                                  .arg(SessionTableModel::kSessionEnvColumnName, Database::kSessionTableName,
-                                       SessionTableModel::kSessionIdColumnName);
-    return SqlUtils::execSqlScalarStringQuery(SqlUtils::parameterizedQuery(statement, sessionId));
+    // Kept prepared: every new record and every gain worked out reads it.
+    static const QString statement = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                                         .arg(SessionTableModel::kSessionEnvColumnName, Database::kSessionTableName,
+                                              SessionTableModel::kSessionIdColumnName);
+    QSqlQuery* query = PreparedStatements::get("SessionTableModel::storedSessionEnvironment", statement);
+    if (!query)
+        return QString();
+    query->bindValue(0, sessionId);
+    return SqlUtils::execSqlScalarStringQuery(*query);
+}
+
+// A session's unit as its stored snapshot gives it (-1: none), read again
+// only when the snapshot's text is not the one it was read from: the gains
+// ask it for every change and slice, and parsing the snapshot cost more than
+// working out a record.
+int storedEnvironmentWeightUnits(qint64 sessionId, const QString& stored)
+{
+    constexpr int kUnitsRemembered = 64;
+    static QHash<qint64, QPair<QString, int>> read;
+    const auto known = read.constFind(sessionId);
+    if (known != read.cend() && known.value().first == stored)
+        return known.value().second;
+    int units = -1;
+    QDomDocument document;
+    if (!stored.isEmpty() && document.setContent(stored)) {
+        const QDomElement element = document.documentElement().lastChildElement(kWeightUnitsKey);
+        units::weight::WeightUnits parsed = units::weight::Kilograms;
+        if (!element.isNull() && RegionalSettingsModel::fromString(element.text().trimmed(), parsed))
+            units = int(parsed);
+    }
+    if (read.size() >= kUnitsRemembered)
+        read.clear();
+    read.insert(sessionId, qMakePair(stored, units));
+    return units;
 }
 } // namespace
 
@@ -123,16 +157,11 @@ void SessionTableModel::updateEnvironmentPart(qint64 sessionId, const QString& k
 
 bool SessionTableModel::storedSessionWeightUnits(qint64 sessionId, units::weight::WeightUnits* units)
 {
-    const QString stored = storedSessionEnvironment(sessionId);
-    QDomDocument document;
-    if (stored.isEmpty() || !document.setContent(stored))
-        return false;
-    const QDomElement element = document.documentElement().lastChildElement(kWeightUnitsKey);
-    units::weight::WeightUnits read = units::weight::Kilograms;
-    if (element.isNull() || !RegionalSettingsModel::fromString(element.text().trimmed(), read))
+    const int read = storedEnvironmentWeightUnits(sessionId, storedSessionEnvironment(sessionId));
+    if (read < 0)
         return false;
     if (units)
-        *units = read;
+        *units = units::weight::WeightUnits(read);
     return true;
 }
 

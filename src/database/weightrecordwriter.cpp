@@ -125,6 +125,60 @@ WeightRecordWriterColumns& weightRecordWriterColumns()
     return columns;
 }
 
+// The statements of the writes and reads, by the columns they write: the
+// writes use them, and prepareUnitWrites() prepares them ahead.
+QString weightRecordWriterInsertText(const QList<QString>& written)
+{
+    QStringList columns;
+    QStringList placeholders;
+    for (const QString& column : written) {
+        columns << SqlUtils::quotedIdentifier(column);
+        placeholders << QStringLiteral("?");
+    }
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(Database::kWeightTableName, columns.join(QLatin1Char(',')), placeholders.join(QLatin1Char(',')));
+}
+
+QString weightRecordWriterUpdateText(const QList<QString>& written)
+{
+    QStringList assignments;
+    for (const QString& column : written)
+        assignments << QStringLiteral("%1 = ?").arg(SqlUtils::quotedIdentifier(column));
+    return QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+        .arg(Database::kWeightTableName, assignments.join(QLatin1Char(',')), WeightTableModel::kWeightIdColumnName);
+}
+
+// The values a record's gains and its animal's other gains follow.
+const QString& weightRecordWriterStoredRowText()
+{
+    static const QString text = QStringLiteral("SELECT %1, %2, %3, %4, %5 FROM %6 WHERE %7 = ?")
+                                    .arg(WeightTableModel::kAnimalIdColumnName, WeightTableModel::kWeightColumnName,
+                                         WeightTableModel::kSessionIdColumnName,
+                                         WeightTableModel::kDateStampColumnName,
+                                         WeightTableModel::kTimeStampColumnName, Database::kWeightTableName,
+                                         WeightTableModel::kWeightIdColumnName);
+    return text;
+}
+
+const QString& weightRecordWriterSessionStartText()
+{
+    static const QString text = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                                    .arg(SessionTableModel::kSessionStartDateColumnName, Database::kSessionTableName,
+                                         SessionTableModel::kSessionIdColumnName);
+    return text;
+}
+
+const QString& weightRecordWriterGiveStartText()
+{
+    using S = SessionTableModel;
+    static const QString text =
+        QStringLiteral("UPDATE %1 SET %2 = ?, %3 = CASE WHEN ifnull(%3, '') = '' AND ? <> '' THEN ? ELSE %3 END "
+                       "WHERE %4 = ? AND ifnull(%2, '') = ''")
+            .arg(Database::kSessionTableName, S::kSessionStartDateColumnName, S::kSessionStartTimeColumnName,
+                 S::kSessionIdColumnName);
+    return text;
+}
+
 } // namespace
 
 int WeightRecordWriter::s_animalsWorkedOut = 0;
@@ -246,6 +300,20 @@ bool WeightRecordWriter::knownColumns(const char* caller, const QList<QString>& 
     return !m_columns.isEmpty();
 }
 
+bool WeightRecordWriter::prepareUnitWrites(const QList<QString>& inserted, const QList<QString>& updated)
+{
+    WeightRecordWriter writer;
+    if (!writer.knownColumns("WeightRecordWriter::prepareUnitWrites", inserted + updated))
+        return false;
+    for (const QString& text : {weightRecordWriterInsertText(inserted), weightRecordWriterUpdateText(updated),
+                                weightRecordWriterStoredRowText(), weightRecordWriterSessionStartText(),
+                                weightRecordWriterGiveStartText()}) {
+        if (!writer.statement(text))
+            return false;
+    }
+    return true;
+}
+
 QSqlQuery* WeightRecordWriter::statement(const QString& text)
 {
     return PreparedStatements::get("WeightRecordWriter::statement", text);
@@ -253,15 +321,8 @@ QSqlQuery* WeightRecordWriter::statement(const QString& text)
 
 AVMap WeightRecordWriter::storedRow(qint64 weightId)
 {
-    // The values a record's gains and its animal's other gains follow.
-    static const QString text = QStringLiteral("SELECT %1, %2, %3, %4, %5 FROM %6 WHERE %7 = ?")
-                                    .arg(WeightTableModel::kAnimalIdColumnName, WeightTableModel::kWeightColumnName,
-                                         WeightTableModel::kSessionIdColumnName,
-                                         WeightTableModel::kDateStampColumnName,
-                                         WeightTableModel::kTimeStampColumnName, Database::kWeightTableName,
-                                         WeightTableModel::kWeightIdColumnName);
     AVMap row;
-    QSqlQuery* query = statement(text);
+    QSqlQuery* query = statement(weightRecordWriterStoredRowText());
     if (!query)
         return row;
     query->addBindValue(weightId);
@@ -293,14 +354,11 @@ void WeightRecordWriter::noteStored(const AVMap& stored, bool current)
     const qint64 sessionId = stored.value(WeightTableModel::kSessionIdColumnName).toLongLong();
     auto start = m_sessionStarts.constFind(sessionId);
     if (start == m_sessionStarts.cend()) {
-        static const QString text = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                                        .arg(SessionTableModel::kSessionStartDateColumnName,
-                                             Database::kSessionTableName, SessionTableModel::kSessionIdColumnName);
         // A session not found (or without a start that reads) counts as -1,
         // as the gains place its records.
         qint64 seconds = -1;
         bool startless = false;
-        if (QSqlQuery* query = statement(text)) {
+        if (QSqlQuery* query = statement(weightRecordWriterSessionStartText())) {
             query->addBindValue(sessionId);
             qint64 read = 0;
             if (query->exec() && query->next()) {
@@ -354,12 +412,7 @@ qint64 WeightRecordWriter::giveSessionStart(qint64 sessionId, const AVMap& store
         seconds = recorddate::localMidnight(now.date());
         time = now.toString(QStringLiteral("HH:mm:ss"));
     }
-    static const QString text =
-        QStringLiteral("UPDATE %1 SET %2 = ?, %3 = CASE WHEN ifnull(%3, '') = '' AND ? <> '' THEN ? ELSE %3 END "
-                       "WHERE %4 = ? AND ifnull(%2, '') = ''")
-            .arg(Database::kSessionTableName, S::kSessionStartDateColumnName, S::kSessionStartTimeColumnName,
-                 S::kSessionIdColumnName);
-    QSqlQuery* query = statement(text);
+    QSqlQuery* query = statement(weightRecordWriterGiveStartText());
     if (!query)
         return -1;
     DatabaseTableEventPublisher* publisher =
@@ -541,15 +594,7 @@ qint64 WeightRecordWriter::insert(const AVMap& given)
         return -1;
     if (values.isEmpty() || !knownColumns("WeightRecordWriter::insert", values.keys()))
         return -1;
-    QStringList columns;
-    QStringList placeholders;
-    for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        columns << SqlUtils::quotedIdentifier(it.key());
-        placeholders << QStringLiteral("?");
-    }
-    QSqlQuery* query = statement(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                     .arg(Database::kWeightTableName, columns.join(QLatin1Char(',')),
-                                          placeholders.join(QLatin1Char(','))));
+    QSqlQuery* query = statement(weightRecordWriterInsertText(values.keys()));
     if (!query)
         return -1;
     for (const QVariant& value : values)
@@ -582,12 +627,7 @@ bool WeightRecordWriter::update(qint64 weightId, const AVMap& given)
     const AVMap before = gains ? storedRow(weightId) : AVMap();
     if (!weightChangeAllowed(weightId, nullptr, &values, false))
         return false;
-    QStringList assignments;
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        assignments << QStringLiteral("%1 = ?").arg(SqlUtils::quotedIdentifier(it.key()));
-    QSqlQuery* query = statement(QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                                     .arg(Database::kWeightTableName, assignments.join(QLatin1Char(',')),
-                                          WeightTableModel::kWeightIdColumnName));
+    QSqlQuery* query = statement(weightRecordWriterUpdateText(values.keys()));
     if (!query)
         return false;
     for (const QVariant& value : values)

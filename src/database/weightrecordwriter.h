@@ -93,6 +93,13 @@ public:
     // change's cost grows with it, so tests bound it with this count.
     static int animalsWorkedOut() { return s_animalsWorkedOut; }
 
+    // Prepares ahead, for the unit's own writes, the statements of an insert
+    // and of an update of these columns and of the reads and the session
+    // start that follow them, with the table's columns: the first write
+    // after a start then runs as fast as later ones. Nothing is written.
+    // False (logged) when one could not be prepared.
+    static bool prepareUnitWrites(const QList<QString>& inserted, const QList<QString>& updated);
+
     // Whether a document may change the record's stored weighings (its
     // values of the weighed columns) to the written values (null pointer:
     // remove the record; whole: a weighed column not written is cleared);

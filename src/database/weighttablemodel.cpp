@@ -237,15 +237,34 @@ qint64 WeightTableModel::addWeightRecordWithoutWeight(qint64 animalId, qint64 se
                                        << "no record added";
         return -1;
     }
-    const QDateTime now = SystemClock::now();
-    const QVariant animal = animalId < 0 ? QVariant(QVariant::LongLong) : QVariant(animalId);
     // Without a weight the new record changes no gain: nothing to finish.
     WeightRecordWriter writer;
-    return writer.insert(AVMap{{kSessionIdColumnName, sessionId},
-                               {kAnimalIdColumnName, animal},
-                               {kDateStampColumnName, recorddate::localMidnight(now.date())},
-                               {kTimeStampColumnName, now.toString(kTimeStampFormat)},
-                               {kUserColumnName, userStamp()}});
+    return writer.insert(newRecordValues(animalId, sessionId));
+}
+
+AVMap WeightTableModel::newRecordValues(qint64 animalId, qint64 sessionId) const
+{
+    AVMap values{{kSessionIdColumnName, sessionId},
+                 {kAnimalIdColumnName, animalId < 0 ? QVariant(QVariant::LongLong) : QVariant(animalId)},
+                 {kUserColumnName, userStamp()}};
+    stampNow(&values);
+    return values;
+}
+
+void WeightTableModel::stampNow(AVMap* values)
+{
+    const QDateTime now = SystemClock::now();
+    values->insert(kDateStampColumnName, recorddate::localMidnight(now.date()));
+    values->insert(kTimeStampColumnName, now.toString(kTimeStampFormat));
+}
+
+bool WeightTableModel::prepareRecordKeyWrites(const QList<QString>& weighedColumns) const
+{
+    AVMap weighed;
+    for (const QString& column : weighedColumns)
+        weighed.insert(column, QVariant());
+    stampNow(&weighed);
+    return WeightRecordWriter::prepareUnitWrites(newRecordValues(-1, -1).keys(), weighed.keys());
 }
 
 bool WeightTableModel::convertForWrite(const QString& column, const QVariant& value, QVariant* converted) const
@@ -304,9 +323,7 @@ bool WeightTableModel::updateWeightRowAndDateTimestamps(qint64 weightId, const A
     if (!convertForWrite(given, &values))
         return false;
     // The stamps go in their stored form whatever type their fields have.
-    const QDateTime now = SystemClock::now();
-    values.insert(kDateStampColumnName, recorddate::localMidnight(now.date()));
-    values.insert(kTimeStampColumnName, now.toString(kTimeStampFormat));
+    stampNow(&values);
     // The load cell's reading: the one write that weighs a trade unit's record.
     return announcedRowWrite(weightId, values, true);
 }

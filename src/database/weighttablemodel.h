@@ -151,6 +151,12 @@ public:
     // all are written or none. The write of the load cell's reading: on a
     // trade unit the only one that weighs a record (WeightRecordWriter).
     bool updateWeightRowAndDateTimestamps(qint64 weightId, const AVMap& values);
+    // Prepares ahead the statements of the record key's writes: a new record
+    // (addWeightRecordWithoutWeight) and the write of these columns with the
+    // stamps (updateWeightRowAndDateTimestamps), so that the first record
+    // after a start is written as fast as later ones. Nothing is written.
+    // False (logged) when one could not be prepared.
+    bool prepareRecordKeyWrites(const QList<QString>& weighedColumns) const;
     void setModified(qint64 weightId, bool modified);
     bool isModified(qint64 weightId) const;
 
@@ -255,6 +261,10 @@ private:
     // The value as stored; false (logged) for one the column cannot hold.
     bool convertForWrite(const QString& column, const QVariant& value, QVariant* converted) const;
     bool convertForWrite(const AVMap& values, AVMap* converted) const;
+    // The values of a new record of the session (addWeightRecordWithoutWeight).
+    AVMap newRecordValues(qint64 animalId, qint64 sessionId) const;
+    // Today's local midnight and the time, as the record key stamps its write.
+    static void stampNow(AVMap* values);
     // The column, or its local-date expression for a Date field.
     QString selectExpression(const QString& column, const QString& qualified) const;
     QString selectExpression(const QString& column) const { return selectExpression(column, column); }

@@ -10,6 +10,8 @@
 #include <QScopeGuard>
 #include <QSqlDatabase>
 
+#include <cmath>
+
 namespace {
 // What showing or hiding one of a slice's fields took at the end of the last
 // slice that changed any (a first guess before): that work is done for the
@@ -18,13 +20,16 @@ namespace {
 double drugDocumentMsPerFieldShownOrHidden = 1.0;
 // The same in the GUI thread's CPU time.
 double drugDocumentCpuMsPerFieldShownOrHidden = 1.0;
+// The GUI thread's CPU time of the last slice's commit (a first guess
+// before): it follows the fields' pass in the slice's turn.
+double drugDocumentCommitCpuMs = 1.0;
 // The share of a slice's time that it may take of the GUI thread's CPU time
-// with the work at its end: the fields' pass at the end grows with the
-// catalogue, and with the commit and the events of the loop's turn a sixth
-// keeps the turn within a slice's time on a processor that gets its time in
-// bursts, as a throttled one does. A slice time made longer (one slice for
-// a whole document) makes this longer alike.
-constexpr int kDrugDocumentSliceCpuDivisor = 6;
+// with the work at its end (the fields' pass, which grows with the
+// catalogue, and the commit): with the events of the loop's turn an eighth
+// keeps the turn within one burst of a processor that gets its time in
+// bursts of a tenth, as a throttled one does. A slice time made longer (one
+// slice for a whole document) makes this longer alike.
+constexpr int kDrugDocumentSliceCpuDivisor = 8;
 } // namespace
 
 DrugDocumentWriter::DrugDocumentWriter(IDrugManager* drugs, const char* method)
@@ -85,9 +90,10 @@ int DrugDocumentWriter::write(int count, int failureCode, const std::function<in
         const bool last = i + 1 == count;
         const int fields = m_drugs->fieldsToShowOrHide();
         const double before = slices == 0 ? earlierMs : 0;
+        const double laterCpuMs = before + fields * drugDocumentCpuMsPerFieldShownOrHidden + drugDocumentCommitCpuMs;
         if (!last
             && !work.isSliceUsedUp(qint64(before + fields * drugDocumentMsPerFieldShownOrHidden),
-                                   qint64(before + fields * drugDocumentCpuMsPerFieldShownOrHidden)))
+                                   qint64(std::ceil(laterCpuMs))))
             continue;
         // The slice's fields, layouts and settings go in its own commit, so
         // that every commit leaves whole drugs.
@@ -107,12 +113,14 @@ int DrugDocumentWriter::write(int count, int failureCode, const std::function<in
         }
         // Each commit says how far the document came; the last one that it
         // is whole.
+        const double commitCpuStartMs = SqlSlicedWork::threadCpuMs();
         if (!(last ? m_mark.done() : m_mark.note(m_drugsWritten + inSlice, QString())) || !work.commit()) {
             work.rollback();
             AdsCatalogueReload::reloadAfterRollback();
             m_mark.forget();
             return failureCode;
         }
+        drugDocumentCommitCpuMs = SqlSlicedWork::threadCpuMs() - commitCpuStartMs;
         m_drugsWritten += inSlice;
         inSlice = 0;
         ++slices;

@@ -313,6 +313,7 @@ void DrugManager::endSlicedDocument()
     m_slicedSettingsChanged = false;
     if (save)
         QuorvelApp::instance().saveCurrentSettings();
+    emit slicedDocumentEnded();
 }
 
 bool DrugManager::deferVisibility(const QStringList& names, bool visible)

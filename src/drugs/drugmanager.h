@@ -59,6 +59,8 @@ public:
     int fieldsToShowOrHide() const override { return m_document.visibility.size(); }
     // Between beginDocument() and endDocument().
     bool inDocument() const { return m_document.depth > 0; }
+    // Between beginSlicedDocument() and the outermost endSlicedDocument().
+    bool inSlicedDocument() const { return m_slicedDocuments > 0; }
 
     QString rootNode() const override { return QStringLiteral("DrugManager"); }
     bool load(FavouriteContainer* container, QDomNode node, bool isFavourite) override;
@@ -72,6 +74,8 @@ signals:
     // A document's drugs were applied (endDocument(true)): their fields
     // are shown or hidden and the settings saved, in its transaction.
     void documentApplied();
+    // The outermost sliced document ended (its slices committed or not).
+    void slicedDocumentEnded();
 
 private:
     // Makes the drug's five fields, shows them, saves its definition;

@@ -65,7 +65,8 @@ TreatmentManager::TreatmentManager(QObject* parent)
 {
     DrugManager* drugs = QuorvelApp::instance()._drugManager();
     const bool ok = connect(drugs, &DrugManager::drugUpdated, this, &TreatmentManager::eh_drugUpdated)
-        && connect(drugs, &DrugManager::documentApplied, this, &TreatmentManager::eh_documentApplied);
+        && connect(drugs, &DrugManager::documentApplied, this, &TreatmentManager::eh_documentApplied)
+        && connect(drugs, &DrugManager::slicedDocumentEnded, this, &TreatmentManager::eh_slicedDocumentEnded);
     QV_ASSERT(ok);
 }
 
@@ -386,10 +387,20 @@ void TreatmentManager::eh_drugUpdated()
 
 void TreatmentManager::eh_documentApplied()
 {
-    if (!m_dosesOutdated)
+    // Each slice of a long document would dose the whole catalogue again,
+    // in the slice's turn: the doses wait for its end.
+    if (!m_dosesOutdated || QuorvelApp::instance()._drugManager()->inSlicedDocument())
         return;
     m_dosesOutdated = false;
     eh_drugUpdated();
+}
+
+void TreatmentManager::eh_slicedDocumentEnded()
+{
+    // In a turn of its own: the document's last turn saves the settings and
+    // makes the data table's columns again.
+    if (m_dosesOutdated)
+        QMetaObject::invokeMethod(this, &TreatmentManager::eh_documentApplied, Qt::QueuedConnection);
 }
 
 void TreatmentManager::eh_dataEntry(const QString& column, const QString& value)

@@ -72,6 +72,7 @@ public slots:
 private slots:
     void eh_drugUpdated();
     void eh_documentApplied();
+    void eh_slicedDocumentEnded();
 
 private:
     Treatment _getTreatment(qint64 treatmentId);

@@ -46,6 +46,11 @@ public:
     // when it could not be read.
     static bool animalsToWorkOutWhole(const QList<qint64>& animals, QList<qint64>* whole);
 
+    // Prepares ahead the statements of the marks and of the slices, so that
+    // the first change after a start that marks a session runs them as later
+    // ones do. False (logged) when one could not be prepared.
+    static bool prepareStatements();
+
     // Works out the marked sessions in turns of the loop (IdleSlices), from
     // the next turn on, unless that work is on its way already. The work
     // reads the marks when it runs: a mark rolled back with its change is

@@ -39,6 +39,17 @@ bool storedGainDiffers(const QVariant& stored, const QVariant& worked)
     return stored.toString() != worked.toString();
 }
 
+// The gains' write of a record, by the columns it writes.
+QString storedGainsUpdateText(const QList<QString>& written)
+{
+    QStringList assignments;
+    for (const QString& column : written)
+        assignments << QStringLiteral("%1 = ?").arg(SqlUtils::quotedIdentifier(column));
+    return QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+        .arg(Database::kWeightTableName, assignments.join(QStringLiteral(", ")),
+             WeightTableModel::kWeightIdColumnName);
+}
+
 } // namespace
 
 // The record's own values and its stored gains, as refreshAnimal() reads
@@ -63,6 +74,31 @@ const QStringList& StoredWeightGains::recordColumns()
     return columns;
 }
 
+// The animal's records, each with its session's start as stored and its
+// own values and stored gains (recordColumns()).
+const QString& StoredWeightGains::animalRecordsText()
+{
+    static const QString text = [] {
+        QStringList own;
+        for (const QString& column : recordColumns())
+            own << QStringLiteral("%1.%2").arg(Database::kWeightTableName, SqlUtils::quotedIdentifier(column));
+        return QStringLiteral("SELECT %1.%2, %4.%7, %8 FROM %1 JOIN %4 ON %1.%3 = %4.%5 WHERE %1.%6 = ?")
+            .arg(Database::kWeightTableName, WeightTableModel::kWeightIdColumnName,
+                 WeightTableModel::kSessionIdColumnName, Database::kSessionTableName,
+                 SessionTableModel::kSessionIdColumnName, WeightTableModel::kAnimalIdColumnName,
+                 SessionTableModel::kSessionStartDateColumnName, own.join(QStringLiteral(", ")));
+    }();
+    return text;
+}
+
+bool StoredWeightGains::prepareStatements()
+{
+    WeightGainModel::Lookups lookups;
+    // The gains' write of a record writes every gain column.
+    const QList<QString> written = WeightGainRule::values({}, {}, 0).keys();
+    return lookups.bound(animalRecordsText(), {}) && lookups.bound(storedGainsUpdateText(written), {});
+}
+
 bool StoredWeightGains::refreshRecord(qint64 weightId, const AVMap& stored, const QMap<QString, QVariant>& values,
                                       bool announce, WeightGainModel::Lookups& lookups)
 {
@@ -74,16 +110,9 @@ bool StoredWeightGains::refreshRecord(qint64 weightId, const AVMap& stored, cons
         return true;
     // Written here, not through the table's row writes: those come back to
     // the record writer, which calls this.
-    QStringList assignments;
-    QList<QVariant> bound;
-    for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        assignments << QStringLiteral("%1 = ?").arg(SqlUtils::quotedIdentifier(it.key()));
-        bound << it.value();
-    }
+    QList<QVariant> bound = values.values();
     bound << weightId;
-    const QString statement = QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
-                                  .arg(Database::kWeightTableName, assignments.join(QStringLiteral(", ")),
-                                       WeightTableModel::kWeightIdColumnName);
+    const QString statement = storedGainsUpdateText(values.keys());
     DatabaseTableEventPublisher* publisher =
         announce && Database::m_instance ? Database::m_instance->m_weightTablePublisher : nullptr;
     if (publisher)
@@ -105,18 +134,7 @@ bool StoredWeightGains::refreshAnimal(qint64 animalId, const QSet<qint64>& alsoR
 {
     if (animalId <= 0)
         return true;
-    // The animal's records, each with its session's start as stored and its
-    // own values and stored gains (recordColumns()).
-    static const QString statement = [] {
-        QStringList own;
-        for (const QString& column : recordColumns())
-            own << QStringLiteral("%1.%2").arg(Database::kWeightTableName, SqlUtils::quotedIdentifier(column));
-        return QStringLiteral("SELECT %1.%2, %4.%7, %8 FROM %1 JOIN %4 ON %1.%3 = %4.%5 WHERE %1.%6 = ?")
-            .arg(Database::kWeightTableName, WeightTableModel::kWeightIdColumnName,
-                 WeightTableModel::kSessionIdColumnName, Database::kSessionTableName,
-                 SessionTableModel::kSessionIdColumnName, WeightTableModel::kAnimalIdColumnName,
-                 SessionTableModel::kSessionStartDateColumnName, own.join(QStringLiteral(", ")));
-    }();
+    const QString& statement = animalRecordsText();
     WeightGainModel::Lookups ownLookups;
     WeightGainModel::Lookups& kept = lookups ? *lookups : ownLookups;
     bool read = false;

@@ -56,11 +56,18 @@ public:
     static bool refreshAnimal(qint64 animalId, const QSet<qint64>& alsoRecords, const Place& first, bool announce,
                               WeightGainModel::Lookups* lookups = nullptr);
 
+    // Prepares ahead the statements refreshAnimal() runs, so that the first
+    // change after a start runs them as later ones do. False (logged) when
+    // one could not be prepared.
+    static bool prepareStatements();
+
     // How many records' gains were worked out since the program started: a
     // change's cost grows with it, so tests bound it with this count.
     static int recordsWorkedOut() { return s_recordsWorkedOut; }
 
 private:
+    // The read of an animal's records.
+    static const QString& animalRecordsText();
     // The record's own columns read with the animal's records.
     static const QStringList& recordColumns();
     // Writes the record's values the gain rule gave, where they differ from

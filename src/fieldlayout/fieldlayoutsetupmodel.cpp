@@ -44,7 +44,9 @@ struct ShownEntries
 
 QString entryName(const QSharedPointer<LayoutField>& entry)
 {
-    const FieldPtr field = entry ? entry->field() : FieldPtr();
+    if (!entry)
+        return QString();
+    const FieldPtr& field = entry->fieldRef();
     return field ? field->name() : QString();
 }
 

@@ -298,7 +298,7 @@ void FieldLayoutSetupModel::addDrugFields(const FieldList& list, FieldList& resu
     for (const Entry& entry : list) {
         if (!entry)
             continue;
-        const FieldPtr field = entry->field();
+        const FieldPtr& field = entry->fieldRef();
         listed.push_back(field.data());
         if (!field || field->location() != FieldLocation::TreatmentTable)
             continue;
@@ -326,7 +326,7 @@ void FieldLayoutSetupModel::addDrugFields(const FieldList& list, FieldList& resu
     // Each entry of a drug with a field missing shows or hides it in turn:
     // the last one decides.
     for (const Entry& entry : list) {
-        const FieldPtr field = entry->field();
+        const FieldPtr& field = entry->fieldRef();
         if (!field || field->location() != FieldLocation::TreatmentTable)
             continue;
         const qint64 drugId = field->drugIdOfName();

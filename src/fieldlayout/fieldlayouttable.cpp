@@ -64,7 +64,7 @@ QVariant boundSessionId(qint64 sessionId)
 
 QString entryColumnName(const LayoutField& entry)
 {
-    const FieldPtr field = entry.field();
+    const FieldPtr& field = entry.fieldRef();
     if (!field)
         return entry.name();
     return field->name().isEmpty() ? field->longLabel() : field->name();
@@ -113,15 +113,17 @@ bool noteWidth(const QString& table, const QString& column)
 }
 
 // The widths updateActualMaxDataWidth() last found recorded in the catalogue,
-// for as long as the catalogue has not changed since: the three layouts of a
-// catalogue of many drugs are written in one turn, and each entry's look-up
-// of a width that did not change cost more than the rest of its row.
+// for as long as no width held there has changed since: the three layouts of
+// a catalogue of many drugs are written in one turn, and each entry's look-up
+// of a width that did not change cost more than the rest of its row. A drug
+// added in between adds fields and changes none of the widths held, so the
+// next write looks up only its own entries.
 class RecordedWidths
 {
 public:
     bool holds(const IFieldAttributeTable* fat, const QString& column, int width) const
     {
-        if (!heldAt(fat, fat->revision()))
+        if (!heldAt(fat, fat->widthRevision()))
             return false;
         const auto it = m_widths.constFind(column);
         return it != m_widths.cend() && it.value() == width;
@@ -130,18 +132,18 @@ public:
     // The catalogue as it is now holds that width.
     void note(IFieldAttributeTable* fat, const QString& column, int width)
     {
-        const quint64 now = fat->revision();
+        const quint64 now = fat->widthRevision();
         if (!heldAt(fat, now))
             restart(fat, now);
         m_widths.insert(column, width);
     }
 
-    // The width was set where the catalogue was at revision before. When it
-    // grew by that one change alone (the revision grows with every change),
-    // the rest noted still holds.
+    // The width was set where the catalogue's widths were at revision
+    // before. When they grew by that one change alone (the revision grows
+    // with every change of a width held), the rest noted still holds.
     void noteSet(IFieldAttributeTable* fat, quint64 before, const QString& column, int width)
     {
-        if (fat->revision() != before + 1)
+        if (fat->widthRevision() != before + 1)
             return;
         if (!heldAt(fat, before))
             restart(fat, before);
@@ -177,6 +179,10 @@ RecordedWidths& recordedWidths()
     return widths;
 }
 
+// The widths updateActualMaxDataWidth() looked up in the catalogue, for the
+// tests.
+quint64 widthLookups = 0;
+
 // Keeps the catalogue's record of the widest value of a General field.
 void updateActualMaxDataWidth(const LayoutField& entry, bool nameWhenNoColumn)
 {
@@ -204,12 +210,13 @@ void updateActualMaxDataWidth(const LayoutField& entry, bool nameWhenNoColumn)
     if (recorded.holds(fat, column, width))
         return;
     bool isNumber = false;
+    ++widthLookups;
     const int stored = fat->getAttribute(column, IFieldAttributeTable::kActualMaxDataWidthColumnName).toInt(&isNumber);
     if (isNumber && stored == width) {
         recorded.note(fat, column, width);
         return;
     }
-    const quint64 before = fat->revision();
+    const quint64 before = fat->widthRevision();
     if (fat->setAttribute(column, IFieldAttributeTable::kActualMaxDataWidthColumnName, QString::number(width)))
         recorded.noteSet(fat, before, column, width);
 }
@@ -234,7 +241,7 @@ void recordMissingMaxDataWidths(const std::vector<const LayoutField*>& entries)
     IFieldAttributeTable* fat = Singleton<QuorvelApp>::instance().fieldAttributeTable();
     QMap<QString, QStringList> columnsByTable;
     for (const LayoutField* entry : entries) {
-        const FieldPtr field = entry->field();
+        const FieldPtr& field = entry->fieldRef();
         if (!field || field->type() != FieldType::General || field->location() == FieldLocation::Unknown
             || field->location() == FieldLocation::TreatmentTable || field->dbColumn().isEmpty())
             continue;
@@ -1031,6 +1038,11 @@ quint64 FieldLayoutTable::Writer::rowsWritten()
 quint64 FieldLayoutTable::Writer::rowsRead()
 {
     return layoutRowsRead;
+}
+
+quint64 FieldLayoutTable::Writer::widthsLookedUp()
+{
+    return widthLookups;
 }
 
 bool FieldLayoutTable::Writer::setLayoutField(qint64 sessionId, const FieldList& list,

@@ -51,6 +51,9 @@ public:
         // the start, for the tests.
         static quint64 rowsWritten();
         static quint64 rowsRead();
+        // How many widths the writes looked up in the field catalogue, for
+        // the tests.
+        static quint64 widthsLookedUp();
     };
 
     // The widest value of a general field never measured is found by reading

@@ -20,13 +20,13 @@ IFieldAttributeTable* appFieldAttributeTable()
 // An entry's field name; empty when its field cannot be resolved.
 QString entryFieldName(const QSharedPointer<LayoutField>& entry)
 {
-    const FieldPtr field = entry->field();
+    const FieldPtr& field = entry->fieldRef();
     return field ? field->name() : QString();
 }
 
 bool isIdEntry(const QSharedPointer<LayoutField>& entry)
 {
-    const FieldPtr field = entry->field();
+    const FieldPtr& field = entry->fieldRef();
     return field && field->isIDType();
 }
 } // namespace
@@ -86,7 +86,7 @@ QSharedPointer<LayoutField> FieldList::field(FieldPtr wanted, bool create)
     if (!wanted)
         return QSharedPointer<LayoutField>();
     for (const QSharedPointer<LayoutField>& entry : qAsConst(*this)) {
-        if (entry->field() == wanted)
+        if (entry->fieldRef() == wanted)
             return entry;
     }
     if (!create)
@@ -182,7 +182,7 @@ FieldList& FieldList::toBack(const QSharedPointer<LayoutField>& entry)
 void FieldList::removeField(const FieldPtr& field)
 {
     erase(std::remove_if(begin(), end(),
-                         [&field](const QSharedPointer<LayoutField>& entry) { return entry->field() == field; }),
+                         [&field](const QSharedPointer<LayoutField>& entry) { return entry->fieldRef() == field; }),
           end());
 }
 
@@ -236,7 +236,7 @@ FieldList& FieldList::removeSessionRelatedFields()
     const QSet<QString> sessionColumns = Field::sessionColumnNames();
     erase(std::remove_if(begin(), end(),
                          [&sessionColumns](const QSharedPointer<LayoutField>& entry) {
-                             const FieldPtr field = entry->field();
+                             const FieldPtr& field = entry->fieldRef();
                              if (!field || !sessionColumns.contains(field->name()))
                                  return false;
                              const int category = field->category();

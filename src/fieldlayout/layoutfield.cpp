@@ -92,6 +92,13 @@ FieldPtr LayoutField::field() const
     return _getField(true);
 }
 
+const FieldPtr& LayoutField::fieldRef() const
+{
+    if (!m_field)
+        _getField(true);
+    return m_field;
+}
+
 FieldPtr LayoutField::_getField(bool create) const
 {
     if (m_field)

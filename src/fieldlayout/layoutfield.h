@@ -42,6 +42,10 @@ public:
     // The entry's field, made by the field manager when it does not know the
     // name yet; null when it cannot be found.
     FieldPtr field() const;
+    // The same field, held by the entry and not copied: the passes over a
+    // layout of many drugs ask every entry for it, and each copy of the
+    // pointer cost more than the rest of the entry's look.
+    const FieldPtr& fieldRef() const;
     virtual FieldPtr _getField(bool create) const;
     // Points the entry at another field object (after a retyping) and keeps
     // the rest.

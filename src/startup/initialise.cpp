@@ -102,6 +102,7 @@
 #include "style/fontfactory.h"
 #include "style/kvsplashscreen.h"
 #include "style/styleattributelibrary.h"
+#include "weighingscreen/recordkeywarmup.h"
 #include "weighingscreen/recordannunciatormodel.h"
 #include "weighscale/weighscalefacade.h"
 #include "weighingscreen/dataentrypresenterfacade.h"
@@ -1183,14 +1184,20 @@ void Initialise::afterFirstScreen(QObject* parent)
     // start-up and idle benchmarks measure from it). Last, the weighing
     // screen's pages are built ahead, a page a turn, with the fields' widths
     // measured: the first visit after a start then only places them, as
-    // later visits do, instead of building them all in the key's turn.
+    // later visits do, instead of building them all in the key's turn; then
+    // the record key's first-time work (RecordKeyWarmUp).
     const QPointer<QObject> context(parent);
     const auto partsLeft = std::make_shared<int>(2);
     const auto partEnded = [partsLeft, context] {
         if (--*partsLeft != 0 || !context)
             return;
-        WeighingScreenLayoutStrategy::buildPagesAheadInSlices(context, [] {
-            QLOG(Log::System | Log::Sys) << "Initialise::afterFirstScreen - the work after the first screen has ended";
+        WeighingScreenLayoutStrategy::buildPagesAheadInSlices(context, [context] {
+            // And what the first record would do once.
+            if (context)
+                RecordKeyWarmUp::start(context, [] {
+                    QLOG(Log::System | Log::Sys)
+                        << "Initialise::afterFirstScreen - the work after the first screen has ended";
+                });
         });
     };
     FirstScreenHold::whenReleased(parent, partEnded);

@@ -398,6 +398,16 @@ void clearAllData(QEvent*)
     recordApp().fixTagFilterSource()->clear();
 }
 
+AVMap weightRecordValues(const LiveWeightReading& reading)
+{
+    AVMap values{{recordApp().recordingSetupModel()->weightRecordingFieldName(), reading.text}};
+    for (const QString& name : recordCustomWeightFieldsLabelled(kRecordRawWeightAdcLabel))
+        values.insert(name, QString::number(reading.grossAtoDCounts));
+    for (const QString& name : recordCustomWeightFieldsLabelled(kRecordWeighingTimeLabel))
+        values.insert(name, QString::number(reading.weighingTime));
+    return values;
+}
+
 bool updateWeightInWeightRecord()
 {
     QLOG(Log::Debug | Log::State) << "updateWeightInWeightRecord";
@@ -415,11 +425,7 @@ bool updateWeightInWeightRecord()
     const LiveWeightReading reading = live->readingForRecord();
     const QString& weight = reading.text;
     const QString column = app.recordingSetupModel()->weightRecordingFieldName();
-    AVMap values{{column, weight}};
-    for (const QString& name : recordCustomWeightFieldsLabelled(kRecordRawWeightAdcLabel))
-        values.insert(name, QString::number(reading.grossAtoDCounts));
-    for (const QString& name : recordCustomWeightFieldsLabelled(kRecordWeighingTimeLabel))
-        values.insert(name, QString::number(reading.weighingTime));
+    const AVMap values = weightRecordValues(reading);
     const double resolution = app.weighingSetupModel()->currentResolution();
     const qint64 sessionId = recordCurrentSessionId();
     SessionTableModel* sessions = SessionTableModel::_instance;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "database/idatabasetable.h"
+#include "mvp/liveweight/liveweightreading.h"
 #include "statemachine/actionlist.h"
 
 class QEvent;
@@ -57,6 +58,10 @@ void saveNonRepeatFields(bool overwrite);
 void saveRelationalFields(QEvent* event);
 // Empties the data buffer and forgets the current animal and weight records.
 void clearAllData(QEvent* event);
+// The values the record key writes into the weight record with the reading,
+// besides the stamps: the weight in the recording type's column and the
+// companion values of the custom fields labelled for them.
+AVMap weightRecordValues(const LiveWeightReading& reading);
 // Writes the live weight, its stamps and companion values into the weight
 // record and the resolution into its session, all in one transaction: true
 // when all were stored, false (nothing stored) when one write failed.

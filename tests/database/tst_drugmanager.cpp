@@ -141,6 +141,7 @@ private slots:
     void firstSliceCountsTheTurnsEarlierWork_data();
     void firstSliceCountsTheTurnsEarlierWork();
     void favouriteInSlicesLeavesLayoutsAsInOne();
+    void slicedDocumentDosesOnceAfterItsLastSlice();
     void oneDrugMoreLooksUpItsOwnFields();
     void layoutsTakeADrugsMissingFields_data();
     void layoutsTakeADrugsMissingFields();
@@ -726,21 +727,28 @@ void TestDrugManager::oneDrugMoreWritesItsOwnRows()
     // catalogue is long: only the rows that change are written, and the
     // stored layouts are those a whole rewrite leaves.
     // Nor are the stored rows read back: the layouts of many drugs were read
-    // whole at each slice of a document.
+    // whole at each slice of a document. Nor is every entry's width looked
+    // up again in the field catalogue because the drug added fields to it.
     DrugManager* drugs = m_fixture->drugs();
     QList<quint64> rows;
     QList<quint64> read;
+    QList<quint64> widths;
     for (int catalogue : {10, 30}) {
         dmDocument(drugs, [&] { dmPost(drugs, catalogue - drugs->allDrugs(true).size(), QStringLiteral("C%1_").arg(catalogue)); });
         const quint64 before = FieldLayoutTable::Writer::rowsWritten();
         const quint64 readBefore = FieldLayoutTable::Writer::rowsRead();
+        const quint64 widthsBefore = FieldLayoutTable::Writer::widthsLookedUp();
         dmDocument(drugs, [&] { dmPost(drugs, 1, QStringLiteral("One%1_").arg(catalogue)); });
         rows << FieldLayoutTable::Writer::rowsWritten() - before;
         read << FieldLayoutTable::Writer::rowsRead() - readBefore;
+        widths << FieldLayoutTable::Writer::widthsLookedUp() - widthsBefore;
     }
     QCOMPARE(rows.at(1), rows.at(0));
     QVERIFY2(rows.at(0) <= 20, qPrintable(QString::number(rows.at(0))));
     QCOMPARE(read, (QList<quint64>{0, 0}));
+    // At most the drug's own five fields in each of the three layouts.
+    for (const quint64 looked : qAsConst(widths))
+        QVERIFY2(looked <= 15, qPrintable(QString::number(looked)));
 
     const QString stored = QStringLiteral("SELECT IFNULL(sessionid, -1) || ' ' || layoutkey || ' ' || fieldorder || ' ' || "
                                           "columnname || ' ' || isvisible FROM FieldLayoutTable ORDER BY 1");
@@ -835,6 +843,34 @@ void TestDrugManager::favouriteInSlicesLeavesLayoutsAsInOne()
         states << dmLayouts();
     }
     QCOMPARE(states.at(1), states.at(0));
+}
+
+void TestDrugManager::slicedDocumentDosesOnceAfterItsLastSlice()
+{
+    // Each slice dosed the whole catalogue again in its own turn: the doses
+    // are worked out once, in a turn after the document's last, for all of
+    // its drugs.
+    DrugManager* drugs = m_fixture->drugs();
+    TreatmentManager* doses = Singleton<QuorvelApp>::instance().treatmentManager();
+    QList<Drug> kept;
+    dmDocument(drugs, [&] { kept = dmPost(drugs, 2, QStringLiteral("Kept")); });
+    for (const Drug& drug : qAsConst(kept))
+        drugs->setDrugAutoCalculation(drug, true);
+    QCoreApplication::processEvents();
+    const int previous = SqlSlicedWork::setDefaultSliceMs(0);
+    const auto restoreSlices = qScopeGuard([previous] { SqlSlicedWork::setDefaultSliceMs(previous); });
+    QSignalSpy dosed(doses, &TreatmentManager::featuresUpdated);
+    QVERIFY(drugs->load(nullptr, dmFavourite(5, QStringLiteral("Fav")), true));
+    QCOMPARE(drugs->allDrugs(true).size(), 7);
+    QCOMPARE(dosed.count(), 0);
+    QTRY_COMPARE(dosed.count(), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(dosed.count(), 1);
+    const AVMap after = dosed.takeFirst().at(0).value<AVMap>();
+    doses->eh_calculateDosage(0.0, false);
+    QCOMPARE(dosed.count(), 1);
+    QCOMPARE(after, dosed.takeFirst().at(0).value<AVMap>());
+    QCOMPARE(after.size(), kept.size());
 }
 
 #include "tst_drugmanager.moc"

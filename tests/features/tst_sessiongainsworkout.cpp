@@ -3,14 +3,18 @@
 // animals are worked out after it in slices that each commit, the last one
 // taking the mark away, whichever writer gave the start.
 #include "featurefixture.h"
+#include "../database/freshstatements.h"
 
 #include "database/databaselending.h"
+#include "database/sqlitehandle.h"
 #include "database/sqlslicedwork.h"
 #include "database/sqltransaction.h"
 #include "database/weightrecordwriter.h"
 #include "features/sessiongainsworkout.h"
 
 #include <QtTest>
+
+#include <sqlite3.h>
 
 using namespace featuretest;
 
@@ -51,6 +55,35 @@ int workOutAllSlices()
     return slices;
 }
 
+// The records' reads of the slices run while it lives, with their bound
+// values.
+class WorkOutReads
+{
+public:
+    WorkOutReads()
+        : m_handle(SqliteHandle::of(QSqlDatabase::database()))
+    {
+        sqlite3_trace_v2(
+            m_handle, SQLITE_TRACE_STMT,
+            [](unsigned, void* reads, void* statement, void*) {
+                char* sql = sqlite3_expanded_sql(static_cast<sqlite3_stmt*>(statement));
+                const QString text = QString::fromUtf8(sql);
+                sqlite3_free(sql);
+                if (text.contains(QLatin1String("NOT EXISTS")))
+                    *static_cast<QStringList*>(reads) << text.section(QLatin1Char(' '), -2);
+                return 0;
+            },
+            &m_reads);
+    }
+    ~WorkOutReads() { sqlite3_trace_v2(m_handle, 0, nullptr, nullptr); }
+    // The LIMIT of each read ("LIMIT 2").
+    const QStringList& limits() const { return m_reads; }
+
+private:
+    sqlite3* m_handle;
+    QStringList m_reads;
+};
+
 } // namespace
 
 class TestSessionGainsWorkOut : public QObject
@@ -64,11 +97,17 @@ private slots:
     void newStartWorksOutTheOthersInSlices();
     void writeBetweenSlicesStays();
     void lentDatabaseWaitsForItsReturn();
+    void slicesKeepTheirStatementsPrepared();
+    void sliceReadsWhatItsTimeWorksOut();
+    void firstSliceComesAfterTheChangesOwnTurn();
 
 private:
     // Animals weighed 200 kg ten days ago and 210 kg in the session, their
     // gains there not worked out; their records in the session.
     QList<qint64> addOthers(qint64 session, int count);
+    // The others in a session whose start is edited, its first slice run
+    // (none when that failed).
+    QList<qint64> addStartedOthers();
 
     std::unique_ptr<FeatureFixture> m_fixture;
     int m_sliceMs = 0;
@@ -98,6 +137,17 @@ QList<qint64> TestSessionGainsWorkOut::addOthers(qint64 session, int count)
         records << ModelsFixture::addRecord(animal, session, kWorkOutStaleKg);
     }
     return records;
+}
+
+QList<qint64> TestSessionGainsWorkOut::addStartedOthers()
+{
+    const qint64 session = m_fixture->session(5, 0);
+    const QList<qint64> others = addOthers(session, kWorkOutOthers);
+    if (!m_fixture->models.sessions->updateSessionRow(session, QStringLiteral("sessionstartdate"),
+                                                      daysBefore(0, 0).date())
+        || SessionGainsWorkOut::workSlice())
+        return {};
+    return others;
 }
 
 void TestSessionGainsWorkOut::newStartWorksOutTheOthersInSlices_data()
@@ -183,11 +233,8 @@ void TestSessionGainsWorkOut::newStartWorksOutTheOthersInSlices()
 
 void TestSessionGainsWorkOut::writeBetweenSlicesStays()
 {
-    const qint64 session = m_fixture->session(5, 0);
-    const QList<qint64> others = addOthers(session, kWorkOutOthers);
-    QVERIFY(m_fixture->models.sessions->updateSessionRow(session, QStringLiteral("sessionstartdate"),
-                                                         daysBefore(0, 0).date()));
-    QVERIFY(!SessionGainsWorkOut::workSlice());
+    const QList<qint64> others = addStartedOthers();
+    QVERIFY(!others.isEmpty());
     // Between two slices the earlier weighing of an animal the slices have
     // not come to is corrected: the write works the animal out, and the
     // slice that comes to it later works it out from what is stored then.
@@ -219,11 +266,8 @@ void TestSessionGainsWorkOut::writeBetweenSlicesStays()
 // themselves, not only at the next start.
 void TestSessionGainsWorkOut::lentDatabaseWaitsForItsReturn()
 {
-    const qint64 session = m_fixture->session(5, 0);
-    const QList<qint64> others = addOthers(session, kWorkOutOthers);
-    QVERIFY(m_fixture->models.sessions->updateSessionRow(session, QStringLiteral("sessionstartdate"),
-                                                         daysBefore(0, 0).date()));
-    QVERIFY(!SessionGainsWorkOut::workSlice());
+    const QList<qint64> others = addStartedOthers();
+    QVERIFY(!others.isEmpty());
     const QString before = workOutGains(others.last());
     DatabaseLending::begin(QStringLiteral("lent to a test"));
     QVERIFY(SessionGainsWorkOut::isRunning());
@@ -234,6 +278,68 @@ void TestSessionGainsWorkOut::lentDatabaseWaitsForItsReturn()
     QTRY_COMPARE(workOutMarks(), 0);
     for (const qint64 record : others)
         QCOMPARE(workOutGains(record), QStringLiteral("10/10"));
+}
+
+// Each slice is a turn of its own: preparing its statements again in every
+// one cost more than the records it worked out.
+void TestSessionGainsWorkOut::slicesKeepTheirStatementsPrepared()
+{
+    QVERIFY(!addStartedOthers().isEmpty());
+    QStringList fresh;
+    {
+        FreshStatements prepared;
+        QVERIFY(workOutAllSlices() >= kWorkOutOthers - 1);
+        fresh = prepared.texts();
+    }
+    QCOMPARE(workOutMarks(), 0);
+    // None twice: what a later slice first needs (the mark's removal) is
+    // prepared once.
+    QStringList once = fresh;
+    once.removeDuplicates();
+    QCOMPARE(fresh, once);
+}
+
+// A slice reads about as many records as its time works out: one that works
+// out one animal in its time reads two next, not a block of them.
+void TestSessionGainsWorkOut::sliceReadsWhatItsTimeWorksOut()
+{
+    const QList<qint64> others = addStartedOthers();
+    QVERIFY(!others.isEmpty());
+    WorkOutReads reads;
+    QVERIFY(!SessionGainsWorkOut::workSlice());
+    QVERIFY(!SessionGainsWorkOut::workSlice());
+    QCOMPARE(reads.limits(), QStringList({QStringLiteral("LIMIT 2"), QStringLiteral("LIMIT 2")}));
+    QCOMPARE(workOutGains(others.at(2)), QStringLiteral("10/10"));
+    QCOMPARE(workOutGains(others.at(3)), QStringLiteral("-/-"));
+}
+
+// The record key that gave the session its start paints its row and sends
+// its record in the turns after its own: the first slice waits for them.
+void TestSessionGainsWorkOut::firstSliceComesAfterTheChangesOwnTurn()
+{
+    QVERIFY(TestSql::exec(QStringLiteral("INSERT INTO SessionTable (sessionname) VALUES ('New')")));
+    const qint64 session = TestSql::value(QStringLiteral("SELECT last_insert_rowid()")).toLongLong();
+    addOthers(session, kWorkOutOthers);
+    const qint64 own = ModelsFixture::addAnimal(QStringLiteral("OWN"));
+    const int slicesBefore = SessionGainsWorkOut::slicesRun();
+    {
+        SqlTransaction transaction;
+        WeightRecordWriter writer;
+        QVERIFY(writer.insert(AVMap{{QStringLiteral("animalid"), own},
+                                    {QStringLiteral("sessionid"), session},
+                                    {QStringLiteral("weight"), 230.0},
+                                    {QStringLiteral("datestamp"), daysBefore(0, 0).toSecsSinceEpoch()},
+                                    {QStringLiteral("timestamp"), QStringLiteral("10:00:00")}})
+                > 0);
+        QVERIFY(writer.finish());
+        QVERIFY(transaction.commit());
+    }
+    QVERIFY(SessionGainsWorkOut::isRunning());
+    QCoreApplication::processEvents();
+    QCOMPARE(SessionGainsWorkOut::slicesRun(), slicesBefore);
+    QTRY_VERIFY(!SessionGainsWorkOut::isRunning());
+    QVERIFY(SessionGainsWorkOut::slicesRun() > slicesBefore);
+    QCOMPARE(workOutMarks(), 0);
 }
 
 QTEST_MAIN(TestSessionGainsWorkOut)

@@ -33,6 +33,9 @@
 #include "platform/flashspace.h"
 #include "platform/simulatedkeypadcontroller_sim.h"
 #include "testsql.h"
+#include "../database/freshstatements.h"
+#include "database/preparedstatements.h"
+#include "weighingscreen/recordkeywarmup.h"
 #include "../screens/screens_wifidouble.h"
 
 #include <QSignalSpy>
@@ -171,6 +174,8 @@ private slots:
     void bananaStatisticsOpensReports();
     void damKeysSetAndUnsetTheDam();
     void informationToDisplayOpensFieldChoice();
+    void firstRecordAfterTheWarmUpPreparesNoWrite_data();
+    void firstRecordAfterTheWarmUpPreparesNoWrite();
 
 private:
     void recordOneAnimal(const QString& vid, double load);
@@ -827,6 +832,62 @@ void TestWeighingFromKeypad::informationToDisplayOpensFieldChoice()
     QCOMPARE(entry->permission(), Role::ChangeSetup);
     entry->action()->activate(QAction::Trigger);
     QTRY_VERIFY(IsOnScreen<DataFieldShowHideSetupLayoutStratagy>());
+}
+
+void TestWeighingFromKeypad::firstRecordAfterTheWarmUpPreparesNoWrite_data()
+{
+    QTest::addColumn<bool>("warmedUp");
+    QTest::newRow("after the warm-up") << true;
+    // The same record without it prepares them: what the warm-up saves.
+    QTest::newRow("without the warm-up") << false;
+}
+
+// The first record after a start (a new session's first weighed record:
+// its new record, its weight and stamps, the session's start and mark, the
+// animal's gains) runs the statements that the turns after home prepared:
+// none is prepared in the record's own turns.
+void TestWeighingFromKeypad::firstRecordAfterTheWarmUpPreparesNoWrite()
+{
+    QFETCH(bool, warmedUp);
+    const qint64 session = CurrentSessionModel::_instance->currentSessionId();
+    QVERIFY(TestSql::exec(QStringLiteral("UPDATE SessionTable SET sessionstartdate = NULL, sessionstarttime = NULL "
+                                         "WHERE sessionid = ?"),
+                          {session}));
+    // As a start leaves them: none prepared.
+    PreparedStatements::drop();
+    if (warmedUp) {
+        bool done = false;
+        RecordKeyWarmUp::start(m_fixture.window, [&done] { done = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(done, WeighingScreenFixture::kWeighingSettleMs);
+    }
+    QStringList fresh;
+    {
+        FreshStatements prepared;
+        QSignalSpy recorded(machine()->getSignaller(), &SM::StateMachineSignaller::weightRecorded);
+        QVERIFY(openAnimal(warmedUp ? QStringLiteral("WARM1") : QStringLiteral("COLD1"), 66.0) > 0);
+        pressRecordWhenReady();
+        QTRY_COMPARE(recorded.count(), 1);
+        fresh = prepared.texts();
+    }
+    QVERIFY(!TestSql::value(QStringLiteral("SELECT sessionstartdate FROM SessionTable WHERE sessionid = ?"), {session})
+                 .isNull());
+    QStringList writes;
+    for (const QString& text : qAsConst(fresh)) {
+        // The record's insert and writes (its weight, its gains), the
+        // session's first start, its mark, the animal's records read.
+        if (text.startsWith(QLatin1String("INSERT INTO WeightTable"))
+            || text.startsWith(QLatin1String("UPDATE WeightTable"))
+            || text.contains(QLatin1String("ifnull(sessionstartdate, '') = ''"))
+            || text.contains(QLatin1String("SessionGainsWorkOut"))
+            || text.contains(QLatin1String("JOIN SessionTable ON WeightTable.sessionid")))
+            writes << text;
+    }
+    QVERIFY(WeighingScreenFixture::settle(0));
+    QTRY_COMPARE(keypadMainForm(m_fixture.window)->fieldText(kKeypadVid), QString());
+    if (warmedUp)
+        QVERIFY2(writes.isEmpty(), qPrintable(writes.join(QLatin1Char('\n'))));
+    else
+        QVERIFY(writes.size() >= 4);
 }
 
 QTEST_MAIN(TestWeighingFromKeypad)
