@@ -206,6 +206,8 @@ private slots:
 
 private:
     bool startProgram(SessionProgram& app);
+    // A new program on the board, started through the small NAND's launcher.
+    bool startOnSmallNand(TestBoard& board, RulesSmallNand& nand, std::unique_ptr<SessionProgram>* app);
     WebApiReply web(const QByteArray& method, const QByteArray& target, const QByteArray& body = {},
                     const QList<QByteArray>& headers = {}, quint16 port = 0);
     // The animal's tag read, the load on the platform and the record key;
@@ -241,6 +243,16 @@ void TestRecordRules::cleanupTestCase()
 {
     if (m_app)
         m_app->kill();
+}
+
+bool TestRecordRules::startOnSmallNand(TestBoard& board, RulesSmallNand& nand, std::unique_ptr<SessionProgram>* app)
+{
+    if (!nand.isReady())
+        return false;
+    *app = std::make_unique<SessionProgram>(board);
+    (*app)->useLauncher(nand.launcher());
+    (*app)->readNandThrough(nand.root());
+    return startProgram(**app);
 }
 
 bool TestRecordRules::startProgram(SessionProgram& app)
@@ -686,11 +698,7 @@ void TestRecordRules::unitChangeOnAFullNandIsWholeOrNothing()
     const qint64 settingsBytes = QFileInfo(board.path(QStringLiteral("/mnt/nand/settings_current.kvfav"))).size();
     QVERIFY(settingsBytes > 0);
     RulesSmallNand nand(board, settingsBytes + kRulesRoomBeyondSettings);
-    QVERIFY(nand.isReady());
-    app = std::make_unique<SessionProgram>(board);
-    app->useLauncher(nand.launcher());
-    app->readNandThrough(nand.root());
-    QVERIFY(startProgram(*app));
+    QVERIFY(startOnSmallNand(board, nand, &app));
 
     QVERIFY(choosePounds(*app));
     QVERIFY2(app->waitForLog(QStringLiteral("Weight units not changed: "), kRulesWaitMs),
@@ -761,11 +769,7 @@ void TestRecordRules::animalIndexRemadeOnAFullNandStays()
 
     const qint64 settingsBytes = QFileInfo(board.path(QStringLiteral("/mnt/nand/settings_current.kvfav"))).size();
     RulesSmallNand nand(board, settingsBytes + kRulesRoomBeyondSettings);
-    QVERIFY(nand.isReady());
-    app = std::make_unique<SessionProgram>(board);
-    app->useLauncher(nand.launcher());
-    app->readNandThrough(nand.root());
-    QVERIFY(startProgram(*app));
+    QVERIFY(startOnSmallNand(board, nand, &app));
     QCOMPARE(SessionDbReader(nand.path(QStringLiteral("/mnt/nand/db"))).value(index).toString(),
              QStringLiteral("CREATE INDEX animalidIdx on WeightTable(animalid, sessionid)"));
     app->stop();
