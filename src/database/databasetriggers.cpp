@@ -150,14 +150,15 @@ void Database::createDbIndexOnWeightTable()
     // entry away, next to the animal's others. With those records in it, each
     // also wrote an entry among them, placed by its session and key: one more
     // page journaled, written and synced for nearly every record cleared.
-    // A file whose index holds them has it made again, once.
+    // A file whose index holds them has it made again, once. Its name is
+    // looked for as SQLite matches names, whatever their case.
     const QString animalIndex = QStringLiteral("CREATE INDEX %1 on %2(%3, %4) WHERE %3 IS NOT NULL")
                                     .arg(QStringLiteral("animalidIdx"), kWeightTableName,
                                          WeightTableModel::kAnimalIdColumnName, WeightTableModel::kSessionIdColumnName);
     bool read = false;
     const QString stored = SqlUtils::execSqlScalarStringQuery(
         SqlUtils::parameterizedQuery(QStringLiteral("SELECT ifnull((SELECT sql FROM sqlite_master WHERE type = 'index' AND "
-                                                    "name = ?), '')"),
+                                                    "name = ? COLLATE NOCASE), '')"),
                                      QStringLiteral("animalidIdx")),
         &read);
     if (read && stored != animalIndex) {

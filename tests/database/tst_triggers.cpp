@@ -315,9 +315,11 @@ void TestTriggers::sessionIndexCoversWeight()
 
 void TestTriggers::animalIndexLeavesOutRecordsWithoutAnimal_data()
 {
-    QTest::addColumn<bool>("olderFile");
-    QTest::newRow("made at the start") << false;
-    QTest::newRow("an older file's, with every record") << true;
+    QTest::addColumn<QString>("olderName"); // an older file's index with every record: its name
+    QTest::newRow("made at the start") << QString();
+    QTest::newRow("an older file's, with every record") << "animalidIdx";
+    // SQLite's names know no case; a PC's tool may write one.
+    QTest::newRow("an older file's, named in another case") << "AnimalIdIdx";
 }
 
 // A record that loses its animal takes its entry out of the animal index and
@@ -325,10 +327,10 @@ void TestTriggers::animalIndexLeavesOutRecordsWithoutAnimal_data()
 // that finds it so does not make it again.
 void TestTriggers::animalIndexLeavesOutRecordsWithoutAnimal()
 {
-    QFETCH(bool, olderFile);
-    if (olderFile) {
+    QFETCH(QString, olderName);
+    if (!olderName.isEmpty()) {
         QVERIFY(TestDb::exec(QStringLiteral("DROP INDEX animalidIdx")));
-        QVERIFY(TestDb::exec(QStringLiteral("CREATE INDEX animalidIdx on WeightTable(animalid, sessionid)")));
+        QVERIFY(TestDb::exec(QStringLiteral("CREATE INDEX %1 on WeightTable(animalid, sessionid)").arg(olderName)));
         Database::createDbIndexOnWeightTable();
     }
     QVERIFY(TestDb::exec(QStringLiteral("INSERT INTO WeightTable (animalid, sessionid, weight) VALUES (1, 1, 300), "
