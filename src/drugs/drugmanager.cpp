@@ -16,6 +16,7 @@
 #include "logging/telemetrylogger.h"
 #include "misc/cast.h"
 #include "namingservice/inamingservice.h"
+#include "settings/favouritecontainer.h"
 #include "startup/quorvelapp.h"
 #include "statemachine/isessionstatemachine.h"
 
@@ -554,6 +555,8 @@ bool DrugManager::load(FavouriteContainer* container, QDomNode node, bool isFavo
     if (code != 0) {
         QLOG(Log::Error | Log::Favs) << "DrugManager::load - the favourite's drugs were not all written:"
                                      << writer.drugsWritten() << "of" << drugs.size();
+        if (container)
+            container->noteElementNotStored(rootNode());
         return false;
     }
     return true;

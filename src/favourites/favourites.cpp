@@ -157,16 +157,22 @@ bool Favourites::loadFrom(const QString& name, const QString& filePath)
     }
     const QString previousLastUsed = m_lastUsed;
     FavouriteContainer container(filePath);
-    const bool restored = container.restore(m_host->favouriteClients(), true);
-    if (restored) {
+    bool restored = container.restore(m_host->favouriteClients(), true);
+    if (restored)
         m_lastUsed = name;
+    // A favourite is used once its settings are stored: one the NAND cannot
+    // take is put back, so that a restart finds the settings the unit shows.
+    if (restored && !m_host->saveCurrentSettings()) {
+        QLOG(Log::Error | Log::Favs) << "Favourites::loadFile - the settings could not be stored, not loading" << name;
+        restored = false;
+    }
+    if (restored) {
         emit favouriteLoaded();
     } else {
         reportNotRestored(name);
-        undoLoad();
         m_lastUsed = previousLastUsed;
+        undoLoad();
     }
-    m_host->saveCurrentSettings();
     return restored;
 }
 

@@ -17,6 +17,7 @@
 #include "serialport/serialportmanager.h"
 #include "serialport/serialportmanagercompatability.h"
 #include "settings/datafieldserializer.h"
+#include "settings/favouritecontainer.h"
 
 #include <QHash>
 
@@ -210,8 +211,13 @@ bool FieldLayoutSetupModel::load(FavouriteContainer* container, QDomNode node, b
     }
     repairAfterLoadOrSave();
     _fixTimeStampField();
-    if (!transaction.commit())
+    if (!transaction.commit()) {
         QLOG(Log::Error | Log::Db) << "FieldLayoutSetupModel::load - the field definitions could not be committed";
+        // A favourite is then put back whole; the unit's own documents carry
+        // on with what they hold, for the next save to store.
+        if (isFavourite && container)
+            container->noteElementNotStored(node.toElement().tagName());
+    }
     return result;
 }
 

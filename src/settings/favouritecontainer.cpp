@@ -377,6 +377,12 @@ void FavouriteContainer::noteTradeElementKept(const QString& element)
         m_tradeElementsKept.append(element);
 }
 
+void FavouriteContainer::noteElementNotStored(const QString& element)
+{
+    if (!m_elementsNotStored.contains(element))
+        m_elementsNotStored.append(element);
+}
+
 QString FavouriteContainer::tradeElementsKeptText()
 {
     return QCoreApplication::translate("Settings_WeightsAndMeasures", "Weighing settings kept: trade mode",
@@ -387,6 +393,7 @@ bool FavouriteContainer::restore(const QList<FavouriteClient*>& clients, bool is
 {
     m_restoring = true;
     m_tradeElementsKept.clear();
+    m_elementsNotStored.clear();
     if (!readAll()) {
         QLOG(Log::Warning | Log::Favs) << "FavouriteContainer::restore"
                                        << "Unable to read favourite document" << m_fileName;
@@ -415,6 +422,11 @@ bool FavouriteContainer::restore(const QList<FavouriteClient*>& clients, bool is
         }
     }
     m_restoring = false;
+    if (!m_elementsNotStored.isEmpty()) {
+        QLOG(Log::Warning | Log::Favs) << "FavouriteContainer::restore - not stored whole:" << m_elementsNotStored
+                                       << "of" << m_fileName;
+        return false;
+    }
     if (!m_tradeElementsKept.isEmpty()) {
         QLOG(Log::System | Log::Favs) << "FavouriteContainer::restore - trade unit, the unit's own values kept of"
                                       << m_tradeElementsKept << "from" << m_fileName;

@@ -74,6 +74,10 @@ public:
     void noteTradeElementKept(const QString& element);
     QStringList tradeElementsKept() const { return m_tradeElementsKept; }
     static QString tradeElementsKeptText();
+    // A client could not store what it read of an element (a write refused,
+    // the NAND full): restore() then fails, and what was stored stays whole.
+    void noteElementNotStored(const QString& element);
+    QStringList elementsNotStored() const { return m_elementsNotStored; }
 
     // Elements of "Settings" that save() leaves out of the file.
     void setDroppedElements(const QStringList& elementNames) { m_droppedElements = elementNames; }
@@ -148,6 +152,7 @@ private:
     QStringList m_droppedElements;
     bool m_unitsOwnDocument = false;
     QStringList m_tradeElementsKept;
+    QStringList m_elementsNotStored;
 };
 
 namespace FavouriteSigning {

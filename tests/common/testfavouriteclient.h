@@ -1,11 +1,13 @@
 #pragma once
 
 #include "settings/favouriteclient.h"
+#include "settings/favouritecontainer.h"
 
 #include <QStringList>
 
 // A settings client for tests: one element with a number, a text and a list,
-// counting its loads; its load result can be forced to false.
+// counting its loads; its load result can be forced to false, and a
+// favourite's writes refused (as on a full NAND).
 class TestFavouriteClient : public FavouriteClient
 {
 public:
@@ -25,6 +27,10 @@ public:
         restore(element.firstChildElement(QStringLiteral("number")), number);
         restore(element.firstChildElement(QStringLiteral("text")), text);
         restore(element.firstChildElement(QStringLiteral("list")), list);
+        if (storeRefused && isFavourite && container) {
+            container->noteElementNotStored(m_root);
+            return false;
+        }
         return loadResult;
     }
 
@@ -45,6 +51,7 @@ public:
     QString text;
     QStringList list;
     bool loadResult = true;
+    bool storeRefused = false;
     int loads = 0;
     int saves = 0;
     bool loadedAsFavourite = false;

@@ -142,6 +142,7 @@ private slots:
     void firstSliceCountsTheTurnsEarlierWork();
     void favouriteInSlicesLeavesLayoutsAsInOne();
     void slicedDocumentDosesOnceAfterItsLastSlice();
+    void favouriteRefusedByAFullDatabaseIsNoted();
     void oneDrugMoreLooksUpItsOwnFields();
     void layoutsTakeADrugsMissingFields_data();
     void layoutsTakeADrugsMissingFields();
@@ -871,6 +872,31 @@ void TestDrugManager::slicedDocumentDosesOnceAfterItsLastSlice()
     QCOMPARE(dosed.count(), 1);
     QCOMPARE(after, dosed.takeFirst().at(0).value<AVMap>());
     QCOMPARE(after.size(), kept.size());
+}
+
+void TestDrugManager::favouriteRefusedByAFullDatabaseIsNoted()
+{
+    // The database fills part way through a favourite's drugs: the document
+    // is told that its drugs were not stored, and the drugs held are those
+    // stored, each whole.
+    DrugManager* drugs = m_fixture->drugs();
+    const int previous = SqlSlicedWork::setDefaultSliceMs(0);
+    const auto restoreSlices = qScopeGuard([previous] { SqlSlicedWork::setDefaultSliceMs(previous); });
+    const qint64 limit = TestDb::value(QStringLiteral("PRAGMA main.max_page_count")).toLongLong();
+    const qint64 pages = TestDb::value(QStringLiteral("PRAGMA main.page_count")).toLongLong();
+    QCOMPARE(TestDb::value(QStringLiteral("PRAGMA main.max_page_count = %1").arg(pages + 4)).toLongLong(), pages + 4);
+    const auto restoreLimit = qScopeGuard(
+        [limit] { TestDb::value(QStringLiteral("PRAGMA main.max_page_count = %1").arg(limit)); });
+    constexpr int kDrugs = 200;
+    FavouriteContainer container(QStringLiteral("unused.kvfav"));
+    QVERIFY(!drugs->load(&container, dmFavourite(kDrugs, QStringLiteral("Fav")), true));
+    QCOMPARE(container.elementsNotStored(), QStringList{QStringLiteral("DrugManager")});
+    const int stored =
+        TestDb::value(QStringLiteral("SELECT count(*) FROM DrugAttributeTable WHERE isdeleted = 'false'")).toInt();
+    QVERIFY(stored < kDrugs);
+    QCOMPARE(drugs->allDrugs(false).size(), stored);
+    for (const Drug& drug : drugs->allDrugs(false))
+        QVERIFY2(drug.dosageField(), qPrintable(drug.name()));
 }
 
 #include "tst_drugmanager.moc"

@@ -62,6 +62,8 @@ private slots:
     void unreadableFavouriteChangesNothing_data();
     void unreadableFavouriteChangesNothing();
     void failedBackupStopsTheLoad();
+    void favouriteNotStoredIsPutBack_data();
+    void favouriteNotStoredIsPutBack();
     void loadRecordsTheFileOnce_data();
     void loadRecordsTheFileOnce();
     void loadingTheBackupKeepsIt();
@@ -175,6 +177,40 @@ void TestFavourites::failedBackupStopsTheLoad()
     QSignalSpy errors(&host.model, &Favourites::errorOccurred);
     QVERIFY(!host.model.loadFile(QStringLiteral("A")));
     QCOMPARE(errors.count(), 1);
+    QCOMPARE(host.client.number, 2);
+    QVERIFY(host.model.lastUsed().isEmpty());
+}
+
+// A favourite that the NAND cannot take, in a client's writes or in the
+// settings document, is not used: the farmer is told, and the settings are
+// put back as the unit stored them.
+void TestFavourites::favouriteNotStoredIsPutBack_data()
+{
+    QTest::addColumn<bool>("clientRefused");
+    QTest::newRow("a client's writes") << true;
+    QTest::newRow("the settings document") << false;
+}
+
+void TestFavourites::favouriteNotStoredIsPutBack()
+{
+    QFETCH(bool, clientRefused);
+    TestHost& host = *m_host;
+    host.client.number = 1;
+    QVERIFY(host.model.saveFile(QStringLiteral("A"), QString()));
+    host.client.number = 2;
+    QVERIFY(host.saveCurrentSettings());
+    if (clientRefused) {
+        host.client.storeRefused = true;
+    } else {
+        // A directory where the document is written makes its save fail.
+        QVERIFY(QFile::remove(QStringLiteral("settings_current.kvfav")));
+        QVERIFY(QDir().mkpath(QStringLiteral("settings_current.kvfav")));
+    }
+    QSignalSpy errors(&host.model, &Favourites::errorOccurred);
+    QSignalSpy loaded(&host.model, &Favourites::favouriteLoaded);
+    QVERIFY(!host.model.loadFile(QStringLiteral("A")));
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(loaded.count(), 0);
     QCOMPARE(host.client.number, 2);
     QVERIFY(host.model.lastUsed().isEmpty());
 }

@@ -11,6 +11,7 @@
 #include "serialport/serialportmanagercompatability.h"
 #include "settings/favouritecontainer.h"
 
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace {
@@ -110,6 +111,8 @@ private slots:
     void emptyLayoutKeepsTheCurrentOne_data();
     void emptyLayoutKeepsTheCurrentOne();
     void sireFieldBesideDamField();
+    void definitionsTheDatabaseRefuses_data();
+    void definitionsTheDatabaseRefuses();
 
 private:
     std::unique_ptr<LayoutTestDb> m_db;
@@ -605,4 +608,44 @@ void TestFieldLayoutDocument::sireFieldBesideDamField()
 }
 
 QTEST_MAIN(TestFieldLayoutDocument)
+// A database too full for a document's definitions: a favourite's document
+// is told, so that the favourite is put back; the unit's own documents carry
+// on with what they hold.
+void TestFieldLayoutDocument::definitionsTheDatabaseRefuses_data()
+{
+    QTest::addColumn<bool>("isFavourite");
+    QTest::newRow("favourite") << true;
+    QTest::newRow("the unit's own") << false;
+}
+
+void TestFieldLayoutDocument::definitionsTheDatabaseRefuses()
+{
+    QFETCH(bool, isFavourite);
+    // New list fields, each of as many values as a field takes: more than
+    // the pages the database may still grow by.
+    const std::unique_ptr<AnimalTableModel> animals(
+        AnimalTableModel::Initialise(m_db->parent(), m_db->manager(), m_db->fat(),
+                                     Database::m_instance->m_animalTablePublisher, m_db->app()->featureModel()));
+    QStringList values;
+    for (int i = 0; i < FieldLayoutSetupModel::kMaxListValues; ++i)
+        values << QStringLiteral("Colour %1").arg(i).leftJustified(IFieldAttributeTable::kLovLimits.first,
+                                                                   QLatin1Char('x'));
+    QString definitions;
+    for (int i = 0; i < 8; ++i)
+        definitions += QStringLiteral("<DataField version=\"1\" label=\"Paddock %1\" fieldType=\"listofvaluetype\" "
+                                      "location=\"AnimalTable\"><list_of_values>[%2]</list_of_values></DataField>")
+                           .arg(i)
+                           .arg(values.join(QLatin1Char(',')));
+    QDomDocument document;
+    QVERIFY(document.setContent(dataFieldsElement(definitions)));
+    const qint64 limit = LayoutTestDb::value(QStringLiteral("PRAGMA main.max_page_count")).toLongLong();
+    const qint64 pages = LayoutTestDb::value(QStringLiteral("PRAGMA main.page_count")).toLongLong();
+    QCOMPARE(LayoutTestDb::value(QStringLiteral("PRAGMA main.max_page_count = %1").arg(pages)).toLongLong(), pages);
+    const auto restoreLimit = qScopeGuard(
+        [limit] { LayoutTestDb::value(QStringLiteral("PRAGMA main.max_page_count = %1").arg(limit)); });
+    FavouriteContainer container(QStringLiteral("unused.kvfav"));
+    m_db->layouts()->load(&container, document.documentElement(), isFavourite);
+    QCOMPARE(container.elementsNotStored(), isFavourite ? QStringList{Model::kRootNode} : QStringList());
+}
+
 #include "tst_fieldlayoutdocument.moc"

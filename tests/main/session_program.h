@@ -26,6 +26,7 @@
 
 #include <cmath>
 #include <csignal>
+#include <functional>
 #include <memory>
 
 #include <unistd.h>
@@ -187,9 +188,15 @@ public:
     // More log types ("GUI|WIN") besides the scale's and the keypad's.
     void addLogTypes(const QByteArray& types) { m_logTypes += '|' + types; }
     // The program sees the board's NAND through another root (a mount of
-    // its own, through "/proc/<pid>/root"): its database and telemetry are
-    // read there.
-    void readNandThrough(const QString& root) { m_nandRoot = root; }
+    // its own, through "/proc/<pid>/root"): its telemetry is read there,
+    // and its database in the copy that snapshot() makes. SQLite resolves
+    // the root's link as the link reads ("/"), so a path through it would
+    // open the board's file outside the mount, not the program's.
+    void readNandThrough(const QString& root, std::function<QString()> snapshot)
+    {
+        m_nandRoot = root;
+        m_dbSnapshot = std::move(snapshot);
+    }
     // Weighs on the board's own load cell ("sim/load_kg") instead of the
     // virtual cell, which a trade unit refuses: start() attaches none.
     void useOwnCell() { m_ownCell = true; }
@@ -203,8 +210,13 @@ public:
     // Starts the program and waits for its power-up zero.
     bool start()
     {
-        m_board.writeFile(QStringLiteral("/mnt/nand/debug_logger_settings.xml"),
-                          QByteArray(kSessionProgramLoggerSettings).replace("SCALE|HW", m_logTypes));
+        // Where the program reads it: through its own root when it has one.
+        QFile loggerSettings(nandPath(QStringLiteral("/mnt/nand/debug_logger_settings.xml")));
+        QDir().mkpath(QFileInfo(loggerSettings).absolutePath());
+        if (!loggerSettings.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            || loggerSettings.write(QByteArray(kSessionProgramLoggerSettings).replace("SCALE|HW", m_logTypes)) < 0)
+            return false;
+        loggerSettings.close();
         m_logStart = log().size();
         m_process = std::make_unique<QProcess>();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -290,12 +302,12 @@ public:
     bool eid(const QByteArray& eid) { return m_line->write("LA\t" + eid + "\r\n"); }
 
     // The board's database file, for another program to open.
-    QString dbPath() const { return nandPath(QStringLiteral("/mnt/nand/db")); }
+    QString dbPath() const { return m_dbSnapshot ? m_dbSnapshot() : nandPath(QStringLiteral("/mnt/nand/db")); }
 
     // A value read from the board's database, as another program reads it.
     QVariant dbValue(const QString& statement, const QVariantList& values = {}) const
     {
-        SessionDbReader db(nandPath(QStringLiteral("/mnt/nand/db")));
+        SessionDbReader db(dbPath());
         return db.value(statement, values);
     }
     qint64 currentSessionId() const
@@ -499,6 +511,7 @@ private:
 
     const TestBoard& m_board;
     QString m_nandRoot;
+    std::function<QString()> m_dbSnapshot;
     QString m_program;
     QString m_launcher;
     QByteArray m_logTypes = "SCALE|HW";

@@ -6,7 +6,8 @@
 // earlier, so that a PUT without If-Match of the first changes no record
 // corrected after it; the record key at the animal capacity writes nothing
 // and says why; and a change of the weight unit on a full NAND happens whole
-// or not at all, with a message. Every board is checked for its records
+// or not at all, with a message, as does a favourite whose drugs fill the
+// NAND. Every board is checked for its records
 // when it goes (common/programchecks.h).
 
 #include "session_program.h"
@@ -24,6 +25,9 @@ namespace {
 
 // Generous: the program shares a possibly busy machine.
 constexpr int kRulesWaitMs = 60000;
+// The end of every change of screen in the program's log.
+const QByteArray kRulesScreenChanged = "MainWindow::performCurrLayoutStrategyAndUpdateSoftKeyMenuAndTopMessage()";
+const QByteArray kRulesWeighingScreenShown = "Weighing screen activated";
 // The virtual cell's weights are shown to one division at most.
 constexpr double kRulesToleranceKg = 1.0;
 // Gains are stored with two decimals.
@@ -36,6 +40,12 @@ constexpr int kRulesOlderSessions = 150;
 constexpr qint64 kRulesRoomBeyondSettings = 40 * 1024;
 // The animals of the document whose write the power cuts.
 constexpr int kRulesCutAnimals = 1000;
+// The drugs of a favourite as a unit saves one (its whole catalogue), and
+// how many are stored before the NAND fills.
+constexpr int kRulesFavouriteDrugs = 200;
+constexpr int kRulesDrugsBeforeFull = 20;
+// Room on the NAND for the favourite's drugs before it is filled.
+constexpr qint64 kRulesRoomForAFavourite = 32 * 1024 * 1024;
 
 QByteArray rulesDocument(const QByteArray& tag, const QByteArray& content)
 {
@@ -80,6 +90,24 @@ QByteArray rulesElement(const QByteArray& document, const QByteArray& tag)
 qint64 rulesMidnight(int daysAgo)
 {
     return QDateTime(QDate::currentDate().addDays(-daysAgo), QTime(0, 0)).toSecsSinceEpoch();
+}
+
+// A favourite carrying drugs "<prefix><n>", dosage n + 1, and a form that
+// shows the first two.
+QByteArray rulesDrugsFavourite(const QByteArray& prefix, int drugs)
+{
+    QByteArray list;
+    for (int i = 0; i < drugs; ++i)
+        list += "<Drug name=\"" + prefix + QByteArray::number(i) + "\" type=\"Drench\" dosage=\""
+            + QByteArray::number(i + 1) + "\" units=\"ml\" isProRata=\"0\" dosageIncrement=\"0.5\"/>";
+    return "<Korvath-Quorvel-Settings><Header><Name>" + prefix + "</Name><Description>drugs</Description></Header>"
+           "<Settings><DrugManager><Drugs>"
+        + list
+        + "</Drugs></DrugManager><FieldLayoutSetup version=\"2\"><FieldOrders>"
+          "<FieldOrder key=\"DataEntryFormFieldLayout\"><Field name=\"vid\" visible=\"true\" label=\"VID\"/>"
+          "<Field visible=\"true\" label=\""
+        + prefix + "0 Dosage\"/><Field visible=\"true\" label=\"" + prefix
+        + "1 Dosage\"/></FieldOrder></FieldOrders></FieldLayoutSetup></Settings></Korvath-Quorvel-Settings>";
 }
 
 // Writes into the board's database while the program is stopped: the
@@ -139,12 +167,44 @@ public:
     }
     ~RulesSmallNand() { takeBack(); }
 
+    // Makes the NAND as small as what it holds now and the room.
+    bool leaveRoom(qint64 room)
+    {
+        QProcess shrink;
+        shrink.start(QStringLiteral("nsenter"),
+                     {QStringLiteral("-t"), QString::number(m_holder.processId()), QStringLiteral("-U"),
+                      QStringLiteral("-m"), QStringLiteral("--"), QStringLiteral("sh"), QStringLiteral("-c"),
+                      QStringLiteral("used=$(df -B1 --output=used '%1' | tail -1) && mount -o remount,size=$((used + "
+                                     "%2)) tmpfs '%1'")
+                          .arg(m_board.path(QStringLiteral("/mnt/nand")))
+                          .arg(room)});
+        return shrink.waitForFinished(10000) && shrink.exitStatus() == QProcess::NormalExit && shrink.exitCode() == 0;
+    }
+
     bool isReady() const { return m_ready; }
     bool isRunning() const { return m_holder.state() == QProcess::Running; }
     // The root through which the program's view is seen, and a board path
     // as the program in the namespace sees it.
     QString root() const { return QStringLiteral("/proc/%1/root").arg(m_holder.processId()); }
     QString path(const QString& boardPath) const { return root() + m_board.path(boardPath); }
+    // A copy of the program's database as it stands, taken inside the
+    // namespace: SQLite would resolve path()'s root link to "/" and open the
+    // board's file outside the mount.
+    QString dbSnapshot() const
+    {
+        const QString copy = m_board.path(QStringLiteral("/tmp/nand-db-snapshot"));
+        QFile::remove(copy);
+        QProcess backup;
+        backup.setProcessChannelMode(QProcess::MergedChannels);
+        backup.start(QStringLiteral("nsenter"),
+                     {QStringLiteral("-t"), QString::number(m_holder.processId()), QStringLiteral("-U"),
+                      QStringLiteral("-m"), QStringLiteral("--"), QStringLiteral("sqlite3"), QStringLiteral("-readonly"),
+                      QStringLiteral("-cmd"), QStringLiteral(".timeout 5000"),
+                      m_board.path(QStringLiteral("/mnt/nand/db")), QStringLiteral(".backup '%1'").arg(copy)});
+        if (!backup.waitForFinished(30000) || backup.exitStatus() != QProcess::NormalExit || backup.exitCode() != 0)
+            qWarning() << "RulesSmallNand::dbSnapshot - no copy:" << backup.readAll();
+        return copy;
+    }
     // The launcher script that starts the program inside the namespace.
     QString launcher() const
     {
@@ -203,11 +263,13 @@ private slots:
     void slicedWriteCutByAPowerLossIsToldAndNotWrittenTwice();
     void unitChangeOnAFullNandIsWholeOrNothing();
     void animalIndexRemadeOnAFullNandStays();
+    void favouriteWhoseDrugsFillTheNand();
 
 private:
     bool startProgram(SessionProgram& app);
     // A new program on the board, started through the small NAND's launcher.
-    bool startOnSmallNand(TestBoard& board, RulesSmallNand& nand, std::unique_ptr<SessionProgram>* app);
+    bool startOnSmallNand(TestBoard& board, RulesSmallNand& nand, std::unique_ptr<SessionProgram>* app,
+                          const QByteArray& logTypes = {});
     WebApiReply web(const QByteArray& method, const QByteArray& target, const QByteArray& body = {},
                     const QList<QByteArray>& headers = {}, quint16 port = 0);
     // The animal's tag read, the load on the platform and the record key;
@@ -245,13 +307,16 @@ void TestRecordRules::cleanupTestCase()
         m_app->kill();
 }
 
-bool TestRecordRules::startOnSmallNand(TestBoard& board, RulesSmallNand& nand, std::unique_ptr<SessionProgram>* app)
+bool TestRecordRules::startOnSmallNand(TestBoard& board, RulesSmallNand& nand, std::unique_ptr<SessionProgram>* app,
+                                       const QByteArray& logTypes)
 {
     if (!nand.isReady())
         return false;
     *app = std::make_unique<SessionProgram>(board);
+    if (!logTypes.isEmpty())
+        (*app)->addLogTypes(logTypes);
     (*app)->useLauncher(nand.launcher());
-    (*app)->readNandThrough(nand.root());
+    (*app)->readNandThrough(nand.root(), [&nand] { return nand.dbSnapshot(); });
     return startProgram(**app);
 }
 
@@ -708,8 +773,8 @@ void TestRecordRules::unitChangeOnAFullNandIsWholeOrNothing()
     QFile settings(nand.path(QStringLiteral("/mnt/nand/settings_current.kvfav")));
     QVERIFY(settings.open(QIODevice::ReadOnly));
     QVERIFY2(!settings.readAll().contains(">lb<"), "the settings document says lb");
-    QCOMPARE(sessions(nand.path(QStringLiteral("/mnt/nand/db"))), before);
-    SessionDbReader small(nand.path(QStringLiteral("/mnt/nand/db")));
+    QCOMPARE(sessions(nand.dbSnapshot()), before);
+    SessionDbReader small(nand.dbSnapshot());
     QCOMPARE(small.value(QStringLiteral("SELECT value FROM SettingTable WHERE key = "
                                         "'CurrentSessionModel_currentSession'"))
                  .toLongLong(),
@@ -770,7 +835,7 @@ void TestRecordRules::animalIndexRemadeOnAFullNandStays()
     const qint64 settingsBytes = QFileInfo(board.path(QStringLiteral("/mnt/nand/settings_current.kvfav"))).size();
     RulesSmallNand nand(board, settingsBytes + kRulesRoomBeyondSettings);
     QVERIFY(startOnSmallNand(board, nand, &app));
-    QCOMPARE(SessionDbReader(nand.path(QStringLiteral("/mnt/nand/db"))).value(index).toString(),
+    QCOMPARE(SessionDbReader(nand.dbSnapshot()).value(index).toString(),
              QStringLiteral("CREATE INDEX animalidIdx on WeightTable(animalid, sessionid)"));
     app->stop();
     nand.takeBack();
@@ -779,6 +844,72 @@ void TestRecordRules::animalIndexRemadeOnAFullNandStays()
     QVERIFY(startProgram(*app));
     QVERIFY(app->dbValue(index).toString().endsWith(QLatin1String("WHERE animalid IS NOT NULL")));
     app->stop();
+}
+
+// A favourite of many drugs used by keys while the NAND fills: the drugs
+// stored are whole and in order, the farmer is told that the favourite was
+// not used and the settings are put back, the unit weighs on, and no turn of
+// the loop holds the unit (the board's loop check).
+void TestRecordRules::favouriteWhoseDrugsFillTheNand()
+{
+    TestBoard board;
+    const quint16 port = sessionProgramSetUpBoard(board);
+    QVERIFY(port != 0);
+    auto app = std::make_unique<SessionProgram>(board);
+    QVERIFY(startProgram(*app));
+    QCOMPARE(web("POST", "/favourites/fulldrugs.kvfav", rulesDrugsFavourite("F-", kRulesFavouriteDrugs), {}, port)
+                 .status,
+             200);
+    app->stop();
+    RulesSmallNand nand(board, kRulesRoomForAFavourite);
+    QVERIFY(startOnSmallNand(board, nand, &app, "FAVS|DB"));
+    QVERIFY(app->waitForLog(QStringLiteral("the work after the first screen has ended"), kRulesWaitMs));
+    QVERIFY(app->pressFor("F9", "home screen loaded", kRulesWaitMs));
+    for (const QByteArray key : {"F7", "F4"}) {
+        const int before = app->countInRunLog(kRulesScreenChanged);
+        QVERIFY(app->pressKeys(key));
+        QVERIFY(QTest::qWaitFor([&] { return app->countInRunLog(kRulesScreenChanged) > before; }, kRulesWaitMs));
+    }
+    const auto stored = [&] {
+        return SessionDbReader(nand.dbSnapshot())
+            .rows(QStringLiteral("SELECT name, dosage FROM DrugAttributeTable WHERE name LIKE 'F-%' AND isdeleted = "
+                                 "'false' ORDER BY drugid"));
+    };
+    QVERIFY(app->pressKeys("F4"));
+    // Once the first drugs are in, the NAND is filled to the last byte, the
+    // program held while it is.
+    int seen = 0;
+    QVERIFY(QTest::qWaitFor([&] { return (seen = stored().size()) >= kRulesDrugsBeforeFull; }, kRulesWaitMs));
+    const auto pid = static_cast<pid_t>(app->processId());
+    ::kill(pid, SIGSTOP);
+    const bool filled = nand.leaveRoom(0);
+    ::kill(pid, SIGCONT);
+    QVERIFY(filled);
+    QVERIFY2(seen < kRulesFavouriteDrugs, "the favourite was used whole before the NAND filled");
+    QVERIFY2(app->waitForLog(QStringLiteral("Favourites::load failed for favourite= \"fulldrugs\""), kRulesWaitMs),
+             "the farmer was not told");
+    // The settings are put back: the stored ones do not show the
+    // favourite's drugs on the form, and the unit weighs on.
+    QFile settings(nand.path(QStringLiteral("/mnt/nand/settings_current.kvfav")));
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    QVERIFY2(!settings.readAll().contains("F-0 Dosage"), "the favourite's form is stored");
+    // The weigh key, pressed again while the message takes the keys: the
+    // telemetry that would say the screen loaded has no room either.
+    const int screens = app->countInRunLog(kRulesWeighingScreenShown);
+    bool weighing = false;
+    for (int press = 0; press < 10 && !weighing; ++press) {
+        QVERIFY(app->pressKeys("F11"));
+        weighing =
+            QTest::qWaitFor([&] { return app->countInRunLog(kRulesWeighingScreenShown) > screens; }, kRulesWaitMs / 10);
+    }
+    QVERIFY2(weighing, "the unit does not weigh on");
+    const QList<QVariantList> drugs = stored();
+    QVERIFY2(drugs.size() >= seen && drugs.size() < kRulesFavouriteDrugs, qPrintable(QString::number(drugs.size())));
+    for (int i = 0; i < drugs.size(); ++i) {
+        QCOMPARE(drugs.at(i).at(0).toString(), QStringLiteral("F-%1").arg(i));
+        QCOMPARE(drugs.at(i).at(1).toDouble(), double(i + 1));
+    }
+    app->kill();
 }
 
 QTEST_GUILESS_MAIN(TestRecordRules)
