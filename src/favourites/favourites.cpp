@@ -146,7 +146,8 @@ bool Favourites::loadFrom(const QString& name, const QString& filePath)
         }
     }
     steps.turnLoop();
-    if (name != m_host->backupSettingsName()) {
+    const bool fromBackup = name == m_host->backupSettingsName();
+    if (!fromBackup) {
         if (!m_host->saveBackupSettings()) {
             QLOG(Log::Error | Log::Favs)
                 << "Favourites::loadFile - the automatic backup could not be written, not loading" << name;
@@ -171,7 +172,13 @@ bool Favourites::loadFrom(const QString& name, const QString& filePath)
     } else {
         reportNotRestored(name);
         m_lastUsed = previousLastUsed;
-        undoLoad();
+        // The backup used as a favourite is the one document not taken
+        // before it: what the unit held is its stored settings, which the
+        // failed load never wrote over.
+        if (!fromBackup)
+            undoLoad();
+        else if (!m_host->restoreCurrentSettings())
+            QLOG(Log::Error | Log::Favs) << "Favourites::loadFile - the current settings could not be read back";
     }
     return restored;
 }

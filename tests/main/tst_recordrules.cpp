@@ -264,6 +264,8 @@ private slots:
     void unitChangeOnAFullNandIsWholeOrNothing();
     void animalIndexRemadeOnAFullNandStays();
     void favouriteWhoseDrugsFillTheNand();
+    void favouriteUsedOnAFullNandLeavesTheStoredSettings_data();
+    void favouriteUsedOnAFullNandLeavesTheStoredSettings();
 
 private:
     bool startProgram(SessionProgram& app);
@@ -910,6 +912,74 @@ void TestRecordRules::favouriteWhoseDrugsFillTheNand()
         QCOMPARE(drugs.at(i).at(1).toDouble(), double(i + 1));
     }
     app->kill();
+}
+
+// A favourite used by keys on a NAND without a byte of room: the farmer is
+// told, and the unit shows the settings it has stored, now and after a
+// restart. The automatic backup is itself listed as a favourite, older than
+// what the unit holds.
+void TestRecordRules::favouriteUsedOnAFullNandLeavesTheStoredSettings_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("downs");
+    QTest::newRow("a favourite") << QByteArray("plain") << QByteArray();
+    QTest::newRow("the automatic backup") << QByteArray("Settings Backup") << QByteArray("Down");
+}
+
+void TestRecordRules::favouriteUsedOnAFullNandLeavesTheStoredSettings()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, downs);
+    const QByteArray kOff = "<backLight>off</backLight>";
+    TestBoard board;
+    const quint16 port = sessionProgramSetUpBoard(board);
+    QVERIFY(port != 0);
+    auto app = std::make_unique<SessionProgram>(board);
+    app->addLogTypes("FAVS");
+    QVERIFY(startProgram(*app));
+    QCOMPARE(web("POST", "/favourites/plain.kvfav",
+                 "<Korvath-Quorvel-Settings><Header><Name>plain</Name><Description>none</Description></Header>"
+                 "<Settings><GeneralSettings version=\"1\"><backLight>on</backLight></GeneralSettings></Settings>"
+                 "</Korvath-Quorvel-Settings>",
+                 {}, port)
+                 .status,
+             200);
+    const auto useFavourite = [&](const QByteArray& moves) {
+        if (!app->pressFor("F9", "home screen loaded", kRulesWaitMs))
+            return false;
+        for (const QByteArray key : {"F7", "F4"}) {
+            const int before = app->countInRunLog(kRulesScreenChanged);
+            if (!app->pressKeys(key)
+                || !QTest::qWaitFor([&] { return app->countInRunLog(kRulesScreenChanged) > before; }, kRulesWaitMs))
+                return false;
+        }
+        return (moves.isEmpty() || app->pressKeys(moves)) && app->pressKeys("F4");
+    };
+    // Used once with room: the automatic backup holds the unit's settings
+    // before it; then the unit's own change after it.
+    QVERIFY(useFavourite({}));
+    QVERIFY(app->waitForLog(QStringLiteral("Favourites::load  \"plain\""), kRulesWaitMs));
+    QCOMPARE(web("POST", "/settings?backLight=BACK_LIGHT_OFF", {}, {}, port).status, 200);
+    const auto shown = [&] { return web("GET", "/settings", {}, {}, port).body; };
+    QVERIFY2(shown().contains(kOff), shown().constData());
+    app->stop();
+    RulesSmallNand nand(board, kRulesRoomBeyondSettings);
+    QVERIFY(startOnSmallNand(board, nand, &app, "FAVS"));
+    QVERIFY(app->waitForLog(QStringLiteral("the work after the first screen has ended"), kRulesWaitMs));
+    QVERIFY(nand.leaveRoom(0));
+    QVERIFY(useFavourite(downs));
+    QVERIFY2(app->waitForLog(QStringLiteral("Favourites::load failed for favourite= \"%1\"").arg(QString(name)),
+                             kRulesWaitMs),
+             "the farmer was not told");
+    QFile settings(nand.path(QStringLiteral("/mnt/nand/settings_current.kvfav")));
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    QVERIFY2(settings.readAll().contains(kOff), "the stored settings changed");
+    QVERIFY2(shown().contains(kOff), shown().constData());
+    app->stop();
+    QVERIFY(nand.leaveRoom(kRulesRoomBeyondSettings));
+    QVERIFY(startOnSmallNand(board, nand, &app));
+    QVERIFY2(shown().contains(kOff), shown().constData());
+    app->stop();
 }
 
 QTEST_GUILESS_MAIN(TestRecordRules)
