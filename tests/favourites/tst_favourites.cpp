@@ -186,17 +186,22 @@ void TestFavourites::failedBackupStopsTheLoad()
 // put back as the unit stored them.
 void TestFavourites::favouriteNotStoredIsPutBack_data()
 {
+    QTest::addColumn<bool>("fromBackup");
     QTest::addColumn<bool>("clientRefused");
-    QTest::newRow("a client's writes") << true;
-    QTest::newRow("the settings document") << false;
+    QTest::newRow("a client's writes") << false << true;
+    QTest::newRow("the settings document") << false << false;
+    // No backup is taken before it: the settings put back are the stored ones.
+    QTest::newRow("the automatic backup") << true << true;
 }
 
 void TestFavourites::favouriteNotStoredIsPutBack()
 {
+    QFETCH(bool, fromBackup);
     QFETCH(bool, clientRefused);
     TestHost& host = *m_host;
     host.client.number = 1;
-    QVERIFY(host.model.saveFile(QStringLiteral("A"), QString()));
+    const QString name = fromBackup ? kBackup : QStringLiteral("A");
+    QVERIFY(fromBackup ? host.saveBackupSettings() : host.model.saveFile(name, QString()));
     host.client.number = 2;
     QVERIFY(host.saveCurrentSettings());
     if (clientRefused) {
@@ -208,7 +213,7 @@ void TestFavourites::favouriteNotStoredIsPutBack()
     }
     QSignalSpy errors(&host.model, &Favourites::errorOccurred);
     QSignalSpy loaded(&host.model, &Favourites::favouriteLoaded);
-    QVERIFY(!host.model.loadFile(QStringLiteral("A")));
+    QVERIFY(!host.model.loadFile(name));
     QCOMPARE(errors.count(), 1);
     QCOMPARE(loaded.count(), 0);
     QCOMPARE(host.client.number, 2);
