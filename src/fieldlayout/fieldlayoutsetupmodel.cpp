@@ -726,7 +726,17 @@ void FieldLayoutSetupModel::reloadFromTable()
             ++it;
         }
     }
-    restoreLayouts(layoutservices::currentSessionId());
+    // Each of the session's stored layouts read once: restoreLayouts() reads
+    // and announces a layout again for every entry it holds, which after a
+    // rolled-back slice of a large catalogue held the unit for a long turn.
+    const qint64 sessionId = layoutservices::currentSessionId();
+    m_sessionLayouts.clear();
+    QStringList keys = FieldLayoutTable::Reader::keys(sessionId);
+    keys.removeDuplicates();
+    for (const QString& key : qAsConst(keys)) {
+        m_sessionLayouts.insert(key, FieldLayoutTable::Reader::fieldList(sessionId, key));
+        emitLayoutChanged(key);
+    }
     emitLayoutChanged(kDataEntryFormFieldLayout);
     emitLayoutChanged(kDataTableFieldLayout);
 }

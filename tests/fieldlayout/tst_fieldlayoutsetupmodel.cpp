@@ -3,6 +3,7 @@
 
 #include "fieldlayout/fieldlayoutsetupmodel.h"
 #include "fieldlayout/fieldlayouttable.h"
+#include "fieldlayout/layoutservices.h"
 
 #include "layouttestdb.h"
 #include "mvp/recordingsetup/recordingsetupmodel.h"
@@ -44,6 +45,7 @@ private slots:
     void globalLayoutsReadBackAfterRestart();
     void changeAnnouncements();
     void restoreLayoutsAnnouncesEachStoredEntry();
+    void reloadReadsEachStoredLayoutOnce();
     void findsEntriesInMemoryOnly();
     void visibilityChanges();
     void damFieldsFollowTheirBase_data();
@@ -209,6 +211,22 @@ void TestFieldLayoutSetupModel::restoreLayoutsAnnouncesEachStoredEntry()
     QCOMPARE(dataTable.count(), 7);
     model->restoreLayouts(1);
     QCOMPARE(dataTable.count(), 7);
+}
+
+void TestFieldLayoutSetupModel::reloadReadsEachStoredLayoutOnce()
+{
+    // After a rolled-back write the layouts are read again: each stored
+    // layout of the current session once, whatever entries it holds.
+    Model* model = m_db->layouts();
+    const qint64 current = layoutservices::currentSessionId();
+    const FieldList stored = model->fieldLayout(Model::kDataTableFieldLayout, 2);
+    QVERIFY(FieldLayoutTable::Writer::setFieldList(current, Model::kDataTableFieldLayout, stored));
+    QCOMPARE(storedRows(current, Model::kDataTableFieldLayout), 7);
+
+    QSignalSpy dataTable(model, &Model::dataTableFieldLayoutChanged);
+    model->reloadFromTable();
+    QCOMPARE(dataTable.count(), 2);
+    QCOMPARE(joinedSetup(model->fieldLayout(Model::kDataTableFieldLayout, current)), joinedSetup(stored));
 }
 
 void TestFieldLayoutSetupModel::findsEntriesInMemoryOnly()

@@ -119,6 +119,27 @@ inline quint16 sessionProgramSetUpBoard(const TestBoard& board)
     return port;
 }
 
+// A favourite as a unit saves one: its whole drug catalogue, here drugs
+// named "<prefix><n>" of dosage n + 1, and its form's layout, which shows the
+// first two (a form that showed every drug of a large catalogue would be a
+// long screen of its own, the same on every route).
+inline QByteArray sessionProgramDrugsFavourite(const QByteArray& prefix, int drugs)
+{
+    QByteArray list;
+    for (int i = 0; i < drugs; ++i)
+        list += "<Drug name=\"" + prefix + QByteArray::number(i) + "\" type=\"Drench\" dosage=\""
+            + QByteArray::number(i + 1) + "\" units=\"ml\" isProRata=\"0\" domesticSlaughterWHP=\"14\" "
+              "exportSlaughterWHP=\"28\" description=\"\" dosageIncrement=\"0.5\"/>";
+    return "<Korvath-Quorvel-Settings><Header><Name>" + prefix + "</Name><Description>drugs</Description></Header>"
+           "<Settings><DrugManager><Drugs>"
+        + list
+        + "</Drugs></DrugManager><FieldLayoutSetup version=\"2\"><FieldOrders>"
+          "<FieldOrder key=\"DataEntryFormFieldLayout\"><Field name=\"vid\" visible=\"true\" label=\"VID\"/>"
+          "<Field name=\"eid\" visible=\"true\" label=\"EID\"/><Field visible=\"true\" label=\""
+        + prefix + "0 Dosage\"/><Field visible=\"true\" label=\"" + prefix
+        + "1 Dosage\"/></FieldOrder></FieldOrders></FieldLayoutSetup></Settings></Korvath-Quorvel-Settings>";
+}
+
 // A read-only look at the board's database from the test.
 class SessionDbReader
 {

@@ -33,27 +33,6 @@ QByteArray hostileSessionDocument(const QByteArray& name)
         + name + "</ads:name></ads:session></ads:sessions></ads:body>";
 }
 
-// A favourite as a unit saves one: its whole drug catalogue, here drugs
-// named "<prefix><n>", and its form's layout, which shows the first two
-// (a form that showed every drug of a large catalogue would be a long
-// screen of its own, the same on every route).
-QByteArray hostileDrugsFavourite(const QByteArray& prefix, int drugs)
-{
-    QByteArray list;
-    for (int i = 0; i < drugs; ++i)
-        list += "<Drug name=\"" + prefix + QByteArray::number(i) + "\" type=\"Drench\" dosage=\""
-            + QByteArray::number(i + 1) + "\" units=\"ml\" isProRata=\"0\" domesticSlaughterWHP=\"14\" "
-              "exportSlaughterWHP=\"28\" description=\"\" dosageIncrement=\"0.5\"/>";
-    return "<Korvath-Quorvel-Settings><Header><Name>" + prefix + "</Name><Description>drugs</Description></Header>"
-           "<Settings><DrugManager><Drugs>"
-        + list
-        + "</Drugs></DrugManager><FieldLayoutSetup version=\"2\"><FieldOrders>"
-          "<FieldOrder key=\"DataEntryFormFieldLayout\"><Field name=\"vid\" visible=\"true\" label=\"VID\"/>"
-          "<Field name=\"eid\" visible=\"true\" label=\"EID\"/><Field visible=\"true\" label=\""
-        + prefix + "0 Dosage\"/><Field visible=\"true\" label=\"" + prefix
-        + "1 Dosage\"/></FieldOrder></FieldOrders></FieldLayoutSetup></Settings></Korvath-Quorvel-Settings>";
-}
-
 QByteArray hostileAttributes(int count)
 {
     QByteArray attributes;
@@ -389,7 +368,7 @@ bool TestHostileInputs::chooseDrugsFavourite(const QByteArray& prefix, int drugs
     }
     WebApiClient poster(m_webPort);
     if (poster.request("POST", "/favourites/adrugs" + QByteArray::number(drugs) + ".kvfav", {},
-                       hostileDrugsFavourite(prefix, drugs))
+                       sessionProgramDrugsFavourite(prefix, drugs))
             .status
         != 200)
         return false;

@@ -92,24 +92,6 @@ qint64 rulesMidnight(int daysAgo)
     return QDateTime(QDate::currentDate().addDays(-daysAgo), QTime(0, 0)).toSecsSinceEpoch();
 }
 
-// A favourite carrying drugs "<prefix><n>", dosage n + 1, and a form that
-// shows the first two.
-QByteArray rulesDrugsFavourite(const QByteArray& prefix, int drugs)
-{
-    QByteArray list;
-    for (int i = 0; i < drugs; ++i)
-        list += "<Drug name=\"" + prefix + QByteArray::number(i) + "\" type=\"Drench\" dosage=\""
-            + QByteArray::number(i + 1) + "\" units=\"ml\" isProRata=\"0\" dosageIncrement=\"0.5\"/>";
-    return "<Korvath-Quorvel-Settings><Header><Name>" + prefix + "</Name><Description>drugs</Description></Header>"
-           "<Settings><DrugManager><Drugs>"
-        + list
-        + "</Drugs></DrugManager><FieldLayoutSetup version=\"2\"><FieldOrders>"
-          "<FieldOrder key=\"DataEntryFormFieldLayout\"><Field name=\"vid\" visible=\"true\" label=\"VID\"/>"
-          "<Field visible=\"true\" label=\""
-        + prefix + "0 Dosage\"/><Field visible=\"true\" label=\"" + prefix
-        + "1 Dosage\"/></FieldOrder></FieldOrders></FieldLayoutSetup></Settings></Korvath-Quorvel-Settings>";
-}
-
 // Writes into the board's database while the program is stopped: the
 // statement run once for each row of values, in one transaction.
 bool rulesWriteDb(const TestBoard& board, const QString& statement, const QList<QVariantList>& rows)
@@ -859,7 +841,8 @@ void TestRecordRules::favouriteWhoseDrugsFillTheNand()
     QVERIFY(port != 0);
     auto app = std::make_unique<SessionProgram>(board);
     QVERIFY(startProgram(*app));
-    QCOMPARE(web("POST", "/favourites/fulldrugs.kvfav", rulesDrugsFavourite("F-", kRulesFavouriteDrugs), {}, port)
+    QCOMPARE(web("POST", "/favourites/fulldrugs.kvfav", sessionProgramDrugsFavourite("F-", kRulesFavouriteDrugs), {},
+                 port)
                  .status,
              200);
     app->stop();
