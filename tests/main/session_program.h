@@ -479,6 +479,22 @@ public:
         return QTest::qWaitFor([&] { return telemetryCount(recorded) > before; }, timeoutMs);
     }
 
+    // Home, then Settings and Favourites by keys, each key's screen shown:
+    // the favourites list, its first row chosen.
+    bool openFavourites(int timeoutMs = kSessionProgramScreenMs)
+    {
+        static const QByteArray screenChanged =
+            "MainWindow::performCurrLayoutStrategyAndUpdateSoftKeyMenuAndTopMessage()";
+        if (!pressFor("F9", "home screen loaded", timeoutMs))
+            return false;
+        for (const QByteArray key : {"F7", "F4"}) {
+            const int before = countInRunLog(screenChanged);
+            if (!pressKeys(key) || !QTest::qWaitFor([&] { return countInRunLog(screenChanged) > before; }, timeoutMs))
+                return false;
+        }
+        return true;
+    }
+
     // What the output port sent since the last call.
     QByteArray output() { return m_output ? m_output->readFor(20) : QByteArray(); }
 

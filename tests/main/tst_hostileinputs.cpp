@@ -372,15 +372,7 @@ bool TestHostileInputs::chooseDrugsFavourite(const QByteArray& prefix, int drugs
             .status
         != 200)
         return false;
-    if (!m_app->pressFor("F9", "home screen loaded", kHostileWaitMs))
-        return false;
-    for (const QByteArray key : {"F7", "F4"}) {
-        const int before = m_app->countInRunLog(kHostileScreenChanged);
-        if (!m_app->pressKeys(key)
-            || !QTest::qWaitFor([&] { return m_app->countInRunLog(kHostileScreenChanged) > before; }, kHostileWaitMs))
-            return false;
-    }
-    return true;
+    return m_app->openFavourites(kHostileWaitMs);
 }
 
 QList<QVariantList> TestHostileInputs::storedDrugs(const QByteArray& prefix) const

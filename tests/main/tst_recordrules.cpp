@@ -25,8 +25,7 @@ namespace {
 
 // Generous: the program shares a possibly busy machine.
 constexpr int kRulesWaitMs = 60000;
-// The end of every change of screen in the program's log.
-const QByteArray kRulesScreenChanged = "MainWindow::performCurrLayoutStrategyAndUpdateSoftKeyMenuAndTopMessage()";
+// The weighing screen shown, in the program's log.
 const QByteArray kRulesWeighingScreenShown = "Weighing screen activated";
 // The virtual cell's weights are shown to one division at most.
 constexpr double kRulesToleranceKg = 1.0;
@@ -849,12 +848,7 @@ void TestRecordRules::favouriteWhoseDrugsFillTheNand()
     RulesSmallNand nand(board, kRulesRoomForAFavourite);
     QVERIFY(startOnSmallNand(board, nand, &app, "FAVS|DB"));
     QVERIFY(app->waitForLog(QStringLiteral("the work after the first screen has ended"), kRulesWaitMs));
-    QVERIFY(app->pressFor("F9", "home screen loaded", kRulesWaitMs));
-    for (const QByteArray key : {"F7", "F4"}) {
-        const int before = app->countInRunLog(kRulesScreenChanged);
-        QVERIFY(app->pressKeys(key));
-        QVERIFY(QTest::qWaitFor([&] { return app->countInRunLog(kRulesScreenChanged) > before; }, kRulesWaitMs));
-    }
+    QVERIFY(app->openFavourites(kRulesWaitMs));
     const auto stored = [&] {
         return SessionDbReader(nand.dbSnapshot())
             .rows(QStringLiteral("SELECT name, dosage FROM DrugAttributeTable WHERE name LIKE 'F-%' AND isdeleted = "
@@ -928,15 +922,7 @@ void TestRecordRules::favouriteUsedOnAFullNandLeavesTheStoredSettings()
                  .status,
              200);
     const auto useFavourite = [&](const QByteArray& moves) {
-        if (!app->pressFor("F9", "home screen loaded", kRulesWaitMs))
-            return false;
-        for (const QByteArray key : {"F7", "F4"}) {
-            const int before = app->countInRunLog(kRulesScreenChanged);
-            if (!app->pressKeys(key)
-                || !QTest::qWaitFor([&] { return app->countInRunLog(kRulesScreenChanged) > before; }, kRulesWaitMs))
-                return false;
-        }
-        return (moves.isEmpty() || app->pressKeys(moves)) && app->pressKeys("F4");
+        return app->openFavourites(kRulesWaitMs) && (moves.isEmpty() || app->pressKeys(moves)) && app->pressKeys("F4");
     };
     // Used once with room: the automatic backup holds the unit's settings
     // before it; then the unit's own change after it.
