@@ -84,6 +84,9 @@ int DrugDocumentWriter::write(int count, int failureCode, const std::function<in
             work.rollback();
             AdsCatalogueReload::reloadAfterRollback();
             m_mark.forget();
+            // The slice's work and its undoing have filled this turn; what
+            // the caller does about the refusal takes the next.
+            work.turnLoop();
             return code;
         }
         ++inSlice;
@@ -118,6 +121,7 @@ int DrugDocumentWriter::write(int count, int failureCode, const std::function<in
             work.rollback();
             AdsCatalogueReload::reloadAfterRollback();
             m_mark.forget();
+            work.turnLoop();
             return failureCode;
         }
         drugDocumentCommitCpuMs = SqlSlicedWork::threadCpuMs() - commitCpuStartMs;

@@ -14,6 +14,7 @@
 #include "drugs_fixture.h"
 
 #include <QScopeGuard>
+#include <QTimer>
 #include <QtTest>
 
 #include <functional>
@@ -143,6 +144,7 @@ private slots:
     void favouriteInSlicesLeavesLayoutsAsInOne();
     void slicedDocumentDosesOnceAfterItsLastSlice();
     void favouriteRefusedByAFullDatabaseIsNoted();
+    void refusedSliceLeavesTheRestToATurnOfItsOwn();
     void oneDrugMoreLooksUpItsOwnFields();
     void layoutsTakeADrugsMissingFields_data();
     void layoutsTakeADrugsMissingFields();
@@ -897,6 +899,25 @@ void TestDrugManager::favouriteRefusedByAFullDatabaseIsNoted()
     QCOMPARE(drugs->allDrugs(false).size(), stored);
     for (const Drug& drug : drugs->allDrugs(false))
         QVERIFY2(drug.dosageField(), qPrintable(drug.name()));
+}
+
+void TestDrugManager::refusedSliceLeavesTheRestToATurnOfItsOwn()
+{
+    // One slice for the whole favourite, refused at its commit: its undoing
+    // has filled the turn, so the loop turns before the caller goes on.
+    DrugManager* drugs = m_fixture->drugs();
+    const int previous = SqlSlicedWork::setDefaultSliceMs(60000);
+    const auto restoreSlices = qScopeGuard([previous] { SqlSlicedWork::setDefaultSliceMs(previous); });
+    const qint64 limit = TestDb::value(QStringLiteral("PRAGMA main.max_page_count")).toLongLong();
+    const qint64 pages = TestDb::value(QStringLiteral("PRAGMA main.page_count")).toLongLong();
+    QCOMPARE(TestDb::value(QStringLiteral("PRAGMA main.max_page_count = %1").arg(pages)).toLongLong(), pages);
+    const auto restoreLimit = qScopeGuard(
+        [limit] { TestDb::value(QStringLiteral("PRAGMA main.max_page_count = %1").arg(limit)); });
+    bool turned = false;
+    QTimer::singleShot(0, this, [&turned] { turned = true; });
+    FavouriteContainer container(QStringLiteral("unused.kvfav"));
+    QVERIFY(!drugs->load(&container, dmFavourite(40, QStringLiteral("Fav")), true));
+    QVERIFY(turned);
 }
 
 #include "tst_drugmanager.moc"
