@@ -37,3 +37,25 @@ public:
     // one line "failed: ..." for the first statement that failed.
     static QStringList onFile(const QString& path, const QStringList& statements);
 };
+
+// While it lives, the default connection's database may grow by no more
+// than the given pages: a write that needs more is refused as on a full
+// NAND ("database or disk is full").
+class TestSqlPageLimit
+{
+public:
+    explicit TestSqlPageLimit(qint64 morePages)
+        : m_before(TestSql::value(QStringLiteral("PRAGMA main.max_page_count")).toLongLong())
+    {
+        const qint64 limit = TestSql::value(QStringLiteral("PRAGMA main.page_count")).toLongLong() + morePages;
+        m_set = TestSql::value(QStringLiteral("PRAGMA main.max_page_count = %1").arg(limit)).toLongLong() == limit;
+    }
+    ~TestSqlPageLimit() { TestSql::value(QStringLiteral("PRAGMA main.max_page_count = %1").arg(m_before)); }
+    TestSqlPageLimit(const TestSqlPageLimit&) = delete;
+    TestSqlPageLimit& operator=(const TestSqlPageLimit&) = delete;
+    bool isSet() const { return m_set && m_before > 0; }
+
+private:
+    qint64 m_before;
+    bool m_set = false;
+};

@@ -884,11 +884,8 @@ void TestDrugManager::favouriteRefusedByAFullDatabaseIsNoted()
     DrugManager* drugs = m_fixture->drugs();
     const int previous = SqlSlicedWork::setDefaultSliceMs(0);
     const auto restoreSlices = qScopeGuard([previous] { SqlSlicedWork::setDefaultSliceMs(previous); });
-    const qint64 limit = TestDb::value(QStringLiteral("PRAGMA main.max_page_count")).toLongLong();
-    const qint64 pages = TestDb::value(QStringLiteral("PRAGMA main.page_count")).toLongLong();
-    QCOMPARE(TestDb::value(QStringLiteral("PRAGMA main.max_page_count = %1").arg(pages + 4)).toLongLong(), pages + 4);
-    const auto restoreLimit = qScopeGuard(
-        [limit] { TestDb::value(QStringLiteral("PRAGMA main.max_page_count = %1").arg(limit)); });
+    const TestSqlPageLimit full(4);
+    QVERIFY(full.isSet());
     constexpr int kDrugs = 200;
     FavouriteContainer container(QStringLiteral("unused.kvfav"));
     QVERIFY(!drugs->load(&container, dmFavourite(kDrugs, QStringLiteral("Fav")), true));
@@ -908,11 +905,8 @@ void TestDrugManager::refusedSliceLeavesTheRestToATurnOfItsOwn()
     DrugManager* drugs = m_fixture->drugs();
     const int previous = SqlSlicedWork::setDefaultSliceMs(60000);
     const auto restoreSlices = qScopeGuard([previous] { SqlSlicedWork::setDefaultSliceMs(previous); });
-    const qint64 limit = TestDb::value(QStringLiteral("PRAGMA main.max_page_count")).toLongLong();
-    const qint64 pages = TestDb::value(QStringLiteral("PRAGMA main.page_count")).toLongLong();
-    QCOMPARE(TestDb::value(QStringLiteral("PRAGMA main.max_page_count = %1").arg(pages)).toLongLong(), pages);
-    const auto restoreLimit = qScopeGuard(
-        [limit] { TestDb::value(QStringLiteral("PRAGMA main.max_page_count = %1").arg(limit)); });
+    const TestSqlPageLimit full(0);
+    QVERIFY(full.isSet());
     bool turned = false;
     QTimer::singleShot(0, this, [&turned] { turned = true; });
     FavouriteContainer container(QStringLiteral("unused.kvfav"));

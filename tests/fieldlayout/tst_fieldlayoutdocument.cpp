@@ -11,7 +11,6 @@
 #include "serialport/serialportmanagercompatability.h"
 #include "settings/favouritecontainer.h"
 
-#include <QScopeGuard>
 #include <QtTest>
 
 namespace {
@@ -638,11 +637,8 @@ void TestFieldLayoutDocument::definitionsTheDatabaseRefuses()
                            .arg(values.join(QLatin1Char(',')));
     QDomDocument document;
     QVERIFY(document.setContent(dataFieldsElement(definitions)));
-    const qint64 limit = LayoutTestDb::value(QStringLiteral("PRAGMA main.max_page_count")).toLongLong();
-    const qint64 pages = LayoutTestDb::value(QStringLiteral("PRAGMA main.page_count")).toLongLong();
-    QCOMPARE(LayoutTestDb::value(QStringLiteral("PRAGMA main.max_page_count = %1").arg(pages)).toLongLong(), pages);
-    const auto restoreLimit = qScopeGuard(
-        [limit] { LayoutTestDb::value(QStringLiteral("PRAGMA main.max_page_count = %1").arg(limit)); });
+    const TestSqlPageLimit full(0);
+    QVERIFY(full.isSet());
     FavouriteContainer container(QStringLiteral("unused.kvfav"));
     m_db->layouts()->load(&container, document.documentElement(), isFavourite);
     QCOMPARE(container.elementsNotStored(), isFavourite ? QStringList{Model::kRootNode} : QStringList());

@@ -154,23 +154,14 @@ inline QString resElementText(const QByteArray& xml, const QString& tag)
 // While it lives the database cannot grow beyond the pages it has: SQLite
 // itself refuses a write that needs another page ("database or disk is
 // full"), whatever room the NAND reports.
-class ResDatabaseFull
+class ResDatabaseFull : public TestSqlPageLimit
 {
 public:
     ResDatabaseFull()
-        : m_before(TestSql::value(QStringLiteral("PRAGMA main.max_page_count")).toLongLong())
+        : TestSqlPageLimit(0)
     {
-        const qint64 pages = TestSql::value(QStringLiteral("PRAGMA main.page_count")).toLongLong();
-        m_full = TestSql::value(QStringLiteral("PRAGMA main.max_page_count = %1").arg(pages)).toLongLong() == pages;
     }
-    ~ResDatabaseFull() { (void)TestSql::value(QStringLiteral("PRAGMA main.max_page_count = %1").arg(m_before)); }
-    ResDatabaseFull(const ResDatabaseFull&) = delete;
-    ResDatabaseFull& operator=(const ResDatabaseFull&) = delete;
-    bool isFull() const { return m_full && m_before > 0; }
-
-private:
-    qint64 m_before;
-    bool m_full = false;
+    bool isFull() const { return isSet(); }
 };
 
 // While it lives the database refuses every write as a file that cannot be
