@@ -22,6 +22,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QScopedValueRollback>
 #include <QSet>
 #include <QSignalBlocker>
 
@@ -310,7 +311,7 @@ void DrugManager::endSlicedDocument()
             layouts->releaseLayoutAnnouncements();
         m_heldLayouts.clear();
     }
-    const bool save = m_slicedSettingsChanged;
+    const bool save = m_slicedSettingsChanged && !m_settingsSaveLeftToRestore;
     m_slicedSettingsChanged = false;
     if (save)
         QuorvelApp::instance().saveCurrentSettings();
@@ -530,6 +531,11 @@ bool DrugManager::load(FavouriteContainer* container, QDomNode node, bool isFavo
     if (!isFavourite)
         return true;
     const QList<Drug> drugs = favouriteDrugs(container, node);
+    // Saved in the middle of the restore, the settings would hold the
+    // favourite's drugs on the form and nothing else of it, for a power cut
+    // or a later refusal to leave.
+    const QScopedValueRollback<bool> saveLeft(m_settingsSaveLeftToRestore,
+                                              m_settingsSaveLeftToRestore || (container && container->isRestoring()));
     // The same document path as a posted one: a favourite carries the whole
     // catalogue of the unit that saved it, and drug by drug each drug read
     // the catalogue, wrote the layouts and saved the settings, so that a

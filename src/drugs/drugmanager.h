@@ -122,6 +122,9 @@ private:
     // The layouts whose announcements the sliced documents hold.
     QPointer<QObject> m_heldLayouts;
     bool m_slicedSettingsChanged = false;
+    // A favourite's restore stores the settings, or puts them back, once it
+    // has ended: the sliced documents then leave the save to it.
+    bool m_settingsSaveLeftToRestore = false;
 
     QMap<long long, Drug> m_cache;
     QSharedPointer<Field> m_typeField;

@@ -14,6 +14,7 @@
 #include "drugs_fixture.h"
 
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -145,6 +146,7 @@ private slots:
     void slicedDocumentDosesOnceAfterItsLastSlice();
     void favouriteRefusedByAFullDatabaseIsNoted();
     void refusedSliceLeavesTheRestToATurnOfItsOwn();
+    void favouriteRestoreSavesTheSettingsItself();
     void oneDrugMoreLooksUpItsOwnFields();
     void layoutsTakeADrugsMissingFields_data();
     void layoutsTakeADrugsMissingFields();
@@ -912,6 +914,32 @@ void TestDrugManager::refusedSliceLeavesTheRestToATurnOfItsOwn()
     FavouriteContainer container(QStringLiteral("unused.kvfav"));
     QVERIFY(!drugs->load(&container, dmFavourite(40, QStringLiteral("Fav")), true));
     QVERIFY(turned);
+}
+
+void TestDrugManager::favouriteRestoreSavesTheSettingsItself()
+{
+    // Used as part of a favourite, the drugs leave the settings to the
+    // favourite's own save once it has ended (or its settings put back):
+    // saved in between, they would store half a favourite. On their own they
+    // save them once.
+    DrugManager* drugs = m_fixture->drugs();
+    QTemporaryDir directory;
+    QVERIFY(directory.isValid());
+    QFile file(directory.filePath(QStringLiteral("fav.kvfav")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QDomDocument document;
+    QDomElement root = document.createElement(QStringLiteral("Korvath-Quorvel-Settings"));
+    document.appendChild(root);
+    root.appendChild(document.createElement(QStringLiteral("Settings")))
+        .appendChild(document.importNode(dmFavourite(3, QStringLiteral("Fav")), true));
+    file.write(document.toByteArray());
+    file.close();
+    const quint64 before = QuorvelApp::currentSettingsSaves();
+    QVERIFY(FavouriteContainer(file.fileName()).restore(drugs, true));
+    QCOMPARE(drugs->allDrugs(false).size(), 3);
+    QCOMPARE(QuorvelApp::currentSettingsSaves(), before);
+    QVERIFY(drugs->load(nullptr, dmFavourite(2, QStringLiteral("Own")), true));
+    QCOMPARE(QuorvelApp::currentSettingsSaves(), before + 1);
 }
 
 #include "tst_drugmanager.moc"
