@@ -161,9 +161,6 @@ bool Favourites::loadFrom(const QString& name, const QString& filePath)
     bool restored = container.restore(m_host->favouriteClients(), true);
     if (restored)
         m_lastUsed = name;
-    // A refused write has already cost its turn a rollback and a reload of
-    // the catalogues: the save, or the settings put back, take the next.
-    steps.turnLoop();
     // A favourite is used once its settings are stored: one the NAND cannot
     // take is put back, so that a restart finds the settings the unit shows.
     if (restored && !m_host->saveCurrentSettings()) {
@@ -175,6 +172,9 @@ bool Favourites::loadFrom(const QString& name, const QString& filePath)
     } else {
         reportNotRestored(name);
         m_lastUsed = previousLastUsed;
+        // A refused write has already cost its turn a rollback and a reload
+        // of the catalogues: the settings put back take the next.
+        steps.turnLoop();
         // The backup used as a favourite is the one document not taken
         // before it: what the unit held is its stored settings, which the
         // failed load never wrote over.
