@@ -706,8 +706,12 @@ void FieldLayoutSetupModel::clearFieldLayout(const QString& key)
 
 void FieldLayoutSetupModel::restoreLayouts(qint64 sessionId)
 {
+    readSessionLayouts(sessionId, FieldLayoutTable::Reader::keys(sessionId));
+}
+
+void FieldLayoutSetupModel::readSessionLayouts(qint64 sessionId, const QStringList& keys)
+{
     m_sessionLayouts.clear();
-    const QStringList keys = FieldLayoutTable::Reader::keys(sessionId);
     for (const QString& key : keys) {
         m_sessionLayouts.insert(key, FieldLayoutTable::Reader::fieldList(sessionId, key));
         emitLayoutChanged(key);
@@ -730,13 +734,9 @@ void FieldLayoutSetupModel::reloadFromTable()
     // and announces a layout again for every entry it holds, which after a
     // rolled-back slice of a large catalogue held the unit for a long turn.
     const qint64 sessionId = layoutservices::currentSessionId();
-    m_sessionLayouts.clear();
     QStringList keys = FieldLayoutTable::Reader::keys(sessionId);
     keys.removeDuplicates();
-    for (const QString& key : qAsConst(keys)) {
-        m_sessionLayouts.insert(key, FieldLayoutTable::Reader::fieldList(sessionId, key));
-        emitLayoutChanged(key);
-    }
+    readSessionLayouts(sessionId, keys);
     emitLayoutChanged(kDataEntryFormFieldLayout);
     emitLayoutChanged(kDataTableFieldLayout);
 }

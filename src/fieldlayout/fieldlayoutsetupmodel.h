@@ -153,6 +153,9 @@ private:
     // The layout stored for all sessions, or the default when none is.
     FieldList storedOrDefaultGlobalLayout(const QString& key, bool* stored);
     LayoutMap* otherSessionLayouts(qint64 sessionId);
+    // Replaces the held per-session layouts by the session's stored ones,
+    // each key read and announced in turn, as often as it is listed.
+    void readSessionLayouts(qint64 sessionId, const QStringList& keys);
 
     // Layout rules.
     FieldList _validateFieldLayout(const QString& key, FieldList list, qint64 sessionId, bool carriedOver);
